@@ -1,0 +1,40 @@
+#include "platform/app/StartupConfig.h"
+
+#include "platform/rtl/IniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace kelpo::app {
+
+QString configFilePath() {
+  const QString fromEnvironment = qEnvironmentVariable("KELPO_CONFIG");
+  if (!fromEnvironment.isEmpty()) return fromEnvironment;
+  const QString besideProgram =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Config.ini"));
+  if (QFileInfo::exists(besideProgram)) return besideProgram;
+  return QDir::current().filePath(QStringLiteral("Config.ini"));
+}
+
+std::optional<db::ConnectionParams> connectionFromConfig(const QString& file, const QString& section) {
+  if (!QFileInfo::exists(file)) return std::nullopt;
+  const rtl::TIniFile ini(file);
+  const QString name =
+      section.isEmpty() ? ini.ReadString(QStringLiteral("DATABASE"), QStringLiteral("ultimobanco")) : section;
+  if (name.isEmpty() || !ini.SectionExists(name)) return std::nullopt;
+
+  db::ConnectionParams p;
+  p.host = ini.ReadString(name, QStringLiteral("servidor"));
+  p.port = ini.ReadInteger(name, QStringLiteral("porta"), 0);
+  p.database = ini.ReadString(name, QStringLiteral("database"));
+  p.schema = ini.ReadString(name, QStringLiteral("schema"));
+  p.user = ini.ReadString(name, QStringLiteral("usuario"));
+  // `senha` is kept enciphered; reading it back belongs to the connection
+  // settings, so only sections without a password (the embedded database,
+  // which trusts its local socket) open here.
+  p.programName = QCoreApplication::applicationName();
+  return p;
+}
+
+}  // namespace kelpo::app

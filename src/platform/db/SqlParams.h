@@ -1,0 +1,25 @@
+// Rewrites the :name markers of a statement into the positional $1..$n that
+// the server understands, in plain text order. Literals, quoted identifiers,
+// comments, dollar-quoted bodies, `::` casts and `:=` are left alone.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace kelpo::db {
+
+struct ConvertedSql {
+  QString text;       // the statement with $1..$n in place of the markers
+  QByteArray utf8;    // text as sent to the server
+  QStringList names;  // marker names in order of appearance (a repeated name repeats)
+};
+
+ConvertedSql convertSqlParams(const QString& sql);
+
+// Same, through a small cache shared by every connection: the same
+// statements run over and over in loops.
+std::shared_ptr<const ConvertedSql> cachedSqlParams(const QString& sql);
+
+}  // namespace kelpo::db

@@ -1,0 +1,165 @@
+#include "platform/rtl/DateTime.h"
+
+#include "platform/rtl/Exception.h"
+
+#include <cmath>
+#include <mutex>
+
+namespace kelpo::rtl {
+
+namespace {
+
+const int64_t kEpochJulianDay = QDate(1899, 12, 30).toJulianDay();
+
+// A value split the run-time library's way: the integral part is the day
+// (towards zero), the time of day is the absolute fraction, both taken
+// after rounding to the millisecond.
+struct Split {
+  int64_t day;
+  int64_t timeMs;
+};
+
+Split split(TDateTime value) {
+  auto scaled = int64_t(std::nearbyint(value * double(kMsPerDay)));
+  return {scaled / kMsPerDay, (scaled < 0 ? -scaled : scaled) % kMsPerDay};
+}
+
+TDateTime compose(int64_t day, int64_t timeMs) {
+  double frac = double(timeMs) / double(kMsPerDay);
+  return day < 0 ? double(day) - frac : double(day) + frac;
+}
+
+bool isLeap(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int daysInMonth(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
+}
+
+std::mutex clockMutex;
+Clock& clockSlot() {
+  static Clock clock;
+  return clock;
+}
+
+}  // namespace
+
+bool TryEncodeDate(int year, int month, int day, TDateTime& out) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+    return false;
+  out = double(QDate(year, month, day).toJulianDay() - kEpochJulianDay);
+  return true;
+}
+
+TDateTime EncodeDate(int year, int month, int day) {
+  TDateTime result;
+  if (!TryEncodeDate(year, month, day, result))
+    throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+  return result;
+}
+
+TDateTime EncodeTime(int hour, int minute, int second, int ms) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || ms < 0 || ms > 999)
+    throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+  return double(((int64_t(hour) * 60 + minute) * 60 + second) * 1000 + ms) / double(kMsPerDay);
+}
+
+void DecodeDate(TDateTime value, int& year, int& month, int& day) {
+  QDate d = QDate::fromJulianDay(kEpochJulianDay + split(value).day);
+  year = d.year();
+  month = d.month();
+  day = d.day();
+}
+
+void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& ms) {
+  int64_t t = split(value).timeMs;
+  ms = int(t % 1000);
+  t /= 1000;
+  second = int(t % 60);
+  t /= 60;
+  minute = int(t % 60);
+  hour = int(t / 60);
+}
+
+TDateTime DateOf(TDateTime value) {
+  return double(split(value).day);
+}
+
+TDateTime TimeOf(TDateTime value) {
+  return compose(0, split(value).timeMs);
+}
+
+TDateTime IncMonth(TDateTime value, int months) {
+  Split s = split(value);
+  int y, m, d;
+  DecodeDate(value, y, m, d);
+  int total = y * 12 + (m - 1) + months;
+  y = total / 12;
+  m = total % 12 + 1;
+  d = std::min(d, daysInMonth(y, m));
+  return compose(int64_t(EncodeDate(y, m, d)), s.timeMs);
+}
+
+TDateTime IncDay(TDateTime value, int days) {
+  Split s = split(value);
+  return compose(s.day + days, s.timeMs);
+}
+
+bool IsNoDate(TDateTime value) {
+  return value == kNoDate;
+}
+
+int64_t ToMilliseconds(TDateTime value) {
+  Split s = split(value);
+  return s.day * kMsPerDay + s.timeMs;
+}
+
+TDateTime FromMilliseconds(int64_t ms) {
+  int64_t day = ms >= 0 ? ms / kMsPerDay : -((-ms + kMsPerDay - 1) / kMsPerDay);
+  return compose(day, ms - day * kMsPerDay);
+}
+
+QDate ToQDate(TDateTime value) {
+  int64_t day = split(value).day;
+  if (day == 0) return {};
+  return QDate::fromJulianDay(kEpochJulianDay + day);
+}
+
+QDateTime ToQDateTime(TDateTime value) {
+  if (value == kNoDate) return {};
+  Split s = split(value);
+  return QDateTime(QDate::fromJulianDay(kEpochJulianDay + s.day),
+                   QTime::fromMSecsSinceStartOfDay(int(s.timeMs)));
+}
+
+TDateTime FromQDate(const QDate& date) {
+  if (!date.isValid()) return kNoDate;
+  return double(date.toJulianDay() - kEpochJulianDay);
+}
+
+TDateTime FromQDateTime(const QDateTime& dateTime) {
+  if (!dateTime.isValid()) return kNoDate;
+  return compose(dateTime.date().toJulianDay() - kEpochJulianDay, dateTime.time().msecsSinceStartOfDay());
+}
+
+void SetClock(Clock clock) {
+  std::lock_guard lock(clockMutex);
+  clockSlot() = std::move(clock);
+}
+
+TDateTime Now() {
+  Clock clock;
+  {
+    std::lock_guard lock(clockMutex);
+    clock = clockSlot();
+  }
+  return FromQDateTime(clock ? clock() : QDateTime::currentDateTime());
+}
+
+TDateTime Date() {
+  return DateOf(Now());
+}
+
+}  // namespace kelpo::rtl

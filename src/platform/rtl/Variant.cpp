@@ -1,0 +1,177 @@
+#include "platform/rtl/Variant.h"
+
+#include "platform/rtl/DateFormat.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FloatFormat.h"
+#include "platform/rtl/Rounding.h"
+#include "platform/rtl/StrConvert.h"
+
+#include <cmath>
+
+namespace kelpo::rtl {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+const char* typeName(Variant::Type t) {
+  switch (t) {
+    case Variant::Type::Null:
+      return "Null";
+    case Variant::Type::Boolean:
+      return "Boolean";
+    case Variant::Type::Integer:
+      return "Integer";
+    case Variant::Type::Float:
+      return "Double";
+    case Variant::Type::Currency:
+      return "Currency";
+    case Variant::Type::String:
+      return "String";
+    case Variant::Type::DateTime:
+      return "Date";
+    case Variant::Type::Blob:
+      return "Blob";
+  }
+  return "?";
+}
+
+[[noreturn]] void cannotConvert(Variant::Type from, const char* to) {
+  throw EConvertError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
+                          .arg(QLatin1String(typeName(from)), QLatin1String(to)));
+}
+
+// Text that reads as a number: integer first, then decimal comma.
+double textToDouble(const QString& s) {
+  int64_t i;
+  if (TryStrToInt64(s, i)) return double(i);
+  return StrToFloat(s);
+}
+
+}  // namespace
+
+Variant Variant::fromDateTime(TDateTime v) {
+  Variant r;
+  r.v_ = DateTimeValue{v};
+  return r;
+}
+
+Variant::Type Variant::type() const {
+  return Type(v_.index());
+}
+
+bool Variant::toBool() const {
+  return std::visit(Overloaded{
+                        [](std::monostate) { return false; },
+                        [](bool b) { return b; },
+                        [](int64_t i) { return i != 0; },
+                        [](double d) { return d != 0; },
+                        [](Currency c) { return c.raw() != 0; },
+                        [](const QString& s) {
+                          if (s.compare(u"true", Qt::CaseInsensitive) == 0) return true;
+                          if (s.compare(u"false", Qt::CaseInsensitive) == 0) return false;
+                          double d;
+                          if (TryStrToFloat(s, d)) return d != 0;
+                          throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(s));
+                        },
+                        [](DateTimeValue d) { return d.value != 0; },
+                        [this](const QByteArray&) -> bool { cannotConvert(type(), "Boolean"); },
+                    },
+                    v_);
+}
+
+int64_t Variant::toInt64() const {
+  return std::visit(Overloaded{
+                        [](std::monostate) -> int64_t { return 0; },
+                        [](bool b) -> int64_t { return b ? 1 : 0; },
+                        [](int64_t i) { return i; },
+                        [](double d) { return Round(d); },
+                        [](Currency c) { return c.rounded(0).truncatedToInt(); },
+                        [](const QString& s) {
+                          int64_t i;
+                          if (TryStrToInt64(s, i)) return i;
+                          return Round(StrToFloat(s));
+                        },
+                        [](DateTimeValue d) { return Round(d.value); },
+                        [this](const QByteArray&) -> int64_t { cannotConvert(type(), "Int64"); },
+                    },
+                    v_);
+}
+
+double Variant::toDouble() const {
+  return std::visit(Overloaded{
+                        [](std::monostate) { return 0.0; },
+                        [](bool b) { return b ? 1.0 : 0.0; },
+                        [](int64_t i) { return double(i); },
+                        [](double d) { return d; },
+                        [](Currency c) { return c.toDouble(); },
+                        [](const QString& s) { return textToDouble(s); },
+                        [](DateTimeValue d) { return d.value; },
+                        [this](const QByteArray&) -> double { cannotConvert(type(), "Double"); },
+                    },
+                    v_);
+}
+
+Currency Variant::toCurrency() const {
+  return std::visit(Overloaded{
+                        [](std::monostate) { return Currency(); },
+                        [](bool b) { return Currency(b ? 1 : 0); },
+                        [](int64_t i) { return Currency::fromInt64(i); },
+                        [](double d) { return Currency::fromDouble(d); },
+                        [](Currency c) { return c; },
+                        [](const QString& s) { return StrToCurr(s); },
+                        [](DateTimeValue d) { return Currency::fromDouble(d.value); },
+                        [this](const QByteArray&) -> Currency { cannotConvert(type(), "Currency"); },
+                    },
+                    v_);
+}
+
+QString Variant::toString() const {
+  return std::visit(Overloaded{
+                        [](std::monostate) { return QString(); },
+                        [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); },
+                        [](int64_t i) { return QString::number(i); },
+                        [](double d) { return FloatToStr(d); },
+                        [](Currency c) { return c.toString(); },
+                        [](const QString& s) { return s; },
+                        [](DateTimeValue d) {
+                          // fixed formats, whatever the program sets as its long time format
+                          bool hasTime = ToMilliseconds(TimeOf(d.value)) != 0;
+                          return FormatDateTime(hasTime ? u"dd/mm/yyyy hh:nn:ss" : u"dd/mm/yyyy", d.value);
+                        },
+                        [this](const QByteArray&) -> QString { cannotConvert(type(), "String"); },
+                    },
+                    v_);
+}
+
+TDateTime Variant::toDateTime() const {
+  return std::visit(Overloaded{
+                        [](std::monostate) { return kNoDate; },
+                        [this](bool) -> TDateTime { cannotConvert(type(), "Date"); },
+                        [](int64_t i) { return double(i); },
+                        [](double d) { return d; },
+                        [](Currency c) { return c.toDouble(); },
+                        [](const QString& s) { return StrToDateTime(s); },
+                        [](DateTimeValue d) { return d.value; },
+                        [this](const QByteArray&) -> TDateTime { cannotConvert(type(), "Date"); },
+                    },
+                    v_);
+}
+
+QByteArray Variant::toBlob() const {
+  if (const auto* b = std::get_if<QByteArray>(&v_)) return *b;
+  if (isNull()) return {};
+  if (const auto* s = std::get_if<QString>(&v_)) return s->toUtf8();
+  cannotConvert(type(), "Blob");
+}
+
+bool operator==(const Variant& a, const Variant& b) {
+  return a.v_ == b.v_;
+}
+
+}  // namespace kelpo::rtl
