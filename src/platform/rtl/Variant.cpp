@@ -1,6 +1,5 @@
 #include "platform/rtl/Variant.h"
 
-#include "platform/rtl/DateFormat.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/Rounding.h"
@@ -18,6 +17,34 @@ struct Overloaded : Ts... {
 };
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// "dd/mm/yyyy", with " hh:nn:ss" when the value carries a time of day: fixed
+// forms, whatever the program sets as its formats. Written by hand because
+// grids and exports convert every date of a result this way.
+QString fixedDateTimeText(TDateTime value) {
+  int year, month, day, hour, minute, second, ms;
+  DecodeDate(value, year, month, day);
+  DecodeTime(value, hour, minute, second, ms);
+  char text[24];
+  auto two = [&text](int at, int v) {
+    text[at] = char('0' + v / 10);
+    text[at + 1] = char('0' + v % 10);
+  };
+  two(0, day);
+  text[2] = '/';
+  two(3, month);
+  text[5] = '/';
+  two(6, year / 100 % 100);
+  two(8, year % 100);
+  if (ToMilliseconds(TimeOf(value)) == 0) return QString::fromLatin1(text, 10);
+  text[10] = ' ';
+  two(11, hour);
+  text[13] = ':';
+  two(14, minute);
+  text[16] = ':';
+  two(17, second);
+  return QString::fromLatin1(text, 19);
+}
 
 const char* typeName(Variant::Type t) {
   switch (t) {
@@ -139,11 +166,7 @@ QString Variant::toString() const {
                         [](double d) { return FloatToStr(d); },
                         [](Currency c) { return c.toString(); },
                         [](const QString& s) { return s; },
-                        [](DateTimeValue d) {
-                          // fixed formats, whatever the program sets as its long time format
-                          bool hasTime = ToMilliseconds(TimeOf(d.value)) != 0;
-                          return FormatDateTime(hasTime ? u"dd/mm/yyyy hh:nn:ss" : u"dd/mm/yyyy", d.value);
-                        },
+                        [](DateTimeValue d) { return fixedDateTimeText(d.value); },
                         [this](const QByteArray&) -> QString { cannotConvert(type(), "String"); },
                     },
                     v_);
