@@ -136,18 +136,23 @@ int64_t StrToInt64(QStringView text) {
   return v;
 }
 
-int StrToInt(QStringView text) {
+static bool tryStrToInt32(QStringView text, int& out) {
   int64_t v;
   if (!TryStrToInt64(text, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-    invalid(text, "integer value");
-  return int(v);
+    return false;
+  out = int(v);
+  return true;
+}
+
+int StrToInt(QStringView text) {
+  int v;
+  if (!tryStrToInt32(text, v)) invalid(text, "integer value");
+  return v;
 }
 
 int StrToIntDef(QStringView text, int defaultValue) {
-  int64_t v;
-  if (!TryStrToInt64(text, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-    return defaultValue;
-  return int(v);
+  int v;
+  return tryStrToInt32(text, v) ? v : defaultValue;
 }
 
 bool TryStrToFloat(QStringView text, double& out) {

@@ -1,6 +1,6 @@
 #include "platform/rtl/IniFile.h"
 
-#include "QStringPrinter.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
