@@ -1,0 +1,14 @@
+// DDL cannot bind values: comment texts, defaults and job actions become
+// quoted literals through this one function.
+#pragma once
+
+#include <QString>
+
+namespace kelpo::core {
+
+// 'text' with inner quotes doubled (standard_conforming_strings is on).
+QString sqlLiteral(const QString& text);
+// A dollar-quoted body whose tag does not occur in the text.
+QString dollarQuoted(const QString& text);
+
+}  // namespace kelpo::core

@@ -1,0 +1,92 @@
+#include "core/schema/DeclaracaoTabela.h"
+
+#include "core/dictionary/DictionaryError.h"
+#include "core/schema/CodigosSistema.h"
+
+namespace kelpo::core::schema {
+
+namespace {
+
+QString texto(const char* s) {
+  return s ? QString::fromUtf8(s) : QString();
+}
+
+QStringList nomes(const char* lista) {
+  QStringList out;
+  for (const QString& n : texto(lista).split(',', Qt::SkipEmptyParts)) out << n.trimmed();
+  return out;
+}
+
+TTabela& tabelaReferida(TDatabase& db, const char* nome, const QString& origem) {
+  TTabela* t = db.getTabela(texto(nome));
+  // A key to a table declared later would reach nothing: the order is binding.
+  if (!t)
+    throw EDictionaryError(
+        QStringLiteral("Tabela \"%1\" referida por \"%2\" ainda não declarada.").arg(texto(nome), origem));
+  return *t;
+}
+
+void adicionarFk(const FkDecl& fk, TTabela& t, TDatabase& db) {
+  t.addForeignKey(nomes(fk.campos), &tabelaReferida(db, fk.tabela, t.getNome()), nomes(fk.referencias),
+                  fk.onDelete, fk.onUpdate, fk.makeIndex);
+}
+
+}  // namespace
+
+const TabelaDecl* declaracao(std::span<const TabelaDecl> lista, const char* nome) {
+  for (const TabelaDecl& d : lista)
+    if (qstrcmp(d.nome, nome) == 0) return &d;
+  return nullptr;
+}
+
+const TabelaDecl& declaracaoObrigatoria(std::span<const TabelaDecl> lista, const char* nome) {
+  const TabelaDecl* d = declaracao(lista, nome);
+  if (!d)
+    throw EDictionaryError(QStringLiteral("Declaração da tabela \"%1\" não encontrada.").arg(texto(nome)));
+  return *d;
+}
+
+std::unique_ptr<TCampo> construirCampo(const ColunaDecl& c) {
+  QString valorDefault = texto(c.valorDefault);
+  if (valorDefault == QLatin1String("@autenticacaoPropria")) valorDefault = AUTENTICACAO_PROPRIA;
+  const TCampoExtras extras{texto(c.put), texto(c.check), {}, tcElemento};
+  const QString nome = texto(c.nome);
+  const QString descricao = texto(c.descricao);
+  if (c.titulo)
+    return std::make_unique<TCampo>(nome, texto(c.titulo), descricao, c.tipo, std::max(c.tamanho, 0),
+                                    std::max(c.precisao, 0), c.nulo, valorDefault, extras);
+  if (c.precisao >= 0)
+    return std::make_unique<TCampo>(nome, descricao, c.tipo, c.tamanho, c.precisao, c.nulo, valorDefault,
+                                    extras);
+  if (c.tamanho >= 0)
+    return std::make_unique<TCampo>(nome, descricao, c.tipo, c.tamanho, c.nulo, valorDefault, extras);
+  return std::make_unique<TCampo>(nome, descricao, c.tipo, c.nulo, valorDefault, extras);
+}
+
+std::unique_ptr<TTabela> construirTabela(const TabelaDecl& d, TDatabase& db, const QStringList& fksAdiadas) {
+  auto t = std::make_unique<TTabela>(texto(d.nome), texto(d.descricao), d.temporaria);
+  if (d.copiaDe) t->addCampos(tabelaReferida(db, d.copiaDe, t->getNome()).getCampos());
+  for (const ColunaDecl& c : d.colunas) t->addCampo(construirCampo(c), c.adicional);
+  if (d.primaryKey) t->setPrimaryKey(nomes(d.primaryKey));
+  for (const FkDecl& fk : d.fks)
+    if (!fksAdiadas.contains(texto(fk.campos), Qt::CaseInsensitive)) adicionarFk(fk, *t, db);
+  for (const IndexDecl& i : d.indices) {
+    if (i.excluir)
+      t->deleteIndex(nomes(i.campos), i.constraint);
+    else
+      t->addIndex(nomes(i.campos), i.unico ? tcUnique : tcNotUnique, texto(i.nome), i.constraint);
+  }
+  if (d.identificador) t->getCampo(texto(d.identificador))->SetIdentificador(true);
+  if (d.log)
+    t->setTriggerLog(texto(d.log));
+  else
+    t->enableLog(false);
+  return t;
+}
+
+void adicionarForeignKeys(const TabelaDecl& d, TTabela& t, TDatabase& db, const QStringList& quais) {
+  for (const FkDecl& fk : d.fks)
+    if (quais.contains(texto(fk.campos), Qt::CaseInsensitive)) adicionarFk(fk, t, db);
+}
+
+}  // namespace kelpo::core::schema
