@@ -25,6 +25,10 @@ struct HttpRequest {
   QByteArray clientPfx;      // client certificate and key (PKCS#12) in memory; empty: none
   QString clientPfxPassword;
   long long maxResponseBytes = 0;  // 0: no limit
+  QString proxyHost;               // HTTP proxy to go through; empty: none (environment settings are ignored)
+  int proxyPort = 8888;
+  QString proxyUser;               // proxy credentials (basic); empty: none
+  QString proxyPassword;
 };
 
 struct HttpResponse {

@@ -1,0 +1,22 @@
+#include "core/util/ConstantesKelpo.h"
+
+#include "platform/app/StartupConfig.h"
+#include "platform/rtl/IniFile.h"
+
+#include <QFileInfo>
+
+namespace kelpo::core {
+
+QString TKelpoSoftware::urlBaseAjuda() {
+  const QString fromEnvironment = qEnvironmentVariable("KELPO_URL_AJUDA");
+  if (!fromEnvironment.isEmpty()) return fromEnvironment;
+  const QString config = app::configFilePath();
+  if (config.isEmpty() || !QFileInfo::exists(config)) return {};
+  return rtl::TIniFile(config).ReadString(u"AJUDA", u"URL");
+}
+
+QString TKelpoSoftware::GetURLWiki(const QString& idWiki) {
+  return urlBaseAjuda() + QStringLiteral("doku.php?id=%1").arg(idWiki);
+}
+
+}  // namespace kelpo::core

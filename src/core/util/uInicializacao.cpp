@@ -1,0 +1,122 @@
+#include "core/util/uInicializacao.h"
+
+#include "core/base/Constantes.h"
+#include "core/base/InterfaceProgramas.h"
+#include "core/util/uDepartamento.h"
+#include "platform/db/Connection.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QDate>
+
+namespace kelpo::core {
+namespace {
+
+CompetenciaAtualProvider competenciaProvider;
+int tipoBanco = 2;
+int sessionTimeout = 0;
+
+TCompetenciaAtual hoje() {
+  const QDate d = rtl::ToQDate(rtl::Date());
+  return {d.month(), d.year(), true};
+}
+
+TCompetenciaAtual competenciaAtual() {
+  try {
+    const QString sigla = programasI ? programasI->getSiglaModuloAtual() : QString();
+    if (sigla == MODULO_GERAL || !competenciaProvider) return hoje();
+    const auto c = competenciaProvider(sigla == u"PTE" ? TTipoCompetencia::Ponto : TTipoCompetencia::Folha);
+    return c ? *c : hoje();
+  } catch (...) {  // any failure counts as today, open
+    return hoje();
+  }
+}
+
+// The first column of the first row; nullopt without a row. A failure is
+// undone under a savepoint so that an open transaction stays usable.
+std::optional<QString> lerValor(db::Connection& conexao, const QString& sql, const db::Params& params = {}) {
+  std::optional<db::Savepoint> sp;
+  if (conexao.InTransaction()) sp.emplace(conexao);
+  const db::ResultSet r = conexao.Query(sql, params);
+  if (sp) sp->release();
+  if (r.rows.empty()) return std::nullopt;
+  return r.rows.front()[0].toString();
+}
+
+}  // namespace
+
+void setCompetenciaAtualProvider(CompetenciaAtualProvider provider) {
+  competenciaProvider = std::move(provider);
+}
+
+QString mascaraDeEdicao(const QString& mascaraGravada) {
+  return QString(mascaraGravada).replace(u'.', QStringLiteral("\\.")) + QStringLiteral(";0; ");
+}
+
+void carregarMascaraDepartamento(db::Connection& conexao) {
+  try {
+    const TCompetenciaAtual c = competenciaAtual();
+    std::optional<QString> mascara;
+    if (!c.aberta)
+      mascara = lerValor(conexao,
+                         QStringLiteral("select mascaraDepartamento from hist_configuracoes "
+                                        "where mes = :mes and ano = :ano"),
+                         {{u"mes"_qs, c.mes}, {u"ano"_qs, c.ano}});
+    if (!mascara)
+      mascara = lerValor(conexao, QStringLiteral("select mascaraDepartamento from configuracoes"));
+    MASK_DEPARTAMENTO = mascara ? mascaraDeEdicao(*mascara) : MASCARA_PADRAO;
+  } catch (const std::exception&) {
+    MASK_DEPARTAMENTO = MASCARA_PADRAO;
+  }
+  carregarDivisoes();
+}
+
+void carregarMascaraCentroCusto(db::Connection& conexao) {
+  try {
+    const auto mascara =
+        lerValor(conexao, QStringLiteral("select mascaraCentroCusto from fp_parametros_gerais"));
+    MASK_CENTROCUSTO = mascara ? mascaraDeEdicao(*mascara) : MASCARA_PADRAO;
+  } catch (const std::exception&) {
+    MASK_CENTROCUSTO = MASCARA_PADRAO;
+  }
+}
+
+void checarTipoBanco(db::Connection& conexao) {
+  const db::ResultSet r = conexao.Query(QStringLiteral("select * from configuracoes"));
+  const QString schema = conexao.Query(QStringLiteral("select current_schema()")).rows.front()[0].toString();
+  auto coluna = [&](QStringView nome) -> int {
+    for (size_t i = 0; i < r.columns.size(); ++i)
+      if (r.columns[i].name.compare(nome, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+  };
+  const int producao = coluna(u"SchemaProducao");
+  const int timeout = coluna(u"sessionTimeout");
+  const db::Row* linha = r.rows.empty() ? nullptr : &r.rows.front();
+  const QString valor =
+      (linha && producao >= 0) ? (*linha)[size_t(producao)].toString().trimmed() : QString();
+  if (valor.isEmpty())
+    tipoBanco = 2;
+  else
+    tipoBanco = valor.toUpper() == schema.toUpper() ? 1 : 0;
+  sessionTimeout = (linha && timeout >= 0) ? int((*linha)[size_t(timeout)].toInt64()) : 0;
+}
+
+int getTipoBancoSchema() {
+  return tipoBanco;
+}
+
+QString getDescTipoBanco() {
+  switch (tipoBanco) {
+    case 0:
+      return QStringLiteral("Teste");
+    case 1:
+      return QStringLiteral("Produção");
+    default:
+      return QStringLiteral("Indefinido");
+  }
+}
+
+int getSessionTimeout() {
+  return sessionTimeout;
+}
+
+}  // namespace kelpo::core
