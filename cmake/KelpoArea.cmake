@@ -45,7 +45,7 @@ function(kelpo_tests)
   list(FILTER support EXCLUDE REGEX "/main\\.cpp$")
   add_library(kelpo_test_support STATIC ${support})
   target_include_directories(kelpo_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(kelpo_test_support PUBLIC platform GTest::gtest Qt6::Core)
+  target_link_libraries(kelpo_test_support PUBLIC platform GTest::gtest Qt6::Gui)
 
   file(GLOB areas LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
   foreach(areadir IN LISTS areas)

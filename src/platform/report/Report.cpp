@@ -1,0 +1,190 @@
+#include "platform/report/Report.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/report/DataPipeline.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/rtl/StrUtils.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace kelpo::report {
+
+using rtl::Variant;
+
+namespace {
+
+Variant convertParameter(const Variant& value, ParamType type) {
+  if (value.isNull()) return value;
+  switch (type) {
+    case ParamType::Integer:
+      return Variant(value.toInt64());
+    case ParamType::Float:
+      return Variant(value.toDouble());
+    case ParamType::Currency:
+      return Variant(value.toCurrency());
+    case ParamType::Boolean:
+      return Variant(value.toBool());
+    case ParamType::Date:
+      return Variant::fromDateTime(rtl::DateOf(value.toDateTime()));
+    case ParamType::Time:
+      return Variant::fromDateTime(rtl::TimeOf(value.toDateTime()));
+    case ParamType::DateTime:
+      return Variant::fromDateTime(value.toDateTime());
+    default:
+      return Variant(value.toString());
+  }
+}
+
+// True when the text holds more than one statement: a ";" outside quotes
+// and comments followed by anything but blanks.
+bool severalStatements(const QString& sql) {
+  QChar quote;
+  for (int i = 0; i < sql.size(); ++i) {
+    const QChar c = sql[i];
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+      continue;
+    }
+    if (c == u'\'' || c == u'"') {
+      quote = c;
+    } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
+      while (i < sql.size() && sql[i] != u'\n') ++i;
+    } else if (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
+      const int end = sql.indexOf(QLatin1String("*/"), i + 2);
+      i = end < 0 ? int(sql.size()) : end + 1;
+    } else if (c == u';' && !sql.mid(i + 1).trimmed().isEmpty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Report::Report(ReportTemplate reportTemplate) : template_(std::move(reportTemplate)) {}
+Report::~Report() = default;
+
+void Report::setDataSets(const std::vector<const db::DataSet*>& dataSets) {
+  for (size_t i = 0; i < dataSets.size() && i < size_t(kMaxPipelines); ++i)
+    if (dataSets[i]) setDataSet(defaultPipelineName(int(i) + 1), *dataSets[i]);
+}
+
+void Report::setDataSet(const QString& pipeline, const db::DataSet& dataSet) {
+  for (auto& [name, ds] : dataSets_)
+    if (rtl::SameText(name, pipeline)) {
+      ds = &dataSet;
+      return;
+    }
+  dataSets_.emplace_back(pipeline, &dataSet);
+}
+
+void Report::setLink(const QString& detail, const QString& master, const QString& linkFields) {
+  std::erase_if(links_, [&](const Link& l) { return rtl::SameText(l.detail, detail); });
+  if (!DataPipeline::parseLinkFields(linkFields).isEmpty()) links_.push_back({detail, master, linkFields});
+}
+
+void Report::setFieldLink(int n, const QString& linkFields) {
+  if (n < 1 || n >= kMaxPipelines) return;
+  setLink(defaultPipelineName(n + 1), defaultPipelineName(1), linkFields);
+}
+
+void Report::setParameter(const QString& name, const Variant& value) {
+  const ParameterDef* def = template_.findParameter(name);
+  if (!def)
+    throw EReportError(QStringLiteral("O parâmetro \"%1\" não está declarado no relatório \"%2\"")
+                           .arg(name, template_.name));
+  const Variant converted = convertParameter(value, def->type);
+  for (auto& [n, v] : parameters_)
+    if (rtl::SameText(n, def->name)) {
+      v = converted;
+      return;
+    }
+  parameters_.emplace_back(def->name, converted);
+}
+
+Variant Report::parameter(const QString& name) const {
+  for (const auto& [n, v] : parameters_)
+    if (rtl::SameText(n, name)) return v;
+  return {};
+}
+
+std::unique_ptr<db::DataSet> Report::runTemplateSql(const PipelineDef& def) {
+  if (!connection_)
+    throw EReportError(QStringLiteral("Pipeline \"%1\": o relatório não recebeu uma conexão").arg(def.name));
+  if (severalStatements(def.sql))
+    throw EReportError(QStringLiteral("Pipeline \"%1\": apenas um comando SQL é permitido").arg(def.name));
+  QString sql = def.sql.trimmed();
+  while (sql.endsWith(u';')) sql.chop(1);
+  auto query = std::make_unique<db::Query>(*connection_);
+  query->SetSQL(sql);
+  // Every declared parameter can be a marker; one not given binds null.
+  for (const auto& def : template_.parameters) query->Parameters().set(def.name, parameter(def.name));
+  // Inside the caller's transaction this is a savepoint: a failure rolls
+  // back only the template's statement and leaves the connection usable.
+  connection_->BeginTrans();
+  try {
+    connection_->Execute(QStringLiteral("SET TRANSACTION READ ONLY"));
+    connection_->Execute(QStringLiteral("SET LOCAL statement_timeout = %1").arg(statementTimeout_));
+    query->Open();
+  } catch (...) {
+    connection_->RollbackTrans();
+    throw;
+  }
+  connection_->RollbackTrans();
+  return query;
+}
+
+std::vector<std::unique_ptr<DataPipeline>> Report::openPipelines() {
+  std::vector<std::unique_ptr<DataPipeline>> pipelines;
+  for (const auto& [name, ds] : dataSets_) pipelines.push_back(std::make_unique<DataPipeline>(name, *ds));
+  const auto find = [&](const QString& name) -> DataPipeline* {
+    for (auto& p : pipelines)
+      if (rtl::SameText(p->name(), name)) return p.get();
+    return nullptr;
+  };
+  for (const auto& def : template_.pipelines)
+    if (!def.sql.trimmed().isEmpty() && !find(def.name))
+      pipelines.push_back(std::make_unique<DataPipeline>(def.name, runTemplateSql(def)));
+
+  const auto link = [&](const QString& detailName, const QString& masterName, const QString& fields) {
+    DataPipeline* detail = find(detailName);
+    DataPipeline* master = find(masterName);
+    if (!detail || !master) return;  // a link to a pipeline without data links nothing
+    detail->setMaster(master, DataPipeline::parseLinkFields(fields));
+  };
+  for (const auto& def : template_.pipelines)
+    if (!def.master.isEmpty()) link(def.name, def.master, def.linkFields);
+  for (const auto& l : links_) link(l.detail, l.master, l.fields);
+  return pipelines;
+}
+
+RenderedDocument Report::render() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    throw EReportError(
+        QStringLiteral("A geração de relatórios requer uma aplicação gráfica (QGuiApplication)"));
+  auto pipelines = openPipelines();
+  std::vector<DataPipeline*> raw;
+  for (auto& p : pipelines) raw.push_back(p.get());
+  ReportLayout layout(template_, raw, [this](const QString& name) -> const Variant* {
+    for (const auto& [n, v] : parameters_)
+      if (rtl::SameText(n, name)) return &v;
+    for (const auto& def : template_.parameters)  // declared but not given: null
+      if (rtl::SameText(def.name, name)) {
+        static const Variant null;
+        return &null;
+      }
+    return nullptr;
+  });
+  if (raiseWhenEmpty_) {
+    const QString master =
+        template_.body.pipeline.isEmpty() ? defaultPipelineName(1) : template_.body.pipeline;
+    for (auto* p : raw)
+      if (rtl::SameText(p->name(), master) && p->dataSet().RecordCount() == 0) throw EReportNoData();
+  }
+  return layout.run();
+}
+
+}  // namespace kelpo::report
