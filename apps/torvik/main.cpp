@@ -1,6 +1,7 @@
 // Torvik, the desktop program of the HR, payroll and safety staff.
 #include "platform/app/StartupConfig.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/widgets/Application.h"
 #include "version.h"
 
 #include <QApplication>
@@ -28,9 +29,9 @@ QString connectionStatus() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  widgets::prepareGuiEnvironment();
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Torvik"));
-  QApplication::setOrganizationName(QStringLiteral("Marvi"));
+  widgets::initApplication(QStringLiteral("Torvik"));
   if (QApplication::arguments().contains(QStringLiteral("--version"))) {
     std::printf("Torvik %s\n", version::kText);
     return 0;

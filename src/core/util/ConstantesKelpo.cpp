@@ -4,6 +4,8 @@
 #include "platform/rtl/IniFile.h"
 
 #include <QFileInfo>
+#include <QObject>
+#include <QVariant>
 
 namespace kelpo::core {
 
@@ -17,6 +19,11 @@ QString TKelpoSoftware::urlBaseAjuda() {
 
 QString TKelpoSoftware::GetURLWiki(const QString& idWiki) {
   return urlBaseAjuda() + QStringLiteral("doku.php?id=%1").arg(idWiki);
+}
+
+void TKelpoSoftware::SetURLWiki(QObject* objForm, const QString& idWiki) {
+  objForm->setProperty("helpType", QStringLiteral("keyword"));
+  objForm->setProperty("helpKeyword", GetURLWiki(idWiki));
 }
 
 }  // namespace kelpo::core

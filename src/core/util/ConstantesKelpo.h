@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QObject;
+
 namespace kelpo::core {
 
 class TKelpoSoftware {
@@ -12,6 +14,10 @@ class TKelpoSoftware {
   static QString urlBaseAjuda();
   // The base address followed by "doku.php?id=<idWiki>".
   static QString GetURLWiki(const QString& idWiki);
+  // Binds a form's help to a page: its help type becomes keyword and its help
+  // keyword the page's address (the properties "helpType" and "helpKeyword",
+  // which the help key of a form opens).
+  static void SetURLWiki(QObject* objForm, const QString& idWiki);
 };
 
 }  // namespace kelpo::core

@@ -1,5 +1,6 @@
 #include "core/util/Util.h"
 
+#include "platform/net/HttpClient.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FloatFormat.h"
@@ -232,6 +233,20 @@ QString getCodigosAtividadeRural(bool quoted) {
 
 bool isFPASAtividadeRural(QStringView codigo) {
   return Contido(codigo, getCodigosAtividadeRural(false));
+}
+
+bool urlExists(const QString& endereco, int timeoutMs) {
+  net::HttpRequest request;
+  request.url = endereco;
+  request.headers = {{"User-Agent", "InetURL:/1.0"}, {"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}};
+  request.connectTimeoutMs = timeoutMs;
+  request.totalTimeoutMs = timeoutMs;
+  try {
+    const int status = net::HttpSend(request).status;
+    return status == 200 || status == 302;
+  } catch (const rtl::Exception&) {
+    return false;
+  }
 }
 
 }  // namespace kelpo::core

@@ -69,4 +69,9 @@ QString ofString(const rtl::Variant& valor, TTipo tipo);
 QString getCodigosAtividadeRural(bool quoted);
 bool isFPASAtividadeRural(QStringView codigo);
 
+// Whether a web request for the address answers with status 200 or 302
+// (fetched afresh, certificate errors failing the check); any failure gives
+// false. `timeoutMs` bounds the whole request.
+bool urlExists(const QString& endereco, int timeoutMs = 10'000);
+
 }  // namespace kelpo::core

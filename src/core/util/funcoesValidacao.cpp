@@ -1,5 +1,7 @@
 #include "core/util/funcoesValidacao.h"
 
+#include "core/util/Util.h"
+
 #include <array>
 
 namespace kelpo::core {
@@ -131,6 +133,10 @@ bool validarEmail(QStringView texto) {
     }
   }
   return state == 8 && partes >= 2;
+}
+
+bool validarURL(const QString& texto) {
+  return urlExists(texto);
 }
 
 }  // namespace kelpo::core

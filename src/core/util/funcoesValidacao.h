@@ -16,6 +16,9 @@ bool validarPIS(QStringView texto);
 QString RetornaDigitoAgencia(QStringView codigo);
 // The syntax of one e-mail address, quoted local parts included.
 bool validarEmail(QStringView texto);
+
+// Whether the address answers (urlExists).
+bool validarURL(const QString& texto);
 // Every character is a digit (true for the empty text).
 bool SoNumeros(QStringView texto);
 

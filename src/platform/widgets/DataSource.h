@@ -1,0 +1,59 @@
+// Connects data-aware controls and grids to one DataSet: it tells them when
+// the dataset opens, closes, moves or changes state, puts the dataset into
+// edit when a control starts changing a value (AutoEdit), and asks the
+// controls to hand over what they hold before a record is written.
+//
+// The dataset must outlive the data source, or be detached first
+// (SetDataSet(nullptr)).
+#pragma once
+
+#include "platform/db/DataSet.h"
+
+#include <QObject>
+
+namespace kelpo::widgets {
+
+class DataSource : public QObject, public db::DataSetObserver {
+  Q_OBJECT
+
+ public:
+  explicit DataSource(QObject* parent = nullptr);
+  explicit DataSource(db::DataSet* dataSet, QObject* parent = nullptr);
+  ~DataSource() override;
+
+  void SetDataSet(db::DataSet* dataSet);
+  db::DataSet* DataSet() const { return dataSet_; }
+  db::DataSetState State() const { return dataSet_ ? dataSet_->State() : db::dsInactive; }
+  bool Active() const { return dataSet_ && dataSet_->Active(); }
+  bool Editing() const { return State() == db::dsEdit || State() == db::dsInsert; }
+
+  bool AutoEdit() const { return autoEdit_; }
+  void SetAutoEdit(bool on) { autoEdit_ = on; }
+
+  // Puts the dataset into edit when it browses and AutoEdit is on; true
+  // when the current record can take values afterwards.
+  bool Edit();
+  // The bound controls write the values they hold into the fields.
+  void UpdateRecord();
+  // Re-reads the state after code changed it behind the controls' back
+  // (dataset Edit called directly).
+  void CheckState();
+
+ signals:
+  void stateChange();    // inactive, browse, edit or insert
+  void dataChange();     // the current record moved, changed or was read again
+  void updateData();     // hand over pending values now
+  void dataSetChange();  // another dataset (or none) was attached
+
+ protected:
+  void rowChanged(db::DataSet& dataSet) override;
+  void dataChanged(db::DataSet& dataSet, int row) override;
+  void reset(db::DataSet& dataSet) override;
+
+ private:
+  db::DataSet* dataSet_ = nullptr;
+  db::DataSetState lastState_ = db::dsInactive;
+  bool autoEdit_ = true;
+};
+
+}  // namespace kelpo::widgets
