@@ -61,7 +61,8 @@ Connection::Connection(const ConnectionParams& params) : params_(params) {
   const QByteArray appName = applicationName(params);
   // Settings that make text forms independent of the server's locale.
   const char* options =
-      "-c DateStyle=ISO,YMD -c IntervalStyle=postgres -c lc_numeric=C -c lc_monetary=C -c lc_time=C";
+      "-c DateStyle=ISO,YMD -c IntervalStyle=postgres -c lc_numeric=C -c lc_monetary=C -c lc_time=C "
+      "-c standard_conforming_strings=on";
 
   std::vector<const char*> keys;
   std::vector<const char*> values;

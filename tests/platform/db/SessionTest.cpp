@@ -16,7 +16,7 @@ TEST(Session, IsSetUpIndependentOfTheServer) {
   ResultSet r = c.Query(
       "select current_setting('application_name'), current_setting('search_path'), "
       "current_setting('lc_numeric'), current_setting('DateStyle'), current_setting('client_encoding'), "
-      "pg_backend_pid(), current_schema()");
+      "pg_backend_pid(), current_schema(), current_setting('standard_conforming_strings')");
   const Row& row = r.rows.at(0);
   const QString expectedName = QStringLiteral("kelpo-tests %1 %2")
                                    .arg(QCoreApplication::applicationPid())
@@ -30,6 +30,7 @@ TEST(Session, IsSetUpIndependentOfTheServer) {
   EXPECT_EQ(row[4].toString(), "UTF8");
   EXPECT_EQ(row[5].toInt64(), c.BackendPid());
   EXPECT_EQ(row[6].toString(), db.name());
+  EXPECT_EQ(row[7].toString(), "on");  // quoted literals double their quotes, backslashes are plain
   // Oracle functions resolve without a schema.
   EXPECT_EQ(c.Query("select nvl(null::text, 'x') from dual").rows.at(0).at(0).toString(), "x");
 
