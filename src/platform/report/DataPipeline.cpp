@@ -140,6 +140,22 @@ Variant DataPipeline::value(const QString& field) const {
   return dataSet_->valueAt(rows_[size_t(position_)], index);
 }
 
+std::vector<std::vector<Variant>> DataPipeline::rowsInScope(const QStringList& fields) {
+  std::vector<int> indexes;
+  for (const auto& f : fields) indexes.push_back(fieldIndex(f));
+  const std::vector<int> savedRows = rows_;
+  const int savedPosition = position_;
+  first();
+  std::vector<std::vector<Variant>> result;
+  for (int row : rows_) {
+    auto& values = result.emplace_back();
+    for (int f : indexes) values.push_back(dataSet_->valueAt(row, f));
+  }
+  rows_ = savedRows;
+  position_ = savedPosition;
+  return result;
+}
+
 QStringList DataPipeline::parseLinkFields(const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return {};

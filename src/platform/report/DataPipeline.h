@@ -47,6 +47,11 @@ class DataPipeline {
   // field does not exist.
   rtl::Variant value(const QString& field) const;
 
+  // The values of `fields` in every row that first() would visit now, row
+  // by row, leaving the cursor where it is (a chart over the rows of a
+  // pipeline printing in a band of its own).
+  std::vector<std::vector<rtl::Variant>> rowsInScope(const QStringList& fields);
+
   // "a;b;" -> a, b. Text after the last ";" is ignored, so "a;b" links only
   // a; a text without any ";" is one field name.
   static QStringList parseLinkFields(const QString& text);

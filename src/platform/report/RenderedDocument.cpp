@@ -13,7 +13,7 @@ namespace kelpo::report {
 namespace {
 
 constexpr quint32 kArchiveMagic = 0x4b524131;  // "KRA1"
-constexpr quint16 kArchiveVersion = 1;
+constexpr quint16 kArchiveVersion = 2;         // 2 added bar codes and charts
 
 QDataStream& operator<<(QDataStream& s, const FontSpec& f) {
   return s << f.family << f.pointSize << f.bold << f.italic;
@@ -50,7 +50,7 @@ QByteArray RenderedDocument::toArchive() const {
     s << quint32(page.items.size());
     for (const auto& i : page.items)
       s << qint8(i.kind) << i.rect << i.text << i.font << qint8(i.align) << qint32(i.borders) << i.lineWidth
-        << i.image;
+        << i.image << i.data;
   }
   return bytes;
 }
@@ -61,7 +61,7 @@ RenderedDocument RenderedDocument::fromArchive(const QByteArray& bytes) {
   quint32 magic = 0;
   quint16 version = 0;
   s >> magic >> version;
-  if (magic != kArchiveMagic || version != kArchiveVersion)
+  if (magic != kArchiveMagic || version < 1 || version > kArchiveVersion)
     throw EReportError(QStringLiteral("Arquivo de relatório inválido"));
   RenderedDocument doc;
   quint32 pageCount = 0;
@@ -75,6 +75,7 @@ RenderedDocument RenderedDocument::fromArchive(const QByteArray& bytes) {
       qint8 kind = 0, align = 0;
       qint32 borders = 0;
       s >> kind >> i.rect >> i.text >> i.font >> align >> borders >> i.lineWidth >> i.image;
+      if (version >= 2) s >> i.data;
       i.kind = PageItem::Kind(kind);
       i.align = Align(align);
       i.borders = borders;

@@ -13,7 +13,7 @@
 namespace kelpo::report {
 
 struct PageItem {
-  enum Kind { Text, Line, Rectangle, Image } kind = Text;
+  enum Kind { Text, Line, Rectangle, Image, BarCode, Chart } kind = Text;
   QRectF rect;  // millimetres from the page's top-left corner
   QString text;
   FontSpec font;
@@ -21,6 +21,9 @@ struct PageItem {
   int borders = 0;
   double lineWidth = 0.2;
   QByteArray image;  // encoded image bytes (PNG, JPEG, ...)
+  // BarCode: `text` holds the digits and `data` the wide:narrow ratio as a
+  // number; Chart: `data` holds ChartData::toBytes.
+  QByteArray data;
 };
 
 struct RenderedPage {

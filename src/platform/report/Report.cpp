@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace kelpo::report {
 
@@ -155,13 +156,58 @@ std::vector<std::unique_ptr<DataPipeline>> Report::openPipelines() {
     if (!detail || !master) return;  // a link to a pipeline without data links nothing
     detail->setMaster(master, DataPipeline::parseLinkFields(fields));
   };
+  // The caller's link replaces the template's for the same detail, even one
+  // naming fields the caller's data sets do not have.
+  const auto callerLinks = [&](const QString& detail) {
+    return std::any_of(links_.begin(), links_.end(),
+                       [&](const Link& l) { return rtl::SameText(l.detail, detail); });
+  };
   for (const auto& def : template_.pipelines)
-    if (!def.master.isEmpty()) link(def.name, def.master, def.linkFields);
+    if (!def.master.isEmpty() && !callerLinks(def.name)) link(def.name, def.master, def.linkFields);
   for (const auto& l : links_) link(l.detail, l.master, l.fields);
   return pipelines;
 }
 
+ReportCapture Report::capture() {
+  ReportCapture result;
+  result.reportName = template_.name;
+  for (const auto& pipeline : openPipelines()) {
+    CapturedPipeline& p = result.pipelines.emplace_back();
+    p.name = pipeline->name();
+    const bool given = std::any_of(dataSets_.begin(), dataSets_.end(),
+                                   [&](const auto& d) { return rtl::SameText(d.first, p.name); });
+    if (const PipelineDef* def = template_.findPipeline(p.name); def && !given) p.sql = def->sql;
+    const db::DataSet& data = pipeline->dataSet();
+    for (int f = 0; f < data.FieldCount(); ++f) p.fields << data.Fields(f).FieldName();
+    for (int row = 0; row < data.RecordCount(); ++row) {
+      QStringList& values = p.rows.emplace_back();
+      for (int f = 0; f < data.FieldCount(); ++f) values << data.valueAt(row, f).toString();
+    }
+  }
+  const auto addLink = [&](const QString& detail, const QString& master, const QString& text) {
+    std::erase_if(result.links, [&](const CapturedLink& l) { return rtl::SameText(l.detail, detail); });
+    result.links.push_back({detail, master, text, DataPipeline::parseLinkFields(text)});
+  };
+  for (const auto& def : template_.pipelines)
+    if (!def.master.isEmpty()) addLink(def.name, def.master, def.linkFields);
+  for (const auto& l : links_) addLink(l.detail, l.master, l.fields);
+  for (const auto& def : template_.parameters) {
+    const bool given = std::any_of(parameters_.begin(), parameters_.end(),
+                                   [&](const auto& p) { return rtl::SameText(p.first, def.name); });
+    result.parameters.push_back({def.name, def.type, parameter(def.name), given});
+  }
+  return result;
+}
+
 RenderedDocument Report::render() {
+  if (ReportCaptureScope* scope = ReportCaptureScope::current()) {
+    scope->record(capture());
+    RenderedDocument empty;
+    empty.title = template_.name;
+    empty.pageWidth = template_.page.pageWidth();
+    empty.pageHeight = template_.page.pageHeight();
+    return empty;
+  }
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     throw EReportError(
         QStringLiteral("A geração de relatórios requer uma aplicação gráfica (QGuiApplication)"));

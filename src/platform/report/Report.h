@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/report/RenderedDocument.h"
+#include "platform/report/ReportCapture.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/rtl/Variant.h"
 
@@ -55,7 +56,13 @@ class Report {
   // title and summary alone.
   void setRaiseWhenEmpty(bool raise) { raiseWhenEmpty_ = raise; }
 
+  // Under a ReportCaptureScope of this thread, records capture() in it and
+  // returns a document without pages.
   RenderedDocument render();
+
+  // What a run gets: the rows of every pipeline (running the template's own
+  // SQL as a render would), the links and the declared parameters.
+  ReportCapture capture();
 
  private:
   struct Link {

@@ -335,6 +335,22 @@ void ReportLayout::printBand(const Band& band, DataPipeline* context, bool inCol
           item.borders = c.borders ? c.borders : BorderAll;
           place(std::move(item));
           continue;
+        case ComponentKind::BarCode:
+          if (p.text.isEmpty()) continue;  // a null value prints no bars
+          if (c.barRatio <= 1)
+            throw EReportError(QStringLiteral("Código de barras \"%1\": a razão entre barras largas e "
+                                              "estreitas deve ser maior que 1")
+                                   .arg(c.name));
+          item.kind = PageItem::BarCode;
+          item.text = interleaved2of5Digits(p.text);
+          item.data = QByteArray::number(c.barRatio);
+          place(std::move(item));
+          continue;
+        case ComponentKind::Chart:
+          item.kind = PageItem::Chart;
+          item.data = chartOf(c, context).toBytes();
+          place(std::move(item));
+          continue;
         case ComponentKind::Image:
           item.kind = PageItem::Image;
           item.image =
@@ -426,6 +442,17 @@ QString ReportLayout::formatValue(const Variant& value, const QString& format) c
   }
 }
 
+ChartData ReportLayout::chartOf(const Component& c, DataPipeline* context) {
+  DataPipeline* source = c.pipeline.isEmpty() ? context : pipelineNamed(c.pipeline);
+  if (!source) throw EReportError(QStringLiteral("Gráfico \"%1\" sem pipeline").arg(c.name));
+  ChartData chart;
+  chart.kind = c.chart;
+  chart.title = c.text;
+  for (const auto& row : source->rowsInScope({c.categoryField, c.valueField}))
+    if (!row[1].isNull()) chart.points.push_back({formatValue(row[0], c.displayFormat), row[1].toDouble()});
+  return chart;
+}
+
 QString ReportLayout::componentText(const Component& c, DataPipeline* context) {
   DataPipeline* source = c.pipeline.isEmpty() ? context : pipelineNamed(c.pipeline);
   switch (c.kind) {
@@ -437,6 +464,14 @@ QString ReportLayout::componentText(const Component& c, DataPipeline* context) {
     case ComponentKind::DataField:
       if (!source) throw EReportError(QStringLiteral("Campo \"%1\" sem pipeline").arg(c.field));
       return formatValue(source->value(c.field), c.displayFormat);
+    case ComponentKind::BarCode:
+      if (!c.expression.isEmpty())
+        return expression(c.expression)
+            .evaluate([&](const QString& n) { return resolve(n, context); })
+            .toString();
+      if (c.field.isEmpty()) return c.text;
+      if (!source) throw EReportError(QStringLiteral("Campo \"%1\" sem pipeline").arg(c.field));
+      return source->value(c.field).toString();
     case ComponentKind::Expression:
       return formatValue(
           expression(c.expression).evaluate([&](const QString& n) { return resolve(n, context); }),

@@ -68,6 +68,7 @@ class ReportLayout {
   bool visible(const QString& rule, DataPipeline* context);
   QString componentText(const Component& c, DataPipeline* context);
   QString formatValue(const rtl::Variant& value, const QString& format) const;
+  ChartData chartOf(const Component& c, DataPipeline* context);
   QStringList wrap(const QString& text, const FontSpec& font, double width);
   double lineHeight(const FontSpec& font);
   const QFontMetricsF& metrics(const FontSpec& font);

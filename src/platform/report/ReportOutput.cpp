@@ -1,5 +1,7 @@
 #include "platform/report/ReportOutput.h"
 
+#include "platform/report/BarCode.h"
+#include "platform/report/Chart.h"
 #include "platform/report/ReportError.h"
 
 #include <QBuffer>
@@ -89,6 +91,15 @@ void paintPage(QPainter& painter, const RenderedDocument& document, int page, do
         if (image.loadFromData(item.image)) painter.drawImage(r, image);
         break;
       }
+      case PageItem::BarCode: {
+        bool ok = false;
+        const double ratio = item.data.toDouble(&ok);
+        paintInterleaved2of5(painter, r, item.text, ok && ratio > 1 ? ratio : kDefaultBarRatio);
+        break;
+      }
+      case PageItem::Chart:
+        paintChart(painter, r, ChartData::fromBytes(item.data), item.font.pointSize / 72.0 * 25.4 * k);
+        break;
     }
   }
   painter.restore();

@@ -31,7 +31,7 @@ E enumValue(const std::array<std::pair<E, const char*>, N>& names, const QJsonVa
   throw EReportError(QStringLiteral("Modelo de relatório inválido: valor \"%1\" desconhecido").arg(text));
 }
 
-constexpr std::array<std::pair<ComponentKind, const char*>, 9> kComponentKinds{{
+constexpr std::array<std::pair<ComponentKind, const char*>, 11> kComponentKinds{{
     {ComponentKind::Label, "label"},
     {ComponentKind::DataField, "field"},
     {ComponentKind::Expression, "expression"},
@@ -41,6 +41,13 @@ constexpr std::array<std::pair<ComponentKind, const char*>, 9> kComponentKinds{{
     {ComponentKind::Rectangle, "rectangle"},
     {ComponentKind::SystemValue, "system"},
     {ComponentKind::Total, "total"},
+    {ComponentKind::BarCode, "barCode"},
+    {ComponentKind::Chart, "chart"},
+}};
+constexpr std::array<std::pair<ChartKind, const char*>, 3> kChartKinds{{
+    {ChartKind::Pie, "pie"},
+    {ChartKind::Bar, "bar"},
+    {ChartKind::Line, "line"},
 }};
 constexpr std::array<std::pair<BandKind, const char*>, 8> kBandKinds{{
     {BandKind::Title, "title"},
@@ -134,6 +141,12 @@ QJsonObject componentToJson(const Component& c) {
     o.insert("aggregate", enumName(kAggregates, c.aggregate));
     putText(o, "resetGroup", c.resetGroup);
   }
+  if (c.kind == ComponentKind::BarCode && c.barRatio != kDefaultBarRatio) o.insert("barRatio", c.barRatio);
+  if (c.kind == ComponentKind::Chart) {
+    o.insert("chart", enumName(kChartKinds, c.chart));
+    putText(o, "categoryField", c.categoryField);
+    putText(o, "valueField", c.valueField);
+  }
   return o;
 }
 
@@ -164,6 +177,10 @@ Component componentFromJson(const QJsonObject& o) {
   c.system = enumValue(kSystemKinds, o.value("system"), SystemValueKind::PageNumber);
   c.aggregate = enumValue(kAggregates, o.value("aggregate"), Aggregate::Sum);
   c.resetGroup = text(o, "resetGroup");
+  c.barRatio = number(o, "barRatio", kDefaultBarRatio);
+  c.chart = enumValue(kChartKinds, o.value("chart"), ChartKind::Bar);
+  c.categoryField = text(o, "categoryField");
+  c.valueField = text(o, "valueField");
   return c;
 }
 
@@ -339,6 +356,10 @@ ReportTemplate ReportTemplate::fromBytes(const QByteArray& bytes) {
   }
   t.body = sectionFromJson(o.value("body").toObject());
   return t;
+}
+
+QString parameterTypeName(ParamType type) {
+  return enumName(kParamTypes, type);
 }
 
 QString defaultPipelineName(int index) {

@@ -3,6 +3,9 @@
 // diff two versions); geometry is in millimetres.
 #pragma once
 
+#include "platform/report/BarCode.h"
+#include "platform/report/Chart.h"
+
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -49,6 +52,8 @@ enum class ComponentKind {
   Rectangle,
   SystemValue,  // page number, page count, "Página n de m", date, time
   Total,        // `aggregate` of a field over a group or the whole report
+  BarCode,      // interleaved 2 of 5 of `expression`, `field` or `text`
+  Chart,  // `chart` of `categoryField` and `valueField` over every row of `pipeline`; `text` is its title
 };
 
 enum class SystemValueKind { PageNumber, PageCount, PageNofM, Date, Time, DateTime };
@@ -74,6 +79,10 @@ struct Component {
   SystemValueKind system = SystemValueKind::PageNumber;
   Aggregate aggregate = Aggregate::Sum;
   QString resetGroup;  // Total: empty sums over the report
+  double barRatio = kDefaultBarRatio;
+  ChartKind chart = ChartKind::Bar;
+  QString categoryField;
+  QString valueField;
 };
 
 enum class BandKind { Title, PageHeader, GroupHeader, Detail, Child, GroupFooter, Summary, PageFooter };
@@ -137,6 +146,9 @@ struct ReportTemplate {
   // EReportError when the bytes are not a template.
   static ReportTemplate fromBytes(const QByteArray& bytes);
 };
+
+// The name a stored template uses for a parameter type ("date", "currency").
+QString parameterTypeName(ParamType type);
 
 // The names of the pipelines that the caller's data sets feed, in order.
 QString defaultPipelineName(int index);  // 1 -> "DBPipeline1"
