@@ -18,8 +18,23 @@ const rtl::Variant kNull;
 
 }  // namespace
 
+// An observer may drop another one (a control deleting a grid) while it hears
+// the news: the dropped one is skipped rather than called.
+template <class Notify>
+void DataSet::notifyObservers(Notify notify) {
+  const std::vector<DataSetObserver*> snapshot = observers_;
+  for (DataSetObserver* o : snapshot)
+    if (std::find(observers_.begin(), observers_.end(), o) != observers_.end()) notify(*o);
+}
+
 DataSet::DataSet() = default;
-DataSet::~DataSet() = default;
+DataSet::~DataSet() {
+  // The subclass part is gone: the observers hear of the end and nothing else,
+  // and one that looks sees a closed dataset.
+  state_ = heardState_ = dsInactive;
+  notifyObservers([this](DataSetObserver& o) { o.destroyed(*this); });
+  observers_.clear();
+}
 
 // ---- structure -------------------------------------------------------------
 
@@ -179,6 +194,7 @@ void DataSet::Open() {
   cursor_ = view_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = view_.empty();
+  notifyState();
   notifyReset();
   if (!view_.empty()) doAfterScroll();
 }
@@ -190,6 +206,7 @@ void DataSet::Close() {
   buffer_.clear();
   clearRows();
   fields_.clear();
+  notifyState();
   notifyReset();
 }
 
@@ -314,6 +331,7 @@ void DataSet::Edit() {
   buffer_ = store_[size_t(currentSlot())];
   assigned_.assign(buffer_.size(), false);
   state_ = dsEdit;
+  notifyState();
   fire(AfterEdit);
 }
 
@@ -337,9 +355,11 @@ void DataSet::beginInsert(bool append) {
   } catch (...) {
     state_ = dsBrowse;
     buffer_.clear();
+    notifyState();
     throw;
   }
   eof_ = bof_ = false;
+  notifyState();
   notifyReset();
   fire(AfterInsert);
   doAfterScroll();
@@ -365,6 +385,7 @@ void DataSet::Post() {
     rowStored(slot, &before);
     state_ = dsBrowse;
     buffer_.clear();
+    notifyState();
     notifyDataChanged(cursor_);
   } else {
     InternalPost(buffer_, nullptr, assigned_);
@@ -385,6 +406,7 @@ void DataSet::Post() {
     rowStored(slot, nullptr);
     state_ = dsBrowse;
     buffer_.clear();
+    notifyState();
     notifyReset();
   }
   bof_ = eof_ = false;
@@ -399,6 +421,7 @@ void DataSet::Cancel() {
   state_ = dsBrowse;
   buffer_.clear();
   bof_ = eof_ = view_.empty();
+  notifyState();
   notifyReset();
   fire(AfterCancel);
   if (wasInsert) doAfterScroll();
@@ -430,6 +453,7 @@ void DataSet::Delete() {
     cursor_ = std::min(cursor_, int(view_.size()) - 1);
     bof_ = eof_ = false;
   }
+  notifyState();
   notifyReset();
   fire(AfterDelete);
   doAfterScroll();
@@ -443,7 +467,9 @@ void DataSet::DisableControls() {
 
 void DataSet::EnableControls() {
   if (disableCount_ == 0) return;
-  if (--disableCount_ == 0) notifyReset();
+  if (--disableCount_ > 0) return;
+  notifyState();
+  notifyReset();
 }
 
 void DataSet::AddObserver(DataSetObserver* observer) {
@@ -462,17 +488,23 @@ void DataSet::doAfterScroll() {
 
 void DataSet::notifyRowChanged() {
   if (disableCount_ > 0) return;
-  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->rowChanged(*this);
+  notifyObservers([this](DataSetObserver& o) { o.rowChanged(*this); });
 }
 
 void DataSet::notifyDataChanged(int row) {
   if (disableCount_ > 0) return;
-  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->dataChanged(*this, row);
+  notifyObservers([this, row](DataSetObserver& o) { o.dataChanged(*this, row); });
 }
 
 void DataSet::notifyReset() {
   if (disableCount_ > 0) return;
-  for (DataSetObserver* o : std::vector<DataSetObserver*>(observers_)) o->reset(*this);
+  notifyObservers([this](DataSetObserver& o) { o.reset(*this); });
+}
+
+void DataSet::notifyState() {
+  if (disableCount_ > 0 || state_ == dsCalcFields || state_ == heardState_) return;
+  heardState_ = state_;
+  notifyObservers([this](DataSetObserver& o) { o.stateChanged(*this); });
 }
 
 }  // namespace kelpo::db

@@ -31,14 +31,20 @@ using TBookmark = int64_t;
 
 enum class FieldKind { Data, Calculated };
 
-// What a grid model over a dataset needs to hear. Row numbers are 0-based
-// positions among the visible rows.
+// What data-aware controls and grid models over a dataset need to hear. Row
+// numbers are 0-based positions among the visible rows. While controls are
+// disabled nothing is heard; enabling them reports a state that changed
+// meanwhile, then a reset.
 class DataSetObserver {
  public:
   virtual ~DataSetObserver() = default;
   virtual void rowChanged(DataSet& dataSet) {}            // the cursor moved
   virtual void dataChanged(DataSet& dataSet, int row) {}  // values of one row changed
   virtual void reset(DataSet& dataSet) {}                 // rows, order or structure replaced
+  virtual void stateChanged(DataSet& dataSet) {}          // inactive, browse, edit or insert
+  // Called from the dataset's destructor: the observer may still call
+  // RemoveObserver during the call, and must not touch the dataset after it.
+  virtual void destroyed(DataSet& dataSet) {}
 };
 
 class DataSet {
@@ -92,6 +98,8 @@ class DataSet {
   rtl::Variant Lookup(const QString& keyFields, const rtl::Variant& value, const QString& resultField);
 
   TBookmark GetBookmark() const;
+  // The bookmark of a visible row (0-based) without moving; -1 when out of range.
+  TBookmark bookmarkAt(int row) const;
   void GotoBookmark(TBookmark bookmark);  // EDatabaseError when the row is gone or hidden
   bool BookmarkValid(TBookmark bookmark) const;
 
@@ -196,6 +204,9 @@ class DataSet {
   void doAfterScroll();
   void notifyRowChanged();
   void notifyDataChanged(int row);
+  void notifyState();  // tells the observers the state when it differs from what they heard
+  template <class Notify>
+  void notifyObservers(Notify notify);
   int findInView(int slot) const;
   int locatePosition(const QList<int>& fields, const std::vector<rtl::Variant>& values,
                      LocateOptions options) const;
@@ -234,6 +245,7 @@ class DataSet {
   std::vector<SortKey> sortKeys_;
 
   int disableCount_ = 0;
+  DataSetState heardState_ = dsInactive;  // the state the observers were last told
   std::vector<DataSetObserver*> observers_;
 };
 

@@ -212,6 +212,11 @@ TBookmark DataSet::GetBookmark() const {
   return slot < 0 ? -1 : (generation_ << kSlotBits) | slot;
 }
 
+TBookmark DataSet::bookmarkAt(int row) const {
+  if (row < 0 || row >= int(view_.size())) return -1;
+  return (generation_ << kSlotBits) | view_[size_t(row)];
+}
+
 bool DataSet::BookmarkValid(TBookmark bookmark) const {
   if (!Active() || bookmark < 0 || (bookmark >> kSlotBits) != generation_) return false;
   const int slot = int(bookmark & 0xffffffff);

@@ -85,7 +85,7 @@ EditMask::EditMask(QStringView editMask) {
   }
 }
 
-bool EditMask::accepts(const Position& p, QChar c) const {
+bool EditMask::fits(const Position& p, QChar c) {
   switch (p.ch.toUpper().unicode()) {
     case u'0':
     case u'9':
@@ -99,6 +99,17 @@ bool EditMask::accepts(const Position& p, QChar c) const {
     default:
       return true;
   }
+}
+
+bool EditMask::isEditable(int position) const {
+  return position >= 0 && position < length() && positions_[size_t(position)].kind != Kind::Literal;
+}
+
+bool EditMask::accepts(int position, QChar c) const {
+  if (!isEditable(position)) return false;
+  const Position& p = positions_[size_t(position)];
+  if (p.kind == Kind::Optional && c == u' ') return true;
+  return fits(p, c);
 }
 
 QString EditMask::format(QStringView value, QChar blank) const {
@@ -171,10 +182,10 @@ bool EditMask::isComplete(QStringView editText) const {
         if (c != p.ch) return false;
         break;
       case Kind::Required:
-        if (empty || !accepts(p, c)) return false;
+        if (empty || !fits(p, c)) return false;
         break;
       case Kind::Optional:
-        if (!empty && !accepts(p, c)) return false;
+        if (!empty && !fits(p, c)) return false;
         break;
     }
   }

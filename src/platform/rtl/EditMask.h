@@ -38,6 +38,13 @@ class EditMask {
   // The shown text with `blank` in empty positions and no case conversion.
   QString format(QStringView value, QChar blank) const;
 
+  // Whether a user types at a shown position (false for literals and past the end).
+  bool isEditable(int position) const;
+  // Whether a character may be typed at a shown position: digits where the
+  // mask wants digits, letters (either case) where it wants letters; a
+  // space leaves an optional position empty. Literal positions take nothing.
+  bool accepts(int position, QChar c) const;
+
  private:
   enum class Kind { Literal, Required, Optional };
   enum class Case { Keep, Upper, Lower };
@@ -46,7 +53,7 @@ class EditMask {
     QChar ch;  // the literal, or the mask character
     Case caseMode;
   };
-  bool accepts(const Position& p, QChar c) const;
+  static bool fits(const Position& p, QChar c);
 
   std::vector<Position> positions_;
   bool saveLiterals_ = true;

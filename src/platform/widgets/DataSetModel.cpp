@@ -33,10 +33,14 @@ void DataSetModel::SetDataSet(db::DataSet* dataSet) {
   dataSet_ = dataSet;
   if (dataSet_) dataSet_->AddObserver(this);
   selected_.clear();
-  bookmarksValid_ = false;
+  insertShown_ = insertRow() >= 0;
   resolveColumns();
   endResetModel();
   emit currentRowChanged(CurrentRow());
+}
+
+void DataSetModel::SetDataSource(DataSource* source) {
+  source_ = source;
 }
 
 void DataSetModel::SetColumns(std::vector<GridColumn> columns) {
@@ -213,35 +217,11 @@ SortOrder DataSetModel::ToggleSort(int column) {
 
 // ---- ticked rows -------------------------------------------------------------
 
-void DataSetModel::refreshBookmarks() const {
-  rowBookmarks_.clear();
-  bookmarksValid_ = false;
-  if (!dataSet_ || !dataSet_->Active() || dataSet_->State() != db::dsBrowse) return;
-  // Bookmarks come from the cursor: visit the rows with the controls (and
-  // the scroll events) held back, then return.
-  walking_ = true;
-  dataSet_->DisableControls();
-  const int here = dataSet_->RecNo();
-  try {
-    for (int r = 1; r <= dataSet_->RecordCount(); ++r) {
-      dataSet_->SetRecNo(r);
-      rowBookmarks_.push_back(dataSet_->GetBookmark());
-    }
-    if (here > 0) dataSet_->SetRecNo(here);
-  } catch (...) {
-    dataSet_->EnableControls();
-    walking_ = false;
-    throw;
-  }
-  dataSet_->EnableControls();
-  walking_ = false;
-  bookmarksValid_ = true;
-}
-
 db::TBookmark DataSetModel::bookmarkAt(int row) const {
-  if (row == insertRow()) return -1;
-  if (!bookmarksValid_) refreshBookmarks();
-  return row >= 0 && row < int(rowBookmarks_.size()) ? rowBookmarks_[size_t(row)] : -1;
+  if (!dataSet_ || !dataSet_->Active()) return -1;
+  const int inserted = insertRow();
+  if (row == inserted) return -1;
+  return dataSet_->bookmarkAt(inserted >= 0 && row > inserted ? row - 1 : row);
 }
 
 bool DataSetModel::IsRowSelected(int row) const {
@@ -264,10 +244,8 @@ void DataSetModel::SetRowSelected(int row, bool selected) {
 
 void DataSetModel::SelectAllRows(bool selected) {
   selected_.clear();
-  if (selected) {
-    refreshBookmarks();
-    selected_.insert(rowBookmarks_.begin(), rowBookmarks_.end());
-  }
+  if (selected && dataSet_ && dataSet_->Active())
+    for (int r = 0; r < dataSet_->RecordCount(); ++r) selected_.insert(dataSet_->bookmarkAt(r));
   if (rowCount() > 0)
     emit QAbstractTableModel::dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
                                           {Qt::CheckStateRole});
@@ -280,21 +258,47 @@ std::vector<db::TBookmark> DataSetModel::SelectedBookmarks() const {
 // ---- dataset notifications ---------------------------------------------------
 
 void DataSetModel::rowChanged(db::DataSet&) {
-  if (walking_) return;
   emit currentRowChanged(CurrentRow());
 }
 
 void DataSetModel::dataChanged(db::DataSet&, int row) {
-  if (walking_ || columns_.empty()) return;
+  if (columns_.empty()) return;
   const int last = columnCount() - 1;
   for (int r : {row, CurrentRow()})
     if (r >= 0 && r < rowCount()) emit QAbstractTableModel::dataChanged(index(r, 0), index(r, last));
 }
 
 void DataSetModel::reset(db::DataSet&) {
-  if (walking_) return;
+  resetRows();
+}
+
+void DataSetModel::stateChanged(db::DataSet&) {
+  // The record being inserted comes or goes as a row; otherwise the current
+  // row switches between the edited values and the stored ones.
+  if ((insertRow() >= 0) != insertShown_) {
+    resetRows();
+    return;
+  }
+  const int row = CurrentRow();
+  if (row >= 0 && row < rowCount() && !columns_.empty())
+    emit QAbstractTableModel::dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void DataSetModel::destroyed(db::DataSet& dataSet) {
+  if (&dataSet != dataSet_) return;
+  // The dying dataset reads as closed until the views have let go of its rows.
   beginResetModel();
-  bookmarksValid_ = false;
+  dataSet_ = nullptr;
+  selected_.clear();
+  insertShown_ = false;
+  resolveColumns();
+  endResetModel();
+  emit currentRowChanged(-1);
+}
+
+void DataSetModel::resetRows() {
+  beginResetModel();
+  insertShown_ = insertRow() >= 0;
   resolveColumns();
   if (dataSet_ && dataSet_->Active()) {
     for (auto it = selected_.begin(); it != selected_.end();)

@@ -3,13 +3,15 @@
 // formats, values written back through the dataset's edit, the current
 // row reported as the dataset moves, sorting by a column, a check column
 // (a column without field) that ticks rows, and a hook that colours cells.
-// The model reads rows without moving the cursor.
+// The model reads rows without moving the cursor, and a dataset destroyed
+// first leaves it empty.
 #pragma once
 
 #include "platform/db/DataSet.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPointer>
 #include <functional>
 #include <set>
 #include <vector>
@@ -45,11 +47,10 @@ class DataSetModel : public QAbstractTableModel, public db::DataSetObserver {
   explicit DataSetModel(QObject* parent = nullptr);
   ~DataSetModel() override;
 
-  // The dataset must outlive the model or be detached first.
   void SetDataSet(db::DataSet* dataSet);
   db::DataSet* DataSet() const { return dataSet_; }
   // Puts the dataset into edit through the data source's AutoEdit.
-  void SetDataSource(DataSource* source) { source_ = source; }
+  void SetDataSource(DataSource* source);
 
   // Explicit columns; without them every field is a column, rebuilt as the dataset reopens.
   void SetColumns(std::vector<GridColumn> columns);
@@ -94,25 +95,25 @@ class DataSetModel : public QAbstractTableModel, public db::DataSetObserver {
   void rowChanged(db::DataSet& dataSet) override;
   void dataChanged(db::DataSet& dataSet, int row) override;
   void reset(db::DataSet& dataSet) override;
+  void stateChanged(db::DataSet& dataSet) override;
+  void destroyed(db::DataSet& dataSet) override;
 
  private:
   void resolveColumns();
   const rtl::Variant& cellValue(int row, int field) const;
   int insertRow() const;  // the row of the record being inserted; -1 when none
   db::TBookmark bookmarkAt(int row) const;
-  void refreshBookmarks() const;
+  void resetRows();
 
   db::DataSet* dataSet_ = nullptr;
-  DataSource* source_ = nullptr;
+  QPointer<DataSource> source_;
   std::vector<GridColumn> columns_;
   std::vector<int> fieldIndex_;
   bool defaultColumns_ = true;
   bool readOnly_ = false;
   CellColorHook cellColor_;
   std::set<db::TBookmark> selected_;
-  mutable std::vector<db::TBookmark> rowBookmarks_;
-  mutable bool bookmarksValid_ = false;
-  mutable bool walking_ = false;
+  bool insertShown_ = false;  // the views were told of a row for the record being inserted
 };
 
 }  // namespace kelpo::widgets

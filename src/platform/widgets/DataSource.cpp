@@ -17,7 +17,10 @@ void DataSource::SetDataSet(db::DataSet* dataSet) {
   if (dataSet_) dataSet_->RemoveObserver(this);
   dataSet_ = dataSet;
   if (dataSet_) dataSet_->AddObserver(this);
-  lastState_ = State();
+  announceDataSet();
+}
+
+void DataSource::announceDataSet() {
   emit dataSetChange();
   emit stateChange();
   emit dataChange();
@@ -26,7 +29,6 @@ void DataSource::SetDataSet(db::DataSet* dataSet) {
 bool DataSource::Edit() {
   if (!Active()) return false;
   if (autoEdit_ && dataSet_->State() == db::dsBrowse) dataSet_->Edit();
-  CheckState();
   return Editing();
 }
 
@@ -34,26 +36,27 @@ void DataSource::UpdateRecord() {
   if (Editing()) emit updateData();
 }
 
-void DataSource::CheckState() {
-  const db::DataSetState now = State();
-  if (now == lastState_) return;
-  lastState_ = now;
-  emit stateChange();
-}
-
 void DataSource::rowChanged(db::DataSet&) {
-  CheckState();
   emit dataChange();
 }
 
 void DataSource::dataChanged(db::DataSet&, int) {
-  CheckState();
   emit dataChange();
 }
 
 void DataSource::reset(db::DataSet&) {
-  CheckState();
   emit dataChange();
+}
+
+void DataSource::stateChanged(db::DataSet&) {
+  emit stateChange();
+}
+
+void DataSource::destroyed(db::DataSet& dataSet) {
+  if (&dataSet != dataSet_) return;
+  // Forget the dataset before anyone hears: the controls ask for it again.
+  dataSet_ = nullptr;
+  announceDataSet();
 }
 
 }  // namespace kelpo::widgets

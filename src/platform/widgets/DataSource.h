@@ -3,8 +3,7 @@
 // edit when a control starts changing a value (AutoEdit), and asks the
 // controls to hand over what they hold before a record is written.
 //
-// The dataset must outlive the data source, or be detached first
-// (SetDataSet(nullptr)).
+// A dataset destroyed first detaches itself: the controls then show nothing.
 #pragma once
 
 #include "platform/db/DataSet.h"
@@ -35,10 +34,6 @@ class DataSource : public QObject, public db::DataSetObserver {
   bool Edit();
   // The bound controls write the values they hold into the fields.
   void UpdateRecord();
-  // Re-reads the state after code changed it behind the controls' back
-  // (dataset Edit called directly).
-  void CheckState();
-
  signals:
   void stateChange();    // inactive, browse, edit or insert
   void dataChange();     // the current record moved, changed or was read again
@@ -49,10 +44,13 @@ class DataSource : public QObject, public db::DataSetObserver {
   void rowChanged(db::DataSet& dataSet) override;
   void dataChanged(db::DataSet& dataSet, int row) override;
   void reset(db::DataSet& dataSet) override;
+  void stateChanged(db::DataSet& dataSet) override;
+  void destroyed(db::DataSet& dataSet) override;
 
  private:
+  void announceDataSet();
+
   db::DataSet* dataSet_ = nullptr;
-  db::DataSetState lastState_ = db::dsInactive;
   bool autoEdit_ = true;
 };
 

@@ -17,9 +17,7 @@ void FieldDataLink::SetDataSource(DataSource* source) {
   source_ = source;
   if (source_) {
     connect(source_, &DataSource::dataChange, this, &FieldDataLink::dataChange);
-    connect(source_, &DataSource::stateChange, this, [this] {
-      if (onStateChange) onStateChange();
-    });
+    connect(source_, &DataSource::stateChange, this, &FieldDataLink::stateChange);
     connect(source_, &DataSource::updateData, this, &FieldDataLink::UpdateRecord);
   }
   checkField();
@@ -109,6 +107,14 @@ void FieldDataLink::dataChange() {
   // A half-typed value in the focused control survives changes of the other fields.
   if (pending_ && Editing() && control_->hasFocus()) return;
   Reset();
+}
+
+void FieldDataLink::stateChange() {
+  // The values stay, but an edit shows them otherwise while editing, and a
+  // change held for a record that was posted or cancelled meanwhile is gone.
+  // A change on its way into the record that just went into edit stays.
+  if (!writing_ && !(pending_ && Editing())) Reset();
+  if (onStateChange) onStateChange();
 }
 
 }  // namespace kelpo::widgets

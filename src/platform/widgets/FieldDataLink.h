@@ -63,6 +63,7 @@ class FieldDataLink : public QObject {
 
  private:
   void dataChange();
+  void stateChange();
   void checkField() const;
 
   QWidget* control_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace kelpo::widgets {
@@ -64,7 +65,7 @@ void MaskEdit::Clear() {
 }
 
 bool MaskEdit::isEditable(int position) const {
-  return position >= 0 && position < template_.size() && template_[position] == kEditableMark;
+  return mask_ && mask_->isEditable(position);
 }
 
 bool MaskEdit::IsBlank() const {
@@ -99,27 +100,41 @@ void MaskEdit::blankRange(int from, int to) {
 }
 
 void MaskEdit::typeText(const QString& typed) {
-  int at = cursorPosition();
-  if (hasSelectedText()) {
-    at = selectionStart();
-    blankRange(at, at + int(selectedText().size()));
-  }
   QString shown = text();
+  int at = cursorPosition();
+  const bool hadSelection = hasSelectedText();
+  if (hadSelection) {
+    at = selectionStart();
+    for (int i = at; i < at + int(selectedText().size()) && i < shown.size(); ++i)
+      if (isEditable(i)) shown[i] = mask_->blank();
+  }
   bool changed = false;
+  bool moved = false;
   for (QChar c : typed) {
     if (c.unicode() < 32) continue;
     const int p = nextEditable(at);
     if (p < 0) break;
+    // A literal typed where the mask shows it steps over it ("01/02" into "99/99").
+    int literal = -1;
+    for (int i = at; i < p && literal < 0; ++i)
+      if (template_[i] == c) literal = i;
+    if (literal >= 0) {
+      at = literal + 1;
+      moved = true;
+      continue;
+    }
+    if (!mask_->accepts(p, c)) continue;  // refused: the position keeps what it had
     shown[p] = c;
     at = p + 1;
     changed = true;
   }
-  if (!changed) return;
+  if (!changed && !moved) return;
+  const bool edited = changed || hadSelection;
   // The mask's case rules (> and <) apply to what was typed.
-  setText(mask_->display(mask_->strip(shown)));
+  if (edited) setText(mask_->display(mask_->strip(shown)));
   const int next = nextEditable(at);
   setCursorPosition(next < 0 ? int(template_.size()) : next);
-  emit userEdited();
+  if (edited) emit userEdited();
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event) {
@@ -177,6 +192,17 @@ void MaskEdit::focusInEvent(QFocusEvent* event) {
   // A click puts the cursor where it lands; otherwise typing starts at the
   // first empty position.
   if (mask_ && event->reason() != Qt::MouseFocusReason) setCursorPosition(firstEmpty());
+}
+
+void MaskEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!mask_ || isReadOnly()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  // Composed text goes through the positions like typed text; nothing is
+  // shown while it is being composed.
+  if (!event->commitString().isEmpty()) typeText(event->commitString());
+  event->accept();
 }
 
 }  // namespace kelpo::widgets

@@ -1,6 +1,8 @@
 // A line edit with an edit mask in the run-time library's syntax
 // ("!99/99/0000;1;_"): typed characters fill the editable positions in
-// order and skip the literals; Backspace and Delete blank a position.
+// order and skip the literals, a character the position does not take (a
+// letter where a digit goes) is refused, and typing a literal moves past
+// it; Backspace and Delete blank a position and leave the literals.
 // Without a mask it is a plain line edit.
 #pragma once
 
@@ -38,6 +40,7 @@ class MaskEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   void typeText(const QString& text);

@@ -4,6 +4,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace kelpo::db {
 namespace {
@@ -371,6 +372,11 @@ class Recorder : public DataSetObserver {
   void rowChanged(DataSet&) override { events.push_back("row"); }
   void dataChanged(DataSet&, int row) override { events.push_back("data " + std::to_string(row)); }
   void reset(DataSet&) override { events.push_back("reset"); }
+  void stateChanged(DataSet& d) override {
+    static const char* const kNames[] = {"inactive", "browse", "edit", "insert", "calc"};
+    events.push_back(std::string(kNames[d.State()]));
+  }
+  void destroyed(DataSet&) override { events.push_back("destroyed"); }
   std::vector<std::string> events;
 };
 
@@ -386,7 +392,102 @@ TEST_F(People, ObserversHearMovesChangesAndResets) {
   ds.EnableControls();
   ds.RemoveObserver(&r);
   ds.First();
-  EXPECT_EQ(r.events, (std::vector<std::string>{"row", "data 1", "data 1", "reset"}));
+  EXPECT_EQ(r.events, (std::vector<std::string>{"row", "edit", "data 1", "browse", "data 1", "reset"}));
+}
+
+TEST_F(People, ObserversHearStateChangesOnceEach) {
+  Recorder r;
+  ds.AddObserver(&r);
+  const struct {
+    std::function<void()> action;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {[&] { ds.Edit(); }, {"edit"}},
+      {[&] { ds.Edit(); }, {}},  // already editing
+      {[&] { ds.Cancel(); }, {"browse", "reset"}},
+      {[&] { ds.Insert(); }, {"insert", "reset", "row"}},
+      {[&] { ds.FieldByName("id").SetAsInteger(9); }, {"data 0"}},
+      {[&] { ds.Post(); }, {"browse", "reset"}},
+      {[&] { ds.Edit(); }, {"edit"}},
+      {[&] { ds.Delete(); }, {"browse", "reset", "row"}},
+      // A state that changes while controls are disabled is told once they are enabled.
+      {[&] {
+         ds.DisableControls();
+         ds.Edit();
+         ds.Post();
+         ds.Edit();
+         ds.EnableControls();
+       },
+       {"edit", "reset"}},
+      {[&] {
+         ds.DisableControls();
+         ds.Cancel();
+         ds.Edit();
+         ds.EnableControls();
+       },
+       {"reset"}},  // edit again: nothing to tell
+      {[&] { ds.Close(); }, {"inactive", "reset"}},
+      {[&] { ds.Open(); }, {"browse", "reset"}},  // the rows of a memory dataset go with the close
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    r.events.clear();
+    cases[i].action();
+    EXPECT_EQ(r.events, cases[i].heard);
+  }
+  ds.RemoveObserver(&r);
+}
+
+// Drops another observer when it hears of a change, as a screen deleting its grid would.
+class Dropper : public DataSetObserver {
+ public:
+  Dropper(DataSet& d, DataSetObserver* victim) : d_(d), victim_(victim) {}
+  void stateChanged(DataSet&) override { d_.RemoveObserver(victim_); }
+  void destroyed(DataSet& d) override { d.RemoveObserver(this); }
+
+ private:
+  DataSet& d_;
+  DataSetObserver* victim_;
+};
+
+TEST(DataSetObservers, DestructionIsHeardOnceAndDroppedObserversAreSkipped) {
+  Recorder first, dropped, last;
+  {
+    MemDataSet d;
+    d.AddField("id", Type::Integer);
+    Dropper dropper(d, &dropped);
+    d.AddObserver(&first);
+    d.AddObserver(&dropper);
+    d.AddObserver(&dropped);
+    d.AddObserver(&last);
+    d.CreateDataSet();
+    EXPECT_EQ(dropped.events, std::vector<std::string>{}) << "dropped before its turn";
+    EXPECT_EQ(last.events.front(), "browse");
+    first.events.clear();
+    last.events.clear();
+    d.RemoveObserver(&dropper);
+    d.AddObserver(&dropper);  // its destroyed handler removes itself
+  }
+  EXPECT_EQ(first.events, std::vector<std::string>{"destroyed"});
+  EXPECT_EQ(last.events, std::vector<std::string>{"destroyed"});
+}
+
+TEST_F(People, BookmarkAtNamesAVisibleRowWithoutMoving) {
+  ds.SetSort("nome DESC");
+  ds.SetFilter("idGrupo = 10");
+  ds.SetFiltered(true);
+  ds.SetRecNo(2);
+  std::vector<TBookmark> marks;
+  for (int row = 0; row < ds.RecordCount(); ++row) marks.push_back(ds.bookmarkAt(row));
+  EXPECT_EQ(ds.RecNo(), 2);
+  EXPECT_EQ(ds.bookmarkAt(-1), -1);
+  EXPECT_EQ(ds.bookmarkAt(ds.RecordCount()), -1);
+  for (size_t row = 0; row < marks.size(); ++row) {
+    ds.SetRecNo(int(row) + 1);
+    EXPECT_EQ(ds.GetBookmark(), marks[row]);
+  }
+  ds.Close();
+  EXPECT_EQ(ds.bookmarkAt(0), -1);
 }
 
 TEST_F(People, IndexLocateMatchesTheScanAndCopyFromCopiesVisibleRows) {

@@ -75,3 +75,43 @@ TEST(EditMask, FillsTheMask) {
     EXPECT_EQ(EditMask(QString::fromUtf8(c.mask)).isComplete(QString::fromUtf8(c.text)), c.complete);
   }
 }
+
+TEST(EditMask, TellsWhatEachPositionTakes) {
+  // One character per shown position: which ones a user may type there.
+  // '.' literal (never), 'd' digit, 'l' letter, 'x' letter or digit, '*' anything.
+  struct Case {
+    const char* mask;
+    const char* takes;
+  };
+  const Case cases[] = {
+      {"000\\.000\\.000\\-00;0;_", "ddd.ddd.ddd.dd"},
+      {"!99/99/0000;1;_", "dd.dd.dddd"},
+      {"(99) 99999-9999;0;_", ".dd..ddddd.dddd"},
+      {">LL-aa<cC;1;_", "ll.xx**"},
+  };
+  const char16_t probes[] = {u'7', u'a', u'Z', u'#', u'.'};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    EditMask m(QString::fromUtf8(c.mask));
+    const QString takes = QString::fromUtf8(c.takes);
+    ASSERT_EQ(m.length(), takes.size());
+    for (int i = 0; i < m.length(); ++i) {
+      SCOPED_TRACE(i);
+      const QChar kind = takes[i];
+      EXPECT_EQ(m.isEditable(i), kind != u'.');
+      for (char16_t probe : probes) {
+        const QChar ch(probe);
+        const bool expected = kind == u'*' || (kind == u'd' && ch.isDigit()) ||
+                              (kind == u'l' && ch.isLetter()) || (kind == u'x' && ch.isLetterOrNumber());
+        EXPECT_EQ(m.accepts(i, ch), expected) << QString(ch).toStdString();
+      }
+    }
+  }
+  EditMask digits(u"90;0;_");
+  EXPECT_TRUE(digits.accepts(0, u' ')) << "an optional position may stay empty";
+  EXPECT_FALSE(digits.accepts(1, u' '));
+  EXPECT_TRUE(EditMask(u"#;0;_").accepts(0, u'-'));
+  EXPECT_FALSE(digits.isEditable(-1));
+  EXPECT_FALSE(digits.isEditable(2));
+  EXPECT_FALSE(digits.accepts(2, u'1'));
+}

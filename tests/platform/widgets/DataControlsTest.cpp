@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <memory>
 
 namespace kelpo::widgets {
 namespace {
@@ -295,6 +299,91 @@ TEST_F(DataControls, EscWithAPendingEditReachesTheFormFirst) {
   EXPECT_EQ(query.State(), db::dsBrowse);
   EXPECT_EQ(edit->text(), "Ana");
   EXPECT_EQ(stored("nome"), "Ana");
+}
+
+TEST_F(DataControls, StateChangesMadeByCodeReachControlsAndGrid) {
+  query.FieldByName("nome").OnGetText = [](const db::Field& f) { return f.AsString().toUpper(); };
+  auto* edit = bound<DBEdit>(QStringLiteral("txtNome"), QStringLiteral("nome"));
+  auto* grid = makeControl<DBGrid>(QStringLiteral("DBGrid1"), &form);
+  grid->SetDataSource(&source);
+  test::showActive(form);
+  edit->setFocus();
+  EXPECT_EQ(edit->text(), "ANA") << "browsing shows the display text";
+
+  QSignalSpy states(&source, &DataSource::stateChange);
+  QSignalSpy cells(grid->model(), &QAbstractItemModel::dataChanged);
+  query.Edit();
+  EXPECT_EQ(states.count(), 1);
+  EXPECT_EQ(edit->text(), "Ana") << "editing shows the text to change";
+  ASSERT_FALSE(cells.isEmpty());
+  EXPECT_EQ(cells.last().at(0).toModelIndex().row(), 0);
+  query.Cancel();
+  EXPECT_EQ(states.count(), 2);
+  EXPECT_EQ(edit->text(), "ANA");
+}
+
+// The dataset goes first, with a pending edit and ticked rows, under a bound
+// edit, a grid with a check column and a bare model in a view: they all let go
+// of it and go on working. Run under a memory checker this shows no use after free.
+TEST(DataSetDestroyed, ControlsGridAndModelLetGoAndStayUsable) {
+  auto people = std::make_unique<db::MemDataSet>();
+  people->AddField(QStringLiteral("nome"), rtl::Variant::Type::String, 30);
+  people->CreateDataSet();
+  for (const char* nome : {"Ana", "Bruno"}) {
+    people->Append();
+    people->FieldByName("nome").SetAsString(QString::fromUtf8(nome));
+    people->Post();
+  }
+  DataSource source(people.get());
+  Form form;
+  auto* edit = makeControl<DBEdit>(QStringLiteral("txtNome"), &form);
+  edit->SetDataSource(&source);
+  edit->SetDataField(QStringLiteral("nome"));
+  auto* grid = makeControl<DBGrid>(QStringLiteral("DBGrid1"), &form);
+  grid->SetDataSource(&source);
+  grid->SetColumns({{QString()}, {QStringLiteral("nome")}});
+  auto* layout = new QVBoxLayout(&form);
+  layout->addWidget(edit);
+  layout->addWidget(grid);
+  DataSetModel bare;
+  bare.SetDataSet(people.get());
+  QTableView view;
+  view.setModel(&bare);
+  view.show();
+  test::showActive(form);
+  grid->Model().SetRowSelected(1, true);
+  edit->setFocus();
+  QTest::keyClicks(edit, "x");
+  ASSERT_EQ(people->State(), db::dsEdit);
+
+  people.reset();
+  EXPECT_EQ(source.DataSet(), nullptr);
+  EXPECT_EQ(source.State(), db::dsInactive);
+  EXPECT_EQ(edit->text(), "");
+  EXPECT_EQ(grid->Model().DataSet(), nullptr);
+  EXPECT_EQ(grid->model()->rowCount(), 0);
+  EXPECT_EQ(grid->Model().SelectedCount(), 0);
+  EXPECT_EQ(bare.DataSet(), nullptr);
+  EXPECT_EQ(bare.rowCount(), 0);
+
+  QTest::keyClicks(edit, "y");
+  EXPECT_EQ(edit->text(), "");
+  grid->Model().SelectAllRows(true);
+  EXPECT_EQ(grid->Model().ToggleSort(1), SortOrder::None);
+  form.repaint();
+  view.repaint();
+
+  // Another dataset behind the same source is shown as usual.
+  db::MemDataSet other;
+  other.AddField(QStringLiteral("nome"), rtl::Variant::Type::String, 30);
+  other.CreateDataSet();
+  other.Append();
+  other.FieldByName("nome").SetAsString(QStringLiteral("Carla"));
+  other.Post();
+  source.SetDataSet(&other);
+  EXPECT_EQ(edit->text(), "Carla");
+  EXPECT_EQ(grid->model()->rowCount(), 1);
+  source.SetDataSet(nullptr);
 }
 
 }  // namespace

@@ -155,6 +155,29 @@ TEST_F(Grid, TickedRowsSurviveSortingAndSelectAll) {
   EXPECT_EQ(m->SelectedCount(), 0);
 }
 
+TEST_F(Grid, TicksWhileEditingOrInsertingLeaveTheRecordAlone) {
+  auto* m = &grid->Model();
+  people.Edit();
+  people.FieldByName("nome").SetAsString(QStringLiteral("Bia"));
+  ASSERT_TRUE(m->setData(m->index(2, 0), Qt::Checked, Qt::CheckStateRole));  // Carla
+  EXPECT_EQ(people.State(), db::dsEdit) << "ticking does not post";
+  EXPECT_EQ(m->SelectedCount(), 1);
+  people.Cancel();
+
+  people.SetRecNo(2);
+  people.Insert();  // the new record is row 1; Ana and Carla move down one
+  EXPECT_EQ(m->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_EQ(m->index(3, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  ASSERT_TRUE(m->setData(m->index(2, 0), Qt::Checked, Qt::CheckStateRole));  // Ana
+  m->SetRowSelected(1, true);                                                // the new record: no
+  EXPECT_EQ(people.State(), db::dsInsert);
+  people.Cancel();
+  QStringList ticked;
+  for (int r = 0; r < m->rowCount(); ++r)
+    if (m->IsRowSelected(r)) ticked << column(1)[r];
+  EXPECT_EQ(ticked, QStringList({"Ana", "Carla"}));
+}
+
 TEST_F(Grid, CellColourHook) {
   grid->SetCellColorHook([&](int row, int c, QColor& background, QColor& foreground) {
     if (c == 2 && people.valueAt(row, 1).toCurrency() > rtl::Currency(1000)) foreground = Qt::red;
