@@ -1,0 +1,75 @@
+// The current context of a thread: the connection its work reads through,
+// the logged user, the payroll and time competences and the way it reaches
+// the user. The desktop's main thread sets the program's context; every
+// background thread and every web-API request sets one of its own. Nothing
+// is owned here: whoever sets a context keeps its parts alive.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kelpo::db {
+class Connection;
+}
+
+namespace kelpo::core {
+
+class TCompetencia;
+
+// What the runtime core needs of the logged user.
+class IUsuarioLogado {
+ public:
+  virtual ~IUsuarioLogado() = default;
+  virtual int id() const = 0;
+  virtual int idGrupo() const = 0;
+  virtual QString login() const = 0;
+  // The user sees only some employers or departments.
+  virtual bool hasRestricoes() const = 0;
+  virtual QStringList getListaHierarquias() const = 0;
+  virtual QStringList getListaHierarquiasLotacao() const = 0;
+  virtual QStringList getListaDepartamentos() const = 0;
+};
+
+enum class TResposta { Sim, Nao };
+
+// How logic shows a message or asks a yes/no question. The desktop answers
+// with message boxes; tests and the web API answer headlessly.
+class IInteracao {
+ public:
+  virtual ~IInteracao() = default;
+  virtual void mensagem(const QString& texto, const QString& titulo) = 0;
+  // `padrao` is the answer a headless caller gives.
+  virtual TResposta pergunta(const QString& texto, const QString& titulo, TResposta padrao) = 0;
+};
+
+struct TContexto {
+  db::Connection* conexao = nullptr;  // null: the default connection
+  // Where processing-lock rows and advisory locks live, apart from the work's
+  // transaction; null: a connection of the thread's own, opened on first use.
+  db::Connection* conexaoBloqueios = nullptr;
+  IUsuarioLogado* usuario = nullptr;
+  TCompetencia* competenciaFolha = nullptr;
+  TCompetencia* competenciaPonto = nullptr;
+  IInteracao* interacao = nullptr;  // null: messages are dropped, questions take their default
+};
+
+TContexto& contextoAtual();
+
+// Sets the thread's context for the life of the object and restores the
+// previous one afterwards.
+class TContextoScope {
+ public:
+  explicit TContextoScope(const TContexto& contexto);
+  ~TContextoScope();
+  TContextoScope(const TContextoScope&) = delete;
+  TContextoScope& operator=(const TContextoScope&) = delete;
+
+ private:
+  TContexto anterior_;
+};
+
+// Shortcuts over the current context.
+void mostrarMensagem(const QString& texto, const QString& titulo);
+TResposta perguntar(const QString& texto, const QString& titulo, TResposta padrao);
+
+}  // namespace kelpo::core

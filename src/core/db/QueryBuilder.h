@@ -1,0 +1,172 @@
+// Composes the SELECTs of the system over the tables and views of the data
+// dictionary: select list, left joins, conditions, grouping, ordering, row
+// limit and positional parameters. It reads closed months from the hist_
+// snapshot tables, adds the logged user's employer and department
+// restrictions, and rewrites month(, year( and day( into extract(.
+#pragma once
+
+#include "core/dictionary/View.h"
+#include "platform/rtl/Variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace kelpo::db {
+class Connection;
+class Query;
+}  // namespace kelpo::db
+
+namespace kelpo::core {
+
+class TAbstractTable;
+class TCompetencia;
+class IField;
+class TQueryBuilder;
+
+enum TInClause { icIn, icNotIn };
+
+struct TExTable {
+  QString alias;
+  TAbstractTable* table = nullptr;
+  TQueryBuilder* builder = nullptr;  // selected from instead of a table (not owned)
+};
+
+struct TExJoin {
+  TExTable join;
+  QString condition;
+};
+using TExJoins = std::vector<TExJoin>;
+
+struct TExParam {
+  int datatype = 0;
+  rtl::Variant value;
+};
+using TExParameters = std::vector<TExParam>;
+
+inline constexpr int MAX_JOINS = 256;
+inline constexpr int MAX_VALORES_IN = 999;
+
+// "( campo in ( 'a' ,'b' ))": values quoted as literals, at most 999 per list,
+// further lists joined by "or" (by "and" for NOT IN).
+QString condicaoListaValores(const QString& campo, TInClause inClause, const QStringList& valores);
+// Quotes a value as an SQL text literal, single quotes doubled.
+QString quotedStr(const QString& valor);
+
+class TQueryBuilder : public IViewQueryBuilder {
+ public:
+  // A table or view of the dictionary; "Tabela/view "%s" inexistente." when absent.
+  TQueryBuilder(const QString& table, const QString& alias, bool comRestricao = true);
+  // A sub-select over another builder (not owned).
+  TQueryBuilder(TQueryBuilder* builder, const QString& alias, bool comRestricao = true);
+  // A union of builders added with addUnion.
+  TQueryBuilder(bool comRestricao, bool useUnionAll);
+  ~TQueryBuilder() override;
+  TQueryBuilder(const TQueryBuilder&) = delete;
+  TQueryBuilder& operator=(const TQueryBuilder&) = delete;
+
+  void setFields(const QString& value) { fields = value; }
+  void addFields(const QString& value) { fields += QLatin1Char(',') + value; }
+  const QString& GetFields() const { return fields; }
+
+  void addWhere(const QString& value);
+  void addWhere(const QString& campo, TInClause inClause, const QStringList* valores);
+  bool hasWhere() const { return !where.trimmed().isEmpty(); }
+  void addHaving(const QString& condicao);
+  void addHaving(const QString& campo, TInClause inClause, const QStringList* valores);
+  void addRestrictWhere(const QString& value, bool concat = false);
+  void addRestrictWhere(const QString& campo, TInClause inClause, const QStringList* valores);
+  void setRestricao(bool restricao) override;
+  void setGroupBy(const QString& value) { group = value; }
+  void setOrderBy(const QString& value) { order = value; }
+
+  void addExtraWhere(const QString& value);
+  const QString& getExtraWhere() const { return extraWhere; }
+  void addExtraOrderBy(const QString& value);
+  void setExtraLimit(int value) { extraLimit = value; }
+  void clearExtras();
+  void setLimit(int value) { limit = value; }
+
+  void addLeftJoin(const QString& table, const QString& alias, const QString& condition);
+  void addLeftJoin(TQueryBuilder* builder, const QString& alias, const QString& condition);
+  void addUnion(std::unique_ptr<TQueryBuilder> builder);
+  TQueryBuilder* GetUnion(int unionPos) const;
+  void freeUnionBuilder() { fBuilders.clear(); }
+
+  void setParameter(int index, const rtl::Variant& value, int datatype = 0);
+  const TExParameters& getParameters() const { return parameters; }
+  int getParametersCount() const { return int(parameters.size()); }
+
+  void setModoHistorico(bool value) { modoHistorico = value; }
+  void setCompetencia(TCompetencia* competencia) { competenciaHistorica = competencia; }
+  void setProcessoHistorico(const QString& processo, bool paramIsField = false);
+  void setProcessosHistoricos(const QStringList& processos);
+
+  void SetHabilitarBCD(bool value) { fHabilitarBCD = value; }
+  void setConexaoInterna(db::Connection* conexao) { fConexaoInterna = conexao; }
+  db::Connection* getConexaoInterna() const { return fConexaoInterna; }
+
+  static TAbstractTable* getTableInstance(const QString& tableName);
+  QString getAlias(const QString& tableName) const;
+  IField* getField(const QString& fieldName) const;
+
+  const TExTable& getTable() const { return table; }
+  const TExJoins& getJoins() const { return joins; }
+  const QString& getOrder() const { return order; }
+  const QString& getWhere() const { return where; }
+  bool isReadOnly() const { return fReadOnly; }
+  void setReadOnly(bool value) { fReadOnly = value; }
+  bool fildsToLower() const { return fFieldsToLower; }
+  void setFildsToLower(bool value) { fFieldsToLower = value; }
+
+  QString getInstruction() override;
+  QString getInstructionUnion();
+
+  // A query with the statement and the parameters, on the builder's
+  // connection (the thread's or default one when none was set); open when asked.
+  std::unique_ptr<db::Query> CreateQuery(bool abrirDataSet = true);
+
+ private:
+  void iniciar(bool comRestricao);
+  void calcularCompetencia();
+  QString restricaoUsuario() const;
+  void restringirTabela(TAbstractTable* tabela, const QString& alias, QString& texto) const;
+  QString nomeFonte(TAbstractTable* tabela, QString& hist) const;
+  QString condicaoHistorica(const QString& prefixo) const;
+  QString corpo(bool& leuHistorico);
+  QString acabamento(QString sql, bool leuHistorico);
+
+  TQueryBuilder* owner = nullptr;
+  bool lCompetenciaAtual = true;
+  int anoHistorico = 0;
+  int mesHistorico = 0;
+  QString fields = QStringLiteral("*");
+  QString where, group, order, restrictWhere, extraWhere, extraOrder, havingCondition;
+  TExTable table;
+  bool fReadOnly = false;
+  TExJoins joins;
+  int limit = 0;
+  int extraLimit = 0;
+  TExParameters parameters;
+  bool modoHistorico = false;
+  QString cTabelaHist, cAliasTable;
+  TCompetencia* competenciaHistorica = nullptr;
+  QStringList ProcessosHistoricos;
+  std::vector<std::unique_ptr<TQueryBuilder>> fBuilders;
+  bool fUnion = false;
+  bool fUnionAll = false;
+  bool comRestricao = true;
+  bool fHabilitarBCD = true;
+  bool fProcHistoricoIsField = false;
+  db::Connection* fConexaoInterna = nullptr;
+  bool fFieldsToLower = true;
+};
+
+// Rewrites month(, year( and day( into extract( where they stand as
+// functions of their own (last_day( and other longer names are left alone).
+QString standardize(const QString& sql);
+// Lower-cases the text outside quoted literals and quoted identifiers.
+QString lowerForaDeLiterais(const QString& sql);
+
+}  // namespace kelpo::core

@@ -1,0 +1,12 @@
+// Hooks the database triggers of the general schema into the schema
+// builder's extension steps; called once at start-up.
+#pragma once
+
+namespace kelpo::core {
+
+// Keeps the extensions already registered and adds the trigger steps. The
+// general triggers are declared with the eSocial ones, once every table
+// they touch is declared.
+void registrarObjetosBanco();
+
+}  // namespace kelpo::core

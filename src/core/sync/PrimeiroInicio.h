@@ -1,0 +1,22 @@
+// The first start of the program on a schema: an empty schema gets the
+// essential synchronisation; and every connection gets its own copies of
+// the per-session tables.
+#pragma once
+
+#include "core/sync/TDBAnalyser.h"
+
+namespace kelpo::db {
+class Connection;
+}
+
+namespace kelpo::core {
+
+// Runs the essential synchronisation when the table `bancoDados` is missing;
+// true when it ran. Failures are recorded in the analyser, as in any run.
+bool verificarPrimeiroInicio(TDBAnalyser& analisador);
+
+// Creates on this connection a session table shadowing each temporary table
+// of the dictionary, so that each connection sees only its own rows.
+void criarTabelasTemporarias(db::Connection& conexao, const TDatabase& estrutura);
+
+}  // namespace kelpo::core

@@ -1,0 +1,36 @@
+// The system's built-in e-mail templates, the mail settings check and the
+// automatic first portal password of a collaborator.
+#pragma once
+
+#include <QString>
+
+namespace kelpo::db {
+class DataSet;
+}
+
+namespace kelpo::core {
+
+// The INSERT of a template whose number the database picks: one above the
+// lowest number whose successor is free ("0001" for an empty table).
+QString getInsertModeloEmailSistema(const QString& nomeModelo, const QString& assunto,
+                                    const QString& msgPadrao, const QString& codigoSistema,
+                                    const QString& rotina);
+// Installs the template unless its system code is present (in `consulta`
+// when given, else in the table); the texts travel as bound values.
+void inserirModeloEmailSistema(const QString& titulo, const QString& codigoSistema, const QString& rotina,
+                               const QString& assunto, const QString& texto, db::DataSet* consulta = nullptr);
+bool ConfiguracaoSMTPValida();
+
+// Evaluates the portal-password formula for a collaborator; the formula
+// language registers one at start-up.
+class IFormulaSenhaPortal {
+ public:
+  virtual ~IFormulaSenhaPortal() = default;
+  virtual QString avaliar(const QString& formula, db::DataSet& colaborador) = 0;
+};
+void setFormulaSenhaPortal(IFormulaSenhaPortal* avaliador);
+
+// Empty unless the personnel module is active and the portal names a formula.
+QString getSenhaAutomaticaColaborador(db::DataSet& dataSet);
+
+}  // namespace kelpo::core

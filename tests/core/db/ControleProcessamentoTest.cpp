@@ -1,0 +1,163 @@
+#include "core/db/Contexto.h"
+#include "core/db/ControleProcessamento.h"
+#include "core/db/DicionarioTeste.h"
+#include "core/db/TExceptionProcessoPonto.h"
+#include "platform/db/Connection.h"
+#include "support/QStringPrinter.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <atomic>
+#include <barrier>
+#include <thread>
+
+using namespace kelpo;
+using namespace kelpo::core;
+
+namespace {
+
+struct Cenario {
+  test::ScratchSchema db;
+  Cenario() {
+    db.connection().Execute(QStringLiteral(
+        "create table controle_processamento (rotina varchar(100) primary key, nomeComputador varchar(150), "
+        "processo int, usuario varchar(70), dataHoraProcesso timestamp)"));
+  }
+  int64_t linhas(const QString& rotina) {
+    return db.connection()
+        .Query(QStringLiteral("select count(*) from controle_processamento where rotina = :r"),
+               {{"r", rotina}})
+        .rows[0][0]
+        .toInt64();
+  }
+};
+
+// One workstation: its work connection, its lock connection and its user.
+struct Sessao {
+  db::Connection trabalho;
+  db::Connection bloqueios;
+  test::UsuarioTeste usuario;
+  test::InteracaoTeste interacao;
+  TContexto ctx;
+  explicit Sessao(Cenario& c, const char* login) : trabalho(c.db.params()), bloqueios(c.db.params()) {
+    usuario.nome = QString::fromLatin1(login);
+    ctx.conexao = &trabalho;
+    ctx.conexaoBloqueios = &bloqueios;
+    ctx.usuario = &usuario;
+    ctx.interacao = &interacao;
+  }
+  bool iniciar(const QString& rotina, bool grava = true, QString* quem = nullptr) {
+    TContextoScope escopo(ctx);
+    QString usuarioProcesso, maquina;
+    rtl::TDateTime dataHora = 0;
+    bool apresentou = false;
+    const bool ok = iniciarProcessamento(rotina, usuarioProcesso, maquina, dataHora, apresentou, true,
+                                         QStringLiteral("Em uso em %s há %s segundos. Assumir?"), grava);
+    if (quem) *quem = usuarioProcesso;
+    return ok;
+  }
+  void finalizar(const QString& rotina) {
+    TContextoScope escopo(ctx);
+    finalizarProcessamento(rotina);
+  }
+};
+
+}  // namespace
+
+TEST(ControleProcessamento, TakesRefusesAndReleases) {
+  Cenario c;
+  Sessao ana(c, "ana"), bia(c, "bia");
+  const QString rotina = QStringLiteral("processamento_folha_12");
+
+  EXPECT_TRUE(ana.iniciar(rotina, false));  // a pure test writes nothing
+  EXPECT_EQ(c.linhas(rotina), 0);
+
+  ASSERT_TRUE(ana.iniciar(rotina));
+  EXPECT_EQ(c.linhas(rotina), 1);
+  EXPECT_TRUE(ana.iniciar(rotina));  // its own lock: refreshed, still one row
+  EXPECT_EQ(c.linhas(rotina), 1);
+
+  QString quem;
+  EXPECT_FALSE(bia.iniciar(rotina, true, &quem));
+  EXPECT_EQ(quem, "ana");
+  EXPECT_FALSE(bia.iniciar(rotina, false));
+  EXPECT_TRUE(bia.interacao.perguntas.isEmpty());  // a live holder is refused without a question
+
+  {
+    TContextoScope escopo(ana.ctx);
+    try {
+      TLiberaProcessamento libera(rotina);
+      throw std::runtime_error("falha no meio do trabalho");
+    } catch (const std::runtime_error&) {
+    }
+  }
+  EXPECT_EQ(c.linhas(rotina), 0);          // released on the way out of a failure
+  EXPECT_NO_THROW(ana.finalizar(rotina));  // releasing an absent lock is nothing
+  EXPECT_TRUE(bia.iniciar(rotina));
+}
+
+TEST(ControleProcessamento, TakesOverARowWhoseHolderIsGone) {
+  Cenario c;
+  Sessao ana(c, "ana");
+  // left by a program that crashed: no session holds it any more
+  c.db.connection().Execute(
+      QStringLiteral("insert into controle_processamento values "
+                     "('processamento_folha_1', 'PC-VELHO', 999999, 'zeca', localtimestamp)"));
+  EXPECT_TRUE(ana.iniciar(QStringLiteral("processamento_folha_1")));
+  EXPECT_TRUE(ana.interacao.perguntas.isEmpty());
+  const db::ResultSet r = c.db.connection().Query(QStringLiteral(
+      "select usuario, processo from controle_processamento where rotina = 'processamento_folha_1'"));
+  EXPECT_EQ(r.rows[0][0].toString(), "ana");
+  EXPECT_EQ(r.rows[0][1].toInt64(), ana.bloqueios.BackendPid());
+
+  // a row whose writer's session lives on (and is not idle for long) without the lock is refused
+  db::Connection viva(c.db.params());
+  c.db.connection().Execute(
+      QStringLiteral(
+          "insert into controle_processamento values ('processamento_folha_2', 'PC', :pid, 'zeca', "
+          "localtimestamp)"),
+      {{"pid", viva.BackendPid()}});
+  Sessao bia(c, "bia");
+  EXPECT_FALSE(bia.iniciar(QStringLiteral("processamento_folha_2")));
+}
+
+TEST(ControleProcessamento, RacingSessionsNeverBothWin) {
+  Cenario c;
+  constexpr int kSessoes = 6;
+  for (int rodada = 0; rodada < 5; ++rodada) {
+    const QString rotina = QStringLiteral("corrida_%1").arg(rodada);
+    std::atomic<int> vencedores{0};
+    std::barrier largada(kSessoes);
+    std::vector<std::thread> threads;
+    std::vector<std::unique_ptr<Sessao>> sessoes;
+    for (int i = 0; i < kSessoes; ++i) sessoes.push_back(std::make_unique<Sessao>(c, "s"));
+    for (int i = 0; i < kSessoes; ++i)
+      threads.emplace_back([&, i] {
+        largada.arrive_and_wait();
+        if (sessoes[size_t(i)]->iniciar(rotina)) ++vencedores;
+      });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(vencedores.load(), 1) << rotina.toStdString();
+  }
+}
+
+TEST(ControleProcessamento, TimeProcessingOfAPersonWaitsForTheCollectiveRun) {
+  Cenario c;
+  Sessao ana(c, "ana"), bia(c, "bia");
+  {
+    TContextoScope escopo(ana.ctx);
+    iniciarProcessamentoPonto(false, 3, 0);
+  }
+  TContextoScope escopo(bia.ctx);
+  try {
+    iniciarProcessamentoPonto(true, 3, 44);
+    FAIL();
+  } catch (const TExceptionProcessoPonto& e) {
+    EXPECT_EQ(e.usuario(), "ana");
+    EXPECT_TRUE(
+        e.Message().startsWith(QStringLiteral("O processamento do ponto está sendo executado por ana")));
+  }
+  EXPECT_EQ(c.linhas(QStringLiteral("processamento_ponto_3_44")), 0);
+  EXPECT_NO_THROW(iniciarProcessamentoPonto(true, 4, 44));
+  EXPECT_EQ(c.linhas(QStringLiteral("processamento_ponto_4_44")), 1);
+}

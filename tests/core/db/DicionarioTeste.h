@@ -1,0 +1,90 @@
+// A small data dictionary for the runtime-core tests, installed as the
+// program's schema builder for the life of the object.
+#pragma once
+
+#include "core/db/Contexto.h"
+#include "core/dictionary/EstruturaAbstract.h"
+
+#include <memory>
+
+namespace kelpo::test {
+
+class DicionarioTeste {
+ public:
+  DicionarioTeste() {
+    using namespace core;
+    auto estrutura = std::make_unique<TEstruturaAbstract>();
+    TDatabase& db = estrutura->Estrutura();
+    auto tabela = [&](const char* nome, std::initializer_list<const char*> campos) {
+      auto t = std::make_unique<TTabela>(QString::fromLatin1(nome), QStringLiteral("teste"));
+      for (const char* c : campos)
+        t->addCampo(
+            std::make_unique<TCampo>(QString::fromLatin1(c), QStringLiteral("c"), tcVarchar, 40, tcNull));
+      t->enableLog(false);
+      return db.addTabela(std::move(t));
+    };
+    TTabela* hierarquias = tabela("hierarquias", {"codigo", "nome", "ctb_codEmpresa"});
+    tabela("departamentos", {"codigo", "nome"});
+    tabela("t", {"id", "nome"});
+    tabela("funcionarios", {"id", "codHierarquia", "codDepartamento", "nome"});
+    tabela("cargos", {"codigo", "nome", "codHierarquia", "codFilial", "codFamilia"});
+    tabela("bancos", {"codigo", "nome"});
+    tabela("cs_familias_cargos", {"codigo", "nome"});
+    tabela("pessoas", {"id", "codigo", "nome", "codHierarquia", "idEstabelecimento"});
+    tabela("competencias", {"id", "mes", "ano"});
+    tabela("modelo_emails", {"codigo", "nome", "assunto", "texto", "codigoSistema", "rotina"});
+    tabela("configuracoes", {"SMTP_servidor", "SMTP_porta", "email_remetente", "SMTP_usuario"});
+    tabela("camposobrigatorios", {"rotina", "campo"});
+    tabela("grupos_usuario_hierarq", {"idGrupo", "codHierarquia"});
+    tabela("portal_configuracao", {"codformulasenha"});
+    tabela("formulas", {"codigo", "formula"});
+    tabela("estabelecimentos", {"id", "ctb_codEmpresa"});
+    tabela("avaliacoes_desempenho", {"id", "nome", "codQuestionario"});
+    tabela("avaliacao_matriz_pessoas", {"id", "idAvaliacao", "statusResposta"});
+    tabela("pesquisas", {"id", "codQuestionario"});
+    tabela("pesq_clima_matriz_pessoas", {"id", "idPesquisa", "statusResposta"});
+    tabela("aval_perguntas", {"id", "idCategoria", "idMeta"});
+    tabela("aval_categorias", {"id", "idAvaliacao"});
+    tabela("aval_respostas", {"id", "idPergunta", "valor"});
+    TTabela* cargos = db.getTabela(QStringLiteral("cargos"));
+    TForeignKey fk;
+    fk.Campos = {cargos->getCampo(QStringLiteral("codFilial"))};
+    fk.Referencia.Tabela = hierarquias;
+    fk.Referencia.Campos = {hierarquias->getCampo(QStringLiteral("codigo"))};
+    cargos->addForeignKey(fk);
+    anterior_ = std::move(core::dbStruct);
+    core::dbStruct = std::move(estrutura);
+  }
+  ~DicionarioTeste() { core::dbStruct = std::move(anterior_); }
+
+ private:
+  std::unique_ptr<core::TEstruturaAbstract> anterior_;
+};
+
+// A user restricted to some employers and departments.
+class UsuarioTeste : public core::IUsuarioLogado {
+ public:
+  QStringList hierarquias, lotacoes, departamentos;
+  QString nome = QStringLiteral("ana");
+  int id() const override { return 7; }
+  int idGrupo() const override { return 1; }
+  QString login() const override { return nome; }
+  bool hasRestricoes() const override { return !hierarquias.isEmpty() || !departamentos.isEmpty(); }
+  QStringList getListaHierarquias() const override { return hierarquias; }
+  QStringList getListaHierarquiasLotacao() const override { return lotacoes; }
+  QStringList getListaDepartamentos() const override { return departamentos; }
+};
+
+// Answers questions with a fixed answer and keeps what it was asked.
+class InteracaoTeste : public core::IInteracao {
+ public:
+  core::TResposta resposta = core::TResposta::Nao;
+  QStringList perguntas, mensagens;
+  void mensagem(const QString& texto, const QString&) override { mensagens.append(texto); }
+  core::TResposta pergunta(const QString& texto, const QString&, core::TResposta) override {
+    perguntas.append(texto);
+    return resposta;
+  }
+};
+
+}  // namespace kelpo::test

@@ -1,0 +1,227 @@
+#include "core/base/uExceptions.h"
+#include "core/db/Contexto.h"
+#include "core/db/DicionarioTeste.h"
+#include "core/db/QueryBuilder.h"
+#include "core/util/uCompetencia.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "support/QStringPrinter.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace kelpo;
+using namespace kelpo::core;
+
+namespace {
+
+QStringList numeros(int n) {
+  QStringList l;
+  for (int i = 1; i <= n; ++i) l.append(QString::number(i));
+  return l;
+}
+
+// A month whose payroll is still open or already closed, as the payroll
+// competence answers it.
+class CompetenciaModulo : public TCompetencia {
+ public:
+  CompetenciaModulo(int ano, int mes, bool atual) : atual_(atual) {
+    setMesAno(uint8_t(mes), uint16_t(ano));
+    setId(1);
+  }
+  bool isCompetenciaAtual(db::Connection*) override { return atual_; }
+
+ private:
+  bool atual_;
+};
+
+}  // namespace
+
+TEST(QueryBuilder, ComposesTheStatementText) {
+  test::DicionarioTeste dic;
+  TQueryBuilder a(QStringLiteral("t"), QStringLiteral("a"));
+  EXPECT_EQ(a.getInstruction(), "select * from t a");
+
+  TQueryBuilder b(QStringLiteral("T"), QStringLiteral("a"));
+  b.setFields(QStringLiteral("a.ID, 'ABC' Rotulo"));
+  b.addLeftJoin(QStringLiteral("funcionarios"), QStringLiteral("f"), QStringLiteral("f.id = a.id"));
+  b.addWhere(QStringLiteral("a.nome = :nome"));
+  b.addExtraWhere(QStringLiteral("a.id > 0"));
+  b.setOrderBy(QStringLiteral("A.Nome"));
+  b.addExtraOrderBy(QStringLiteral("A.ID"));
+  // identifiers lower-cased, literals kept as written
+  EXPECT_EQ(b.getInstruction(),
+            "select a.id, 'ABC' rotulo from t a left join funcionarios f on f.id = a.id "
+            "where ( a.nome = :nome) and ( a.id > 0) order by a.nome,a.id");
+  b.clearExtras();
+  EXPECT_EQ(
+      b.getInstruction(),
+      "select a.id, 'ABC' rotulo from t a left join funcionarios f on f.id = a.id where ( a.nome = :nome) "
+      "order by a.nome");
+
+  EXPECT_EQ(b.getAlias(QStringLiteral("FUNCIONARIOS")), "f");
+  EXPECT_EQ(b.getAlias(QStringLiteral("cargos")), "");
+  EXPECT_NE(b.getField(QStringLiteral("f.codHierarquia")), nullptr);
+  EXPECT_EQ(b.getField(QStringLiteral("x.nome")), nullptr);
+
+  try {
+    TQueryBuilder c(QStringLiteral("Nada"), QStringLiteral("n"));
+    FAIL();
+  } catch (const EKelpoException& e) {
+    EXPECT_EQ(e.Message(), "Tabela/view \"Nada\" inexistente.");
+  }
+}
+
+TEST(QueryBuilder, ValueListsAreSplitAt999) {
+  test::DicionarioTeste dic;
+  EXPECT_EQ(condicaoListaValores(QStringLiteral("f.id"), icIn, {"1", "2", "3"}),
+            "( f.id in ( '1' ,'2' ,'3' ))");
+  EXPECT_EQ(condicaoListaValores(QStringLiteral("f"), icIn, {"o'k"}), "( f in ( 'o''k' ))");
+
+  struct Case {
+    int n;
+    TInClause clausula;
+    int listas;
+    const char* juncao;
+  };
+  for (const Case& c :
+       {Case{999, icIn, 1, ") or"}, Case{1000, icIn, 2, ") or"}, Case{1000, icNotIn, 2, ") and"}}) {
+    SCOPED_TRACE(c.n);
+    const QString texto = condicaoListaValores(QStringLiteral("f.id"), c.clausula, numeros(c.n));
+    EXPECT_EQ(texto.count(QStringLiteral("in (")), c.listas);
+    EXPECT_EQ(texto.count(QString::fromLatin1(c.juncao)), c.listas - 1);
+  }
+
+  TQueryBuilder b(QStringLiteral("t"), QStringLiteral("a"));
+  EXPECT_THROW(b.addWhere(QStringLiteral("a.id"), icIn, nullptr), EArgumentoInvalido);
+  const QStringList vazia;
+  b.addWhere(QStringLiteral("a.id"), icIn, &vazia);
+  EXPECT_FALSE(b.hasWhere());
+}
+
+TEST(QueryBuilder, RunsOnTheDatabase) {
+  test::DicionarioTeste dic;
+  test::ScratchSchema db;
+  db.connection().Execute(QStringLiteral("create table t (id int, nome varchar(40), dia date)"));
+  db.connection().Execute(QStringLiteral(
+      "insert into t select g, case when g % 2 = 0 then 'par' else 'impar' end, date '2024-03-01' + g "
+      "from generate_series(1, 1200) g"));
+
+  TQueryBuilder limite(QStringLiteral("t"), QStringLiteral("a"));
+  limite.setConexaoInterna(&db.connection());
+  limite.setOrderBy(QStringLiteral("a.id"));
+  limite.setLimit(10);
+  EXPECT_EQ(limite.CreateQuery()->RecordCount(), 10);
+  limite.setExtraLimit(3);
+  EXPECT_TRUE(limite.getInstruction().endsWith(QLatin1String("limit 3")));
+  EXPECT_EQ(limite.CreateQuery()->RecordCount(), 3);
+
+  TQueryBuilder lista(QStringLiteral("t"), QStringLiteral("a"));
+  lista.setConexaoInterna(&db.connection());
+  const QStringList mil = numeros(1000);
+  lista.addWhere(QStringLiteral("a.id::text"), icNotIn, &mil);
+  EXPECT_EQ(lista.CreateQuery()->RecordCount(), 200);
+
+  TQueryBuilder grupo(QStringLiteral("t"), QStringLiteral("a"));
+  grupo.setConexaoInterna(&db.connection());
+  grupo.setFields(QStringLiteral("a.nome, count(*) qtd, max(day(a.dia)) dia, max(last_day(a.dia)) fim"));
+  grupo.setGroupBy(QStringLiteral("a.nome"));
+  grupo.addHaving(QStringLiteral("count(*) > :minimo"));
+  grupo.setOrderBy(QStringLiteral("a.nome"));
+  grupo.setParameter(0, 10);
+  EXPECT_TRUE(grupo.getInstruction().contains(QLatin1String("extract(day from a.dia)")));
+  EXPECT_TRUE(grupo.getInstruction().contains(QLatin1String("last_day(a.dia)")));
+  auto q = grupo.CreateQuery();
+  ASSERT_EQ(q->RecordCount(), 2);
+  EXPECT_EQ(q->FieldByName(QStringLiteral("nome")).AsString(), "impar");
+  EXPECT_EQ(q->FieldByName(QStringLiteral("qtd")).AsInteger(), 600);
+
+  // a sub-select with a :name next to a cast, and a union of two builders
+  TQueryBuilder interno(QStringLiteral("t"), QStringLiteral("i"));
+  interno.addWhere(QStringLiteral("i.id::int <= :ate::int"));
+  TQueryBuilder externo(&interno, QStringLiteral("s"));
+  externo.setConexaoInterna(&db.connection());
+  externo.setParameter(0, 5);
+  EXPECT_EQ(externo.CreateQuery()->RecordCount(), 5);
+
+  TQueryBuilder uniao(true, true);
+  uniao.setConexaoInterna(&db.connection());
+  for (int i = 0; i < 2; ++i) {
+    auto parte = std::make_unique<TQueryBuilder>(QStringLiteral("t"), QStringLiteral("a"));
+    parte->addWhere(QStringLiteral("a.id = 1"));
+    uniao.addUnion(std::move(parte));
+  }
+  EXPECT_EQ(uniao.getInstruction(),
+            "(select * from t a where ( a.id = 1)) union all (select * from t a where ( a.id = 1))");
+  EXPECT_EQ(uniao.CreateQuery()->RecordCount(), 2);
+  EXPECT_THROW(TQueryBuilder(true, false).getInstruction(), EKelpoException);
+}
+
+TEST(QueryBuilder, DateRewriteLeavesLongerNamesAlone) {
+  EXPECT_EQ(standardize(QStringLiteral("select last_day(d), Day(d), month(d), year(d) from x")),
+            "select last_day(d), extract(day from d), extract(month from d), extract(year from d) from x");
+  EXPECT_EQ(standardize(QStringLiteral("select birthday(d) from x")), "select birthday(d) from x");
+}
+
+TEST(QueryBuilder, RestrictsToTheUsersEmployersOnce) {
+  test::DicionarioTeste dic;
+  test::UsuarioTeste usuario;
+  usuario.hierarquias = {QStringLiteral("01")};
+  usuario.departamentos = {QStringLiteral("D1")};
+  TContexto ctx;
+  ctx.usuario = &usuario;
+  TContextoScope escopo(ctx);
+
+  TQueryBuilder b(QStringLiteral("funcionarios"), QStringLiteral("a"));
+  const QString esperado =
+      "select * from funcionarios a where (( ( a.codHierarquia in ( '01' )) or a.codHierarquia is null ) and "
+      "( ( a.codDepartamento in ( 'D1' )) or a.codDepartamento is null ))";
+  EXPECT_EQ(b.getInstruction().toStdString(), esperado.toStdString());
+  EXPECT_EQ(b.getInstruction().toStdString(), esperado.toStdString());  // producing it again adds nothing
+
+  // every column of a foreign key to the employers is restricted as well
+  TQueryBuilder c(QStringLiteral("cargos"), QStringLiteral("c"));
+  EXPECT_TRUE(c.getInstruction().contains(QLatin1String("c.codFilial in ( '01' )")));
+  TQueryBuilder h(QStringLiteral("hierarquias"), QStringLiteral("h"));
+  EXPECT_TRUE(h.getInstruction().contains(QLatin1String("h.codigo in ( '01' )")));
+
+  TQueryBuilder livre(QStringLiteral("funcionarios"), QStringLiteral("a"), false);
+  EXPECT_EQ(livre.getInstruction(), "select * from funcionarios a");
+}
+
+TEST(QueryBuilder, ReadsAClosedMonthFromTheSnapshotTables) {
+  test::DicionarioTeste dic;
+  test::ScratchSchema db;
+  db.connection().Execute(QStringLiteral(
+      "create table hist_cargos (hist_ano int, hist_mes int, hist_processo varchar(3), codigo varchar(10))"));
+  db.connection().Execute(QStringLiteral("insert into hist_cargos values (2023, 4, 'fol', '1')"));
+
+  CompetenciaModulo aberta(2024, 1, true);
+  TContexto ctx;
+  ctx.competenciaFolha = &aberta;
+  ctx.conexao = &db.connection();
+  TContextoScope escopo(ctx);
+
+  TQueryBuilder atual(QStringLiteral("funcionarios"), QStringLiteral("a"));
+  atual.setModoHistorico(true);
+  EXPECT_EQ(atual.getInstruction(), "select * from funcionarios a");
+
+  TCompetencia abril;
+  abril.setMesAno(4, 2023);
+  TQueryBuilder b(QStringLiteral("funcionarios"), QStringLiteral("a"));
+  b.setModoHistorico(true);
+  b.setCompetencia(&abril);
+  b.addLeftJoin(QStringLiteral("cargos"), QStringLiteral("c"), QStringLiteral("c.codigo = a.id"));
+  EXPECT_EQ(b.getInstruction(),
+            "select * from hist_funcionarios a left join hist_cargos c on c.codigo = a.id and c.hist_ano = "
+            "2023 and "
+            "c.hist_mes = 4 and c.hist_processo = 'fol' where a.hist_ano = 2023 and a.hist_mes = 4 and "
+            "a.hist_processo = 'fol'");
+
+  TCompetencia maio;  // no snapshot rows: the live tables are read
+  maio.setMesAno(5, 2023);
+  TQueryBuilder semDados(QStringLiteral("funcionarios"), QStringLiteral("a"));
+  semDados.setModoHistorico(true);
+  semDados.setCompetencia(&maio);
+  EXPECT_EQ(semDados.getInstruction(), "select * from funcionarios a");
+}

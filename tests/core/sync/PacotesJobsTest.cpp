@@ -1,0 +1,117 @@
+// Rule packages that do not compile are reported in the logs without
+// stopping the others; scheduler jobs reach the database's scheduler.
+#include "core/sync/TDBPostgresAnalyser.h"
+#include "support/QStringPrinter.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace kelpo::core {
+namespace {
+
+QString unico(const char* prefixo) {
+  return QStringLiteral("%1%2")
+      .arg(QString::fromLatin1(prefixo))
+      .arg(QRandomGenerator::global()->bounded(1000000));
+}
+
+std::unique_ptr<TPackage> pacote(const QString& nome, const QString& corpo) {
+  auto p = std::make_unique<TPackage>(nome);
+  auto* f = p->AddFunction(std::make_unique<TStoredFunction>("valor"), vPublic);
+  f->setReturnType("integer");
+  f->addSQL(corpo);
+  return p;
+}
+
+QString ler(const QString& caminho) {
+  QFile f(caminho);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(Pacotes, AFailingPackageIsLoggedAndTheOthersInstall) {
+  test::ScratchSchema schema;
+  db::Connection& c = schema.connection();
+  QTemporaryDir pasta;
+  const QString bom = unico("bom"), sintaxe = unico("sintaxe"), tabela = unico("tabela");
+  TDatabase dic;
+  TDBPostgresAnalyser analisador(c, &dic);
+  analisador.setPastaLogs(pasta.path());
+  QFile antigo(QDir(pasta.path()).filePath("pck_compile.log"));
+  ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+  antigo.write("execucao anterior\r\n");
+  antigo.close();
+  analisador.setPackagesESocial([&] {
+    std::vector<std::unique_ptr<TPackage>> out;
+    out.push_back(pacote(bom, "return 7;"));
+    out.push_back(pacote(sintaxe, "return 7 +;"));
+    out.push_back(pacote(tabela, "return (select count(*) from tabela_inexistente);"));
+    return out;
+  });
+  analisador.analyse(false, false);
+
+  ASSERT_TRUE(analisador.isErrorAnalyse());
+  EXPECT_EQ(analisador.getErrorMessage(), "Instalando pacote pck_kelpo_" + tabela +
+                                              "\rErro: Não foi possivel atualizar os pacotes de regras do "
+                                              "eSocial. Por favor entre em contato com "
+                                              "a equipe de suporte para maiores informações.");
+  EXPECT_EQ(c.Query(QStringLiteral("select pck_kelpo_%1.valor()").arg(bom)).rows.at(0).at(0).toInt64(), 7);
+
+  const QString compile = ler(QDir(pasta.path()).filePath("pck_compile.log"));
+  EXPECT_TRUE(compile.startsWith("execucao anterior\r\n\r\r\r\n> Compilando Package: pck_kelpo_" + sintaxe))
+      << compile.toStdString();
+  EXPECT_TRUE(compile.contains("syntax error")) << compile;
+  EXPECT_TRUE(compile.contains("tabela_inexistente")) << compile;
+  EXPECT_FALSE(compile.contains("pck_kelpo_" + bom));
+  const QString erros = ler(QDir(pasta.path()).filePath("pck_error.log"));
+  EXPECT_TRUE(erros.contains("Package name: pck_kelpo_" + sintaxe + "\r\nDescription: ")) << erros;
+  EXPECT_TRUE(erros.contains("Package name: pck_kelpo_" + tabela)) << erros;
+  // The scripts of a package that stays broken are kept for inspection.
+  EXPECT_TRUE(QFile::exists(QDir(pasta.path()).filePath("pck_kelpo_" + sintaxe + "_body.sql")));
+  EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("pck_kelpo_" + bom + "_body.sql")));
+}
+
+struct Cancelar : IProgressoAnalise {
+  bool cancelado() const override { return true; }
+};
+
+TEST(Jobs, ACalendarExpressionBecomesACronScheduleUnderTheUpperCaseName) {
+  // The scheduler works in the cluster's main database only.
+  test::ScratchSchema schema;
+  db::Connection& c = schema.connection();
+  TDatabase dic;
+  auto* job = dic.addJob(std::make_unique<TJob>(unico("tj"), "PLSQL_BLOCK", "sysdate", true));
+  job->setRepeatInterval("FREQ=MINUTELY;INTERVAL=5");
+  job->Action() << "null;";
+  TDBPostgresAnalyser analisador(c, &dic);
+  analisador.analyse(false, false);
+  ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
+  EXPECT_TRUE(
+      analisador.Ocorrencias().contains(QStringLiteral("Serviço (job) %1 validado.").arg(job->getName())));
+  const db::Params nome{{QStringLiteral("nome"), job->getName()}};
+  EXPECT_EQ(c.Query("select schedule || ':' || active from cron.job where jobname = :nome", nome)
+                .rows.at(0)
+                .at(0)
+                .toString(),
+            "*/5 * * * *:true");
+
+  Cancelar cancelar;
+  analisador.setProgresso(&cancelar);
+  analisador.analyse(false, false);
+  EXPECT_TRUE(analisador.Ocorrencias().contains(
+      QStringLiteral("ATENÇÃO! Serviço (job) %1 não validado (cancelado pelo usuário).")
+          .arg(job->getName())));
+  EXPECT_EQ(c.Query("select count(*) from cron.job where jobname = :nome and active", nome)
+                .rows.at(0)
+                .at(0)
+                .toInt64(),
+            1);
+  c.Query("select cron.unschedule(:nome)", nome);
+}
+
+}  // namespace
+}  // namespace kelpo::core

@@ -1,0 +1,104 @@
+#include "core/base/InterfaceProgramas.h"
+#include "core/db/Contexto.h"
+#include "core/db/DicionarioTeste.h"
+#include "core/util/funcoesEmail.h"
+#include "platform/db/Connection.h"
+#include "platform/db/MemDataSet.h"
+#include "support/QStringPrinter.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace kelpo;
+using namespace kelpo::core;
+
+namespace {
+
+struct Programas : IProgramas {
+  QStringList ativos;
+  QStringList getModulosAtivos() const override { return ativos; }
+  QString getNomeModuloAtual() const override { return {}; }
+  QString getSiglaModuloAtual() const override { return {}; }
+  void setModuloAtual(const QString&) override {}
+  QString getNomeModulo(const QString&) const override { return {}; }
+  bool temModuloAtivo(const QString& sigla) const override { return ativos.contains(sigla); }
+};
+
+struct Avaliador : IFormulaSenhaPortal {
+  QString avaliar(const QString& formula, db::DataSet& c) override {
+    return formula.trimmed() + QLatin1Char(':') + c.FieldByName(QStringLiteral("id")).AsString();
+  }
+};
+
+struct Banco {
+  test::DicionarioTeste dic;
+  test::ScratchSchema db;
+  TContexto ctx;
+  std::unique_ptr<TContextoScope> escopo;
+  explicit Banco(const char* ddl) {
+    db.connection().Execute(QString::fromUtf8(ddl));
+    ctx.conexao = &db.connection();
+    escopo = std::make_unique<TContextoScope>(ctx);
+  }
+};
+
+}  // namespace
+
+TEST(ModelosEmail, InstallsBuiltInTemplatesOnce) {
+  Banco b(
+      "create table modelo_emails (codigo varchar(4), nome varchar(100), assunto varchar(100), texto text, "
+      "codigoSistema varchar(20), rotina varchar(40)); insert into modelo_emails (codigo, nome) values "
+      "('0002', 'a'), ('0003', 'b')");
+  EXPECT_TRUE(getInsertModeloEmailSistema(QStringLiteral("D'Ávila"), {}, {}, {}, {})
+                  .contains(QStringLiteral("'D''Ávila'")));
+  inserirModeloEmailSistema(QStringLiteral("Aviso d'água"), QStringLiteral("SYS1"),
+                            QStringLiteral("rescisao"), QStringLiteral("Assunto"), QStringLiteral("Texto"));
+  inserirModeloEmailSistema(QStringLiteral("Outro"), QStringLiteral("SYS1"), QStringLiteral("rescisao"), {},
+                            {});
+  const db::ResultSet r = b.db.connection().Query(
+      QStringLiteral("select codigo, nome from modelo_emails where codigoSistema = 'SYS1'"));
+  ASSERT_EQ(r.rows.size(), 1u);
+  EXPECT_EQ(r.rows[0][0].toString(), "0004");
+  EXPECT_EQ(r.rows[0][1].toString(), QStringLiteral("Aviso d'água"));
+  // the text of the statement runs as well
+  b.db.connection().Execute(
+      getInsertModeloEmailSistema(QStringLiteral("x"), {}, {}, QStringLiteral("SYS2"), {}));
+  EXPECT_EQ(b.db.connection()
+                .Query(QStringLiteral("select codigo from modelo_emails where codigoSistema = 'SYS2'"))
+                .rows[0][0]
+                .toString(),
+            "0005");
+}
+
+TEST(ModelosEmail, MailSettingsAndPortalPassword) {
+  Banco b(
+      "create table configuracoes (SMTP_servidor text, SMTP_porta text, email_remetente text, "
+      "SMTP_usuario text); insert into configuracoes values ('smtp', null, 'rh@x', null); "
+      "create table portal_configuracao (codformulasenha varchar(10)); "
+      "create table formulas (codigo varchar(10), formula text); insert into portal_configuracao values "
+      "(null)");
+  EXPECT_FALSE(ConfiguracaoSMTPValida());
+  b.db.connection().Execute(QStringLiteral("update configuracoes set SMTP_porta = '25'"));
+  EXPECT_TRUE(ConfiguracaoSMTPValida());
+
+  Programas programas;
+  programas.ativos = {QStringLiteral("GPE")};
+  IProgramas* anterior = programasI;
+  programasI = &programas;
+  Avaliador avaliador;
+  setFormulaSenhaPortal(&avaliador);
+  db::MemDataSet pessoa;
+  pessoa.AddField(QStringLiteral("id"), rtl::Variant::Type::Integer);
+  pessoa.CreateDataSet();
+  pessoa.Append();
+  pessoa.FieldByName(QStringLiteral("id")).SetAsInteger(5);
+  pessoa.Post();
+  EXPECT_EQ(getSenhaAutomaticaColaborador(pessoa), "");  // no formula named
+  b.db.connection().Execute(QStringLiteral(
+      "insert into formulas values ('F1', 'cpf'); update portal_configuracao set codformulasenha = 'F1'"));
+  EXPECT_EQ(getSenhaAutomaticaColaborador(pessoa), "cpf:5");
+  programas.ativos.clear();
+  EXPECT_EQ(getSenhaAutomaticaColaborador(pessoa), "");
+  setFormulaSenhaPortal(nullptr);
+  programasI = anterior;
+}
