@@ -16,13 +16,6 @@ constexpr uint16_t kMultiplicador = 52845;
 constexpr uint16_t kSoma = 22719;
 constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-std::optional<uint16_t> parseKey(const QString& text) {
-  bool ok = false;
-  const uint value = text.trimmed().toUInt(&ok);
-  if (!ok || value > 0xFFFF) return std::nullopt;
-  return uint16_t(value);
-}
-
 uint16_t nextState(uint16_t state, uint8_t scrambled) {
   return uint16_t((uint32_t(state) + scrambled) * kMultiplicador + kSoma);
 }
@@ -39,14 +32,18 @@ int letterValue(QChar c) {
 
 }  // namespace
 
+std::optional<uint16_t> lerChaveCifra(const QString& texto) {
+  bool ok = false;
+  const uint value = texto.trimmed().toUInt(&ok);
+  if (!ok || value > 0xFFFF) return std::nullopt;
+  return uint16_t(value);
+}
+
 uint16_t chaveSistema() {
-  if (auto key = parseKey(qEnvironmentVariable("KELPO_CHAVE_CRIPTOGRAFIA"))) return *key;
-  const QString config = app::configFilePath();
-  if (!config.isEmpty() && QFileInfo::exists(config)) {
-    rtl::TIniFile ini(config);
-    if (auto key = parseKey(ini.ReadString(u"SEGURANCA", u"ChaveCriptografia"))) return *key;
-  }
-  return CHAVE_PADRAO;
+  const auto key =
+      lerChaveCifra(app::installationSetting("KELPO_CHAVE_CRIPTOGRAFIA", u"SEGURANCA", u"ChaveCriptografia",
+                                             [](const QString& v) { return lerChaveCifra(v).has_value(); }));
+  return key ? *key : CHAVE_PADRAO;
 }
 
 QByteArray InternalEncrypt(const QByteArray& s, uint16_t key) {

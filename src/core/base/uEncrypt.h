@@ -4,6 +4,8 @@
 // base64 alphabet without padding: 1, 2 or 3 bytes give 2, 3 or 4 letters.
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -14,6 +16,8 @@ namespace kelpo::core {
 // The system key: the installation setting KELPO_CHAVE_CRIPTOGRAFIA (the
 // environment) or [SEGURANCA] ChaveCriptografia of Config.ini, a number from
 // 0 to 65535; without either, or with an unreadable value, the built-in key.
+// A key as settings write it (0..65535); nullopt when the text is not one.
+std::optional<uint16_t> lerChaveCifra(const QString& texto);
 uint16_t chaveSistema();
 inline constexpr uint16_t CHAVE_PADRAO = 27953;
 

@@ -12,15 +12,9 @@ namespace kelpo::core {
 namespace {
 
 int lerTimeout(const char* variavel, QStringView chave, int padrao) {
-  bool ok = false;
-  int v = qEnvironmentVariable(variavel).toInt(&ok);
-  if (ok && v > 0) return v;
-  const QString config = app::configFilePath();
-  if (!config.isEmpty() && QFileInfo::exists(config)) {
-    v = rtl::TIniFile(config).ReadString(u"REST", chave).toInt(&ok);
-    if (ok && v > 0) return v;
-  }
-  return padrao;
+  auto positivo = [](const QString& t) { return t.trimmed().toInt() > 0; };
+  const QString v = app::installationSetting(variavel, u"REST", chave, positivo);
+  return v.isEmpty() ? padrao : v.trimmed().toInt();
 }
 
 QString garantirBiblioteca(QString ns, QStringView biblioteca) {

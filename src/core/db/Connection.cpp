@@ -36,13 +36,6 @@ constexpr std::array<Provider, 4> kProviders{{{"MSSQL7", "MS SQL Server 7"},
 
 const QString kSecaoDatabase = QStringLiteral("DATABASE");
 
-std::optional<uint16_t> lerChave(const QString& text) {
-  bool ok = false;
-  const uint value = text.trimmed().toUInt(&ok);
-  if (!ok || value > 0xFFFF) return std::nullopt;
-  return uint16_t(value);
-}
-
 bool isOracle10Tag(const QString& banco) {
   return banco.compare(BANCO_ORACLE10, Qt::CaseInsensitive) == 0;
 }
@@ -70,13 +63,10 @@ QString providerCaption(int index) {
 }
 
 uint16_t chaveConexao() {
-  if (auto key = lerChave(qEnvironmentVariable("KELPO_CHAVE_CONEXAO"))) return *key;
-  const QString config = arquivoConfiguracao();
-  if (QFileInfo::exists(config)) {
-    const rtl::TIniFile ini(config);
-    if (auto key = lerChave(ini.ReadString(u"SEGURANCA", u"ChaveConexao"))) return *key;
-  }
-  return CHAVE_CONEXAO_PADRAO;
+  const auto key =
+      lerChaveCifra(app::installationSetting("KELPO_CHAVE_CONEXAO", u"SEGURANCA", u"ChaveConexao",
+                                             [](const QString& v) { return lerChaveCifra(v).has_value(); }));
+  return key ? *key : CHAVE_CONEXAO_PADRAO;
 }
 
 QString arquivoConfiguracao() {

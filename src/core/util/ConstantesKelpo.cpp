@@ -10,11 +10,7 @@
 namespace kelpo::core {
 
 QString TKelpoSoftware::urlBaseAjuda() {
-  const QString fromEnvironment = qEnvironmentVariable("KELPO_URL_AJUDA");
-  if (!fromEnvironment.isEmpty()) return fromEnvironment;
-  const QString config = app::configFilePath();
-  if (config.isEmpty() || !QFileInfo::exists(config)) return {};
-  return rtl::TIniFile(config).ReadString(u"AJUDA", u"URL");
+  return app::installationSetting("KELPO_URL_AJUDA", u"AJUDA", u"URL");
 }
 
 QString TKelpoSoftware::GetURLWiki(const QString& idWiki) {

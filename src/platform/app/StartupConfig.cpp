@@ -17,6 +17,17 @@ QString configFilePath() {
   return QDir::current().filePath(QStringLiteral("Config.ini"));
 }
 
+QString installationSetting(const char* environmentVariable, QStringView section, QStringView key,
+                            const std::function<bool(const QString&)>& accepts) {
+  auto usable = [&accepts](const QString& v) { return !v.isEmpty() && (!accepts || accepts(v)); };
+  const QString fromEnvironment = qEnvironmentVariable(environmentVariable);
+  if (usable(fromEnvironment)) return fromEnvironment;
+  const QString file = configFilePath();
+  if (!QFileInfo::exists(file)) return {};
+  const QString fromFile = rtl::TIniFile(file).ReadString(section, key);
+  return usable(fromFile) ? fromFile : QString();
+}
+
 std::optional<db::ConnectionParams> connectionFromConfig(const QString& file, const QString& section) {
   if (!QFileInfo::exists(file)) return std::nullopt;
   const rtl::TIniFile ini(file);
