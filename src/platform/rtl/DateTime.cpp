@@ -19,7 +19,11 @@ struct Split {
   int64_t timeMs;
 };
 
+// Far beyond the years 1 to 9999 the milliseconds no longer fit 64 bits.
+constexpr double kMaxDays = 100'000'000.0;
+
 Split split(TDateTime value) {
+  if (!(std::fabs(value) < kMaxDays)) throw EConvertError(QStringLiteral("Invalid date value"));
   auto scaled = int64_t(std::nearbyint(value * double(kMsPerDay)));
   return {scaled / kMsPerDay, (scaled < 0 ? -scaled : scaled) % kMsPerDay};
 }
@@ -95,9 +99,10 @@ TDateTime IncMonth(TDateTime value, int months) {
   Split s = split(value);
   int y, m, d;
   DecodeDate(value, y, m, d);
-  int total = y * 12 + (m - 1) + months;
-  y = total / 12;
-  m = total % 12 + 1;
+  const int64_t total = int64_t(y) * 12 + (m - 1) + months;
+  if (total < 12 || total >= 10000 * 12) throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+  y = int(total / 12);
+  m = int(total % 12) + 1;
   d = std::min(d, daysInMonth(y, m));
   return compose(int64_t(EncodeDate(y, m, d)), s.timeMs);
 }

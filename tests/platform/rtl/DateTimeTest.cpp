@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kelpo::rtl;
 
 namespace {
@@ -75,6 +77,16 @@ TEST(DateTime, IncMonthClampsTheDayAndKeepsTheTime) {
     EXPECT_EQ(ToQDate(IncMonth(FromQDate(c.from), c.months)), c.expected);
   }
   EXPECT_EQ(IncMonth(EncodeDate(2024, 1, 31) + 0.5), EncodeDate(2024, 2, 29) + 0.5);
+}
+
+TEST(DateTime, ValuesOutsideTheCalendarRaiseInsteadOfReadingGarbage) {
+  EXPECT_THROW(IncMonth(EncodeDate(1, 1, 15), -1), EConvertError);
+  EXPECT_THROW(IncMonth(EncodeDate(9999, 12, 15), 1), EConvertError);
+  EXPECT_THROW(IncMonth(EncodeDate(2024, 1, 15), -30'000), EConvertError);
+  int y, m, d;
+  EXPECT_THROW(DecodeDate(1e12, y, m, d), EConvertError);
+  EXPECT_THROW(ToMilliseconds(-1e15), EConvertError);
+  EXPECT_THROW(DateOf(std::nan("")), EConvertError);
 }
 
 TEST(DateTime, MillisecondsCountDurationsInFull) {

@@ -1,0 +1,152 @@
+// The formula interpreter: the tokens of one formula turned once into a
+// list of items, the formula's variables, functions and objects, and a walk
+// over the list from left to right each time `evaluate` runs. Contexts
+// derive from it and declare their names in `loadDefs`.
+#pragma once
+
+#include "core/base/StrPointer.h"
+#include "formula/language/FormulaValue.h"
+#include "formula/language/Lexico.h"
+#include "platform/rtl/Variant.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace kelpo::core {
+class TTabela;
+}
+namespace kelpo::db {
+class DataSet;
+class Field;
+}  // namespace kelpo::db
+
+namespace kelpo::formula {
+
+class IInteraction;
+
+// Item kinds beyond the token kinds.
+inline constexpr int FUNC = -1;         // a function call
+inline constexpr int OBJECT_FIELD = 6;  // object.field, one item
+
+// Stored codes of the relational operators.
+inline constexpr QChar IGUAL = u'=';
+inline constexpr QChar MAIOR = u'>';
+inline constexpr QChar MENOR = u'<';
+inline constexpr QChar MAIOR_IGUAL = u'}';
+inline constexpr QChar MENOR_IGUAL = u'{';
+inline constexpr QChar DIFERENTE = u'#';
+
+struct TTokenItem {
+  int id = 0;
+  int pos = 0;
+  QString lexeme;
+  rtl::Variant value;
+};
+
+struct TVariable {
+  QString name;
+  int varType = ftUndefined;
+  rtl::Variant value;
+};
+
+using TFunctionArgs = std::vector<rtl::Variant>;
+using TFunctionCall = std::function<rtl::Variant(const TFunctionArgs& args)>;
+
+struct TFunction {
+  QString name;
+  int returnType = ftInteger;
+  int paramCount = 0;  // -1: one or more
+  std::vector<int> paramType;
+  TFunctionCall execute;
+};
+
+// An object whose fields a formula reads as object.field. The interpreter
+// never owns the dataset or the dictionary table.
+struct TObjectSupport {
+  db::DataSet* query = nullptr;
+  const core::TTabela* table = nullptr;
+  bool supportRelation = false;
+  QString keyField;                   // field of `query` matched in a loop
+  db::Field* foreignField = nullptr;  // field of the outer object the loop matches
+};
+
+enum class TEntrance { teNone, teMethod, teOperation };
+
+class TEvaluate {
+ public:
+  // Declares `resultado`, the built-in names, and loads the lexer's tokens.
+  // EConvertError when a date literal is no calendar date.
+  TEvaluate(TLexico& tokens, int resultType);
+  virtual ~TEvaluate();
+  TEvaluate(const TEvaluate&) = delete;
+  TEvaluate& operator=(const TEvaluate&) = delete;
+
+  // Runs the formula and returns the value of `resultado`.
+  virtual rtl::Variant evaluate();
+
+  // Validation mode: every statement runs once with typed placeholders.
+  bool fDebug = false;
+  void setDebug(bool debug) { fDebug = debug; }
+
+  TVariable& addVariable(const QString& name, int varType, const rtl::Variant& value);
+  TVariable* getVariable(const QString& name);  // exact, lower-case name
+  bool existsVariable(const QString& name) const;
+  void setVariableValue(const QString& name, const rtl::Variant& value);
+
+  TFunction& addFunction(const QString& name, int returnType, TFunctionCall call, std::vector<int> paramType,
+                         int paramCount);
+  const TFunction* getFunction(const QString& name) const;  // exact, lower-case name
+  bool existsFunction(const QString& name) const;
+
+  TObjectSupport& addObject(const QString& name);
+  bool existsObject(const QString& name) const;
+  TObjectSupport& getObjectSupport(const QString& name);  // ESemanticError when unknown
+  bool supportRelation(const QString& name) const;
+
+  const std::vector<TTokenItem>& items() const { return items_; }
+
+ protected:
+  struct DeferLoad {};
+  // For contexts: declares `resultado` only; the context's constructor calls
+  // loadTokens once its own members exist, so its loadDefs runs.
+  TEvaluate(int resultType, DeferLoad);
+  void loadTokens(TLexico& tokens);
+
+  virtual void loadDefs();
+  virtual void getObjectValue(const TTokenItem& item, TObjectSupport& object, rtl::Variant& value);
+
+  // Arguments by position for the functions: a missing one raises the
+  // wrong-count message of the function instead of being read.
+  const rtl::Variant& arg(const TFunctionArgs& args, size_t index, const QString& function) const;
+  IInteraction& interaction() const;
+
+ private:
+  void registerBuiltins();
+  TVariable* variableAt(size_t index);  // the variable an identifier item names, cached
+  void assignVariable(TVariable* variable, const QString& name, const rtl::Variant& value);
+  rtl::Variant evaluateLevel(TEntrance level);
+  void step(rtl::Variant& acc, TEntrance level);
+  void stepArithmetic(rtl::Variant& acc, TEntrance level);
+  rtl::Variant callFunction();
+  void runStatementsUntil(int stop1, int stop2);
+  void skipToEndOfSe(bool stopAtSenao);
+  void runSe();
+  void runPercorra();
+  bool atEnd() const { return current_ >= items_.size(); }
+  int currentId() const { return atEnd() ? DOLLAR : items_[current_].id; }
+
+  std::vector<TTokenItem> items_;
+  size_t current_ = 0;
+  std::deque<TVariable> variables_;
+  std::vector<TVariable*> variableCache_;  // by item index
+  std::deque<TFunction> functions_;
+  std::unordered_map<size_t, const TFunction*> functionAt_;  // call items by index
+  core::TStringPointerList objects_;                         // lower-case name -> record of objectRecords_
+  std::vector<std::unique_ptr<TObjectSupport>> objectRecords_;
+};
+
+}  // namespace kelpo::formula

@@ -1,0 +1,275 @@
+#include "FormulaFixture.h"
+#include "core/dictionary/Campo.h"
+#include "core/dictionary/Tabela.h"
+#include "formula/language/AnalysisError.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemDataSet.h"
+
+#include <gtest/gtest.h>
+
+namespace kelpo::formula {
+namespace {
+
+using rtl::Variant;
+using test::Compiled;
+
+// "type:value", the value as the variant writes it, booleans as V/F.
+std::string describe(const Variant& v) {
+  const QString text = v.type() == Variant::Type::Boolean ? QString(v.toBool() ? u'V' : u'F') : v.toString();
+  return (QString::number(typeCodeOf(v)) + u':' + text).toStdString();
+}
+
+std::string evaluate(const char* text) {
+  Compiled c(QString::fromUtf8(text));
+  return describe(c.run());
+}
+
+TEST(TEvaluate, EvaluatesLeftToRightWithTheLanguagesOwnOrder) {
+  struct Case {
+    const char* text;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"", "3:0"},
+      {"resultado := 10 / 3", "6:3,3333"},
+      {"resultado := 1 / 3 * 3", "6:0,9999"},
+      {"resultado := 10 - 2 - 3", "6:11"},
+      {"resultado := (10 - 2) - 3", "6:5"},
+      {"resultado := 10 - 2 + 3", "6:5"},
+      {"resultado := 2 + 3 * 4", "6:14"},
+      {"resultado := 2 * 3 ^ 2", "5:36"},
+      {"resultado := 8 / 2 * 2", "6:8"},
+      {"resultado := 2 * (3 + 4)", "6:14"},
+      {"resultado := 5 / 0", "3:0"},
+      {"resultado := 1 / (2 - 2)", "3:0"},
+      // A failing "/" or "^" gives 0 and the walk goes on after its operand.
+      {"resultado := 10 / textoParaData('x') + 1", "6:1"},
+      {"resultado := 10 / (2 * textoParaData('x')) + 1", "6:1"},
+      {"resultado := (0 - 8) ^ 0.5", "3:0"},
+      {"resultado := 'abc' ^ 2", "3:0"},
+      {"resultado := 0 - 1", "6:-1"},
+      {"resultado := 0.0003 / 2", "6:0,0002"},  // ties to even at the 4th decimal
+      {"resultado := 0.0001 / 2", "6:0"},
+      {"resultado := 1.23456", "6:1,2346"},
+      {"resultado := 1 + 2 > 1", "6:0"},  // 1 + (2 > 1), true counting -1
+      {"resultado := {02/01/2024} - {01/01/2024}", "5:1"},
+      {"resultado := {31/12/2023} + 1", "7:01/01/2024"},
+      {"resultado := 'a' + \"b\"", "256:ab"},
+      {"resultado := 3 = 3 E 2 > 1", "11:V"},
+      {"resultado := 1 > 2 OU 2 > 1", "11:V"},
+      {"resultado := 'b' > 'a'", "11:V"},
+      {"resultado := (1 > 2)", "11:F"},
+      {"x := 1\rSE x = 1\r  resultado := 2\rSENAO\r  resultado := 3\rFIMSE", "6:2"},
+      {"x := 2\rSE x = 1\r  resultado := 2\rSENAO\r  resultado := 3\rFIMSE", "6:3"},
+      {"x := 2\rSE x = 1\r  resultado := 2\rFIMSE", "3:0"},
+      // Nested blocks are skipped whole.
+      {"SE 1 = 1\r  SE 1 = 2\r    resultado := 1\r  SENAO\r    resultado := 2\r  FIMSE\r"
+       "SENAO\r  SE 1 = 1\r    resultado := 3\r  FIMSE\rFIMSE",
+       "6:2"},
+      {"SE 1 = 2\r  SE 1 = 1\r    resultado := 1\r  FIMSE\rSENAO\r  resultado := resultado + 5\rFIMSE",
+       "6:5"},
+      {"x := x + 1\rresultado := x * 2", "6:2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(evaluate(c.text), c.result);
+  }
+}
+
+TEST(TEvaluate, RunsVeryLongAndDeeplyNestedFormulas) {
+  QString sum = QStringLiteral("resultado := 1");
+  for (int i = 0; i < 20000; ++i) sum += QStringLiteral(" + 1");
+  EXPECT_EQ(describe(Compiled(sum).run()), "6:20001");
+
+  const QString nested = QStringLiteral("resultado := ") + QString(300, u'(') + QStringLiteral("2 * 3") +
+                         QString(300, u')') + QStringLiteral(" + 1");
+  EXPECT_EQ(describe(Compiled(nested).run()), "6:7");
+
+  QString blocks;
+  for (int i = 0; i < 150; ++i) blocks += QStringLiteral("SE 1 = 1\r");
+  blocks += QStringLiteral("resultado := 5\r");
+  for (int i = 0; i < 150; ++i) blocks += QStringLiteral("FIMSE\r");
+  EXPECT_EQ(describe(Compiled(blocks).run()), "6:5");
+}
+
+TEST(TEvaluate, VariablesKeepTheirValuesBetweenRuns) {
+  Compiled c(QStringLiteral("n := n + 1\rSE n < 3\r  resultado := n * 10\rFIMSE"));
+  EXPECT_EQ(describe(c.run()), "6:10");
+  EXPECT_EQ(describe(c.run()), "6:20");
+  EXPECT_EQ(describe(c.run()), "6:20");  // not assigned: the last value stays
+  EXPECT_EQ(describe(c.evaluator->getVariable(QStringLiteral("n"))->value), "6:3");
+}
+
+TEST(TEvaluate, ValidationRunsBothBranches) {
+  const QString text = QStringLiteral("SE 1 = 1\r  a := 1\rSENAO\r  b := dia(dataatual)\rFIMSE\rc := 1");
+  Compiled normal(text);
+  normal.run();
+  EXPECT_EQ(describe(normal.evaluator->getVariable(QStringLiteral("b"))->value), "3:0");
+  EXPECT_EQ(normal.evaluator->getVariable(QStringLiteral("b"))->varType, ftUndefined);
+
+  Compiled validation(text);
+  validation.evaluator->setDebug(true);
+  validation.run();
+  for (const char* name : {"a", "b", "c"})
+    EXPECT_NE(validation.evaluator->getVariable(QString::fromLatin1(name))->varType, ftUndefined) << name;
+  // A function gives the placeholder of its type.
+  EXPECT_EQ(describe(validation.evaluator->getVariable(QStringLiteral("b"))->value), "3:0");
+}
+
+TEST(TEvaluate, RaisesTypeErrorsWithTheirPositions) {
+  struct Case {
+    const char* text;
+    int resultType;
+    bool validation;
+    const char* message;
+    int position;
+  };
+  const Case cases[] = {
+      {"x := 1\rSE x\rFIMSE", ftUndefined, false, "Tipo de dado incorreto", 12},
+      {"x := 1\rx := \"a\"", ftUndefined, false, "Tipo de dado inválido", 13},
+      {"resultado := {01/01/2024}", ftCurrency, false, "Tipo de dado inválido", 14},
+      {"resultado := 1 > 2", ftString, false, "Tipo de dado inválido", 18},
+      {"x := tamanho(1)", ftUndefined, true, "Tipo incorreto de parâmetros para a função \"tamanho\"", 16},
+      {"x := somadia({01/01/2024})", ftUndefined, true,
+       "Número incorreto de parâmetros para a função \"somadia\"", 27},
+      {"x := somadia({01/01/2024})", ftUndefined, false,
+       "Número incorreto de parâmetros para a função \"somadia\"", -1},
+      {"x := maximo(1, 'a')", ftUndefined, true, "Tipo incorreto de parâmetros para a função \"maximo\"", 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Compiled compiled(QString::fromUtf8(c.text), c.resultType);
+    compiled.evaluator->setDebug(c.validation);
+    try {
+      compiled.run();
+      ADD_FAILURE() << "no error";
+    } catch (const ESemanticError& e) {
+      EXPECT_EQ(e.getMessage().toStdString(), c.message);
+      EXPECT_EQ(e.getPosition(), c.position);
+    }
+  }
+}
+
+TEST(TEvaluate, AnUnknownNameAtRunTimeIsReportedInBothModes) {
+  for (bool validation : {true, false}) {
+    Compiled c(QStringLiteral("resultado := w + 1"), ftUndefined, /*parse=*/false);
+    c.evaluator->setDebug(validation);
+    try {
+      c.run();
+      ADD_FAILURE() << "no error";
+    } catch (const ESemanticError& e) {
+      EXPECT_EQ(e.getMessage(), QStringLiteral("Variável inexistente \"w\""));
+      EXPECT_EQ(e.getPosition(), 14);
+    }
+  }
+}
+
+// A context declares its own names in loadDefs, after the general ones.
+class TEvaluateDeTeste : public TEvaluate {
+ public:
+  explicit TEvaluateDeTeste(TLexico& tokens) : TEvaluate(ftCurrency, DeferLoad{}) { loadTokens(tokens); }
+
+ protected:
+  void loadDefs() override {
+    TEvaluate::loadDefs();
+    addVariable(QStringLiteral("salario"), ftCurrency, rtl::Currency(1000));
+    addFunction(
+        QStringLiteral("dobro"), ftCurrency,
+        [this](const TFunctionArgs& args) {
+          return arithmetic('*', arg(args, 0, QStringLiteral("dobro")), Variant(2));
+        },
+        {ftCurrency}, 1);
+  }
+};
+
+TEST(TEvaluate, ContextsAddTheirNamesBeforeTheTokensLoad) {
+  TLexico lexer(QStringLiteral("resultado := dobro(salario) + tamanho('ab')\r"));
+  TEvaluateDeTeste context(lexer);
+  TSemantico semantic(context);
+  TSintatico().parse(lexer, semantic);
+  EXPECT_EQ(context.items().front().id, t_id);
+  EXPECT_EQ(context.items()[2].id, FUNC);
+  EXPECT_EQ(describe(context.evaluate()), "6:2002");
+}
+
+// Employees and their dependants, the dependants sorted by employee.
+class TEvaluatePercorra : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tabela.addCampo(std::make_unique<core::TCampo>(
+        QStringLiteral("idColaborador"), QStringLiteral("Colaborador"), core::tcInt, core::tcNotNull));
+    tabela.addCampo(std::make_unique<core::TCampo>(QStringLiteral("valor"), QStringLiteral("Valor"),
+                                                   core::tcDecimal, 15, 2, core::tcNull));
+    colaboradores.AddField(QStringLiteral("id"), Variant::Type::Integer);
+    colaboradores.CreateDataSet();
+    for (int id : {1, 2, 9}) {
+      colaboradores.Append();
+      colaboradores.FieldByName(QStringLiteral("id")).SetValue(id);
+      colaboradores.Post();
+    }
+    dependentes.AddField(QStringLiteral("idColaborador"), Variant::Type::Integer);
+    dependentes.AddField(QStringLiteral("valor"), Variant::Type::Currency);
+    dependentes.CreateDataSet();
+    const std::pair<int, const char*> rows[] = {{1, "10"}, {2, "1,5"}, {2, ""}, {2, "2,25"}, {3, "100"}};
+    for (auto [id, valor] : rows) {
+      dependentes.Append();
+      dependentes.FieldByName(QStringLiteral("idColaborador")).SetValue(id);
+      dependentes.FieldByName(QStringLiteral("valor")).SetAsString(QString::fromLatin1(valor));
+      dependentes.Post();
+    }
+  }
+
+  Compiled compile(const QString& text) {
+    Compiled c(text, ftUndefined, false);
+    TObjectSupport& object = c.evaluator->addObject(QStringLiteral("dependente"));
+    object.query = &dependentes;
+    object.table = &tabela;
+    object.supportRelation = true;
+    object.keyField = QStringLiteral("idColaborador");
+    object.foreignField = &colaboradores.FieldByName(QStringLiteral("id"));
+    c.parse();
+    return c;
+  }
+
+  void moveTo(int id) { ASSERT_TRUE(colaboradores.Locate(QStringLiteral("id"), Variant(id))); }
+
+  core::TTabela tabela{QStringLiteral("dependentes"), QStringLiteral("Dependentes")};
+  db::MemDataSet colaboradores;
+  db::MemDataSet dependentes;
+};
+
+TEST_F(TEvaluatePercorra, RunsTheBodyOncePerRelatedRow) {
+  Compiled c = compile(QStringLiteral(
+      "total := 0\rn := 0\rPERCORRA dependente\r  total := total + dependente.valor\r  n := n + 1\r"
+      "FIMPERCORRA\rresultado := total * 100 + n"));
+  moveTo(2);
+  EXPECT_EQ(describe(c.run()), "6:378");  // 1,50 + 0 (null) + 2,25, three rows
+  moveTo(1);
+  EXPECT_EQ(describe(c.run()), "6:1001");
+}
+
+TEST_F(TEvaluatePercorra, NoRelatedRowsSkipsTheBodyAndNestedLoops) {
+  Compiled c = compile(QStringLiteral(
+      "n := 0\rPERCORRA dependente\r  PERCORRA dependente\r    n := n + 1\r  FIMPERCORRA\r  n := n + 10\r"
+      "FIMPERCORRA\rresultado := n + 1"));
+  moveTo(9);
+  EXPECT_EQ(describe(c.run()), "6:1");
+}
+
+TEST_F(TEvaluatePercorra, ValidationChecksFieldsAgainstTheDictionary) {
+  Compiled c =
+      compile(QStringLiteral("PERCORRA dependente\r  x := dependente.valor + dependente.idcolaborador\r"
+                             "FIMPERCORRA\ry := dependente.outro"));
+  c.evaluator->setDebug(true);
+  try {
+    c.run();
+    FAIL() << "accepted an unknown field";
+  } catch (const ESemanticError& e) {
+    EXPECT_EQ(e.getMessage(), QStringLiteral("Propriedade inválida para o objeto \"dependente.outro\""));
+    EXPECT_EQ(e.getPosition(), 89);
+  }
+  EXPECT_EQ(describe(c.evaluator->getVariable(QStringLiteral("x"))->value), "6:0");
+}
+
+}  // namespace
+}  // namespace kelpo::formula
