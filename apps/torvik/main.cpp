@@ -1,7 +1,12 @@
 // Torvik, the desktop program of the HR, payroll and safety staff.
+#include "core/base/uExceptions.h"
+#include "core/db/Connection.h"
+#include "core/db/Contexto.h"
+#include "core/sync/InicioBanco.h"
+#include "core/sync/forms/ProgressoAnaliseJanela.h"
 #include "platform/app/StartupConfig.h"
-#include "platform/db/DatabaseError.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/ProgressDialog.h"
 #include "version.h"
 
 #include <QApplication>
@@ -14,15 +19,22 @@ using namespace kelpo;
 
 namespace {
 
-QString connectionStatus() {
-  const QString file = app::configFilePath();
-  const auto params = app::connectionFromConfig(file);
-  if (!params) return QStringLiteral("Sem banco configurado em %1").arg(file);
+// Opens the configured database; an empty schema is built on the way, in
+// the progress window.
+QString abrirBanco(core::TConnection& conexao, core::IProgressoAnalise& progresso) {
   try {
-    db::Connection connection(*params);
-    return QStringLiteral("Conectado: %1 (esquema %2)").arg(params->database, params->schema);
-  } catch (const db::EDatabaseError& e) {
-    return QStringLiteral("Falha ao conectar: %1").arg(e.Message());
+    core::TOpcoesInicio opcoes;
+    opcoes.variante = core::TVarianteEstrutura::Torvik;
+    opcoes.pastaLogs = app::dataFolder();
+    opcoes.progresso = &progresso;
+    const core::TResultadoInicio inicio = core::iniciarBanco(conexao, opcoes);
+    QString status =
+        QStringLiteral("Conectado: %1 (esquema %2)").arg(conexao.basedados(), conexao.getSchema());
+    if (inicio.erro) return status + QStringLiteral(" - falha na estrutura: ") + inicio.mensagemErro;
+    if (inicio.primeiroInicio) status += QStringLiteral(" - estrutura criada");
+    return status;
+  } catch (const std::exception& e) {
+    return QStringLiteral("Falha ao conectar: %1").arg(core::exceptionMessage(e));
   }
 }
 
@@ -37,15 +49,29 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  core::TConnection conexao;
+  QString status;
+  {
+    widgets::ProgressDialog janela;
+    janela.SetWorker([&](widgets::ProgressDialog& d) {
+      core::TProgressoAnaliseJanela progresso(d);
+      status = abrirBanco(conexao, progresso);
+    });
+    janela.ShowModal();
+  }
+  core::TContexto contexto;
+  contexto.conexao = conexao.getConnection();
+  const core::TContextoScope escopo(contexto);
+
   QMainWindow window;
   window.setObjectName(QStringLiteral("FormTorvik"));
   window.setWindowTitle(QStringLiteral("Torvik %1").arg(QString::fromLatin1(version::kText)));
-  auto* status = new QLabel(connectionStatus(), &window);
-  status->setObjectName(QStringLiteral("lblConexao"));
-  window.statusBar()->addWidget(status);
+  auto* rotulo = new QLabel(status, &window);
+  rotulo->setObjectName(QStringLiteral("lblConexao"));
+  window.statusBar()->addWidget(rotulo);
   window.resize(1024, 700);
   window.show();
-  std::printf("Torvik %s: %s\n", version::kText, qPrintable(status->text()));
+  std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));
   std::fflush(stdout);
   return application.exec();
 }

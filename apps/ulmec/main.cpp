@@ -1,6 +1,8 @@
 // Ulmec, the web-API server of the employee portal and partners.
-#include "platform/app/StartupConfig.h"
-#include "platform/db/DatabaseError.h"
+#include "core/base/uExceptions.h"
+#include "core/db/Connection.h"
+#include "core/db/Contexto.h"
+#include "core/sync/InicioBanco.h"
 #include "version.h"
 
 #include <QGuiApplication>
@@ -16,19 +18,19 @@ int main(int argc, char** argv) {
   std::printf("Ulmec %s\n", version::kText);
   if (QGuiApplication::arguments().contains(QStringLiteral("--version"))) return 0;
 
-  const QString file = app::configFilePath();
-  const auto params = app::connectionFromConfig(file);
-  if (!params) {
-    std::fprintf(stderr, "Ulmec: no database section in %s\n", qPrintable(file));
-    return 1;
-  }
+  core::TConnection conexao;
   try {
-    db::Connection connection(*params);
-    std::printf("Ulmec: database %s, schema %s reachable\n", qPrintable(params->database),
-                qPrintable(params->schema));
-  } catch (const db::EDatabaseError& e) {
-    std::fprintf(stderr, "Ulmec: %s\n", e.what());
+    core::TOpcoesInicio opcoes;
+    opcoes.variante = core::TVarianteEstrutura::Ulmec;
+    core::iniciarBanco(conexao, opcoes);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Ulmec: %s\n", qPrintable(core::exceptionMessage(e)));
     return 1;
   }
+  core::TContexto contexto;
+  contexto.conexao = conexao.getConnection();
+  const core::TContextoScope escopo(contexto);
+  std::printf("Ulmec: database %s, schema %s reachable\n", qPrintable(conexao.basedados()),
+              qPrintable(conexao.getSchema()));
   return 0;
 }

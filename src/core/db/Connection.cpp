@@ -1,6 +1,7 @@
 #include "core/db/Connection.h"
 
 #include "core/dictionary/EstruturaAbstract.h"
+#include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
 
 #include "core/base/ApiUtil.h"
@@ -187,6 +188,13 @@ bool TConnection::connect(std::unique_ptr<db::Connection>& conn, const QString& 
       throw EConnectionException(QStringLiteral("Falha aplicando o esquema de dados."), &e);
     }
   }
+  // Every session works on its own copies of the temporary tables.
+  try {
+    criarTabelasTemporariasSessao(*conn);
+  } catch (const std::exception& e) {
+    conn.reset();
+    throw EConnectionException(QStringLiteral("Falha criando as tabelas temporárias da sessão."), &e);
+  }
   return true;
 }
 
@@ -200,6 +208,12 @@ bool TConnection::test(const QString& banco, const QString& database, const QStr
 db::Connection* TConnection::getConnection() {
   TConnection* padrao = oConexao ? oConexao : this;
   return padrao->fConnection.get();
+}
+
+std::unique_ptr<db::Connection> TConnection::novaSessao() {
+  std::unique_ptr<db::Connection> sessao;
+  connect(sessao, banco, database, servidor, porta, usuario, schema, senha);
+  return sessao;
 }
 
 db::Connection* TConnection::getObjConexao() {

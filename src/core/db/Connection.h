@@ -63,6 +63,10 @@ class TConnection : public IConexao {
 
   db::Connection* getConnection() override;
   db::Connection* getObjConexao();
+  // A session of its own on these settings, for a background thread; like
+  // every session it gets its temporary tables. EConnectionException when
+  // the server refuses.
+  std::unique_ptr<db::Connection> novaSessao();
   // The schema synchroniser of this connection; null before the first connect.
   TDBAnalyser* getAnalisador();
   // A query on the default connection; opened when `abrir`.

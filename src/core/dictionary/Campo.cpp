@@ -42,7 +42,10 @@ TCampo::TCampo(const QString& nome, const QString& titulo, const QString& descri
 }
 
 std::unique_ptr<TCampo> TCampo::clone() const {
-  return std::make_unique<TCampo>(nome_, descricao_, tipo_, tamanho_, precisao_, nulo_, default_);
+  auto copia = std::make_unique<TCampo>(nome_, descricao_, tipo_, tamanho_, precisao_, nulo_, default_);
+  // A copy of a secret (a history or staging table) is as secret as its source.
+  copia->setSegredo(segredo_);
+  return copia;
 }
 
 TFieldExpression::TFieldExpression(const QString& expressao, const QString& alias, const QString& descricao,

@@ -96,8 +96,13 @@ class TCampo : public IField {
   TXMLElemento getTipoElemento() const { return tipoElemento_; }
   // The pick-list provider's name, empty when the column has none.
   QString listPutProcedure() const { return put_; }
+  // A column holding a password, token or similar secret: audit trails
+  // record that it changed, never its value.
+  void setSegredo(bool segredo) { segredo_ = segredo; }
+  bool isSegredo() const { return segredo_; }
 
-  // Name, description, type, size, precision, null kind and default only.
+  // Name, description, type, size, precision, null kind, default and the
+  // secret flag only.
   std::unique_ptr<TCampo> clone() const;
 
  private:
@@ -114,6 +119,7 @@ class TCampo : public IField {
   QString nameCheck_;
   TXMLElemento tipoElemento_ = tcElemento;
   bool identificador_ = false;
+  bool segredo_ = false;
 };
 
 using TCampos = std::vector<TCampo*>;

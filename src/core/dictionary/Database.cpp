@@ -5,8 +5,10 @@
 namespace kelpo::core {
 
 std::vector<TTabelasModulos>& tabelasModulos() {
-  static std::vector<TTabelasModulos> lista;
-  return lista;
+  // Never destroyed: the program's dictionary (a global) clears it when it
+  // goes at exit, which may be after this list's own destruction.
+  static auto* lista = new std::vector<TTabelasModulos>;
+  return *lista;
 }
 
 namespace {

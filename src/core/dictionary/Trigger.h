@@ -37,6 +37,16 @@ class TTrigger {
   void setEvento(TEvento v) { evento_ = v; }
   void setAcao(TAcao v) { acao_ = v; }
 
+  // Fires on updates whose SET list names one of these columns, changed or not.
+  void setColunasUpdate(const QStringList& colunas) { colunasUpdate_ = colunas; }
+  QStringList getColunasUpdate() const { return colunasUpdate_; }
+  // Names the statement's transition tables (old and new rows); either may be
+  // empty. The server takes them only on an after trigger of one event and
+  // without an update column list.
+  void setReferencing(const QString& tabelaAntigos, const QString& tabelaNovos);
+  QString getTabelaAntigos() const { return tabelaAntigos_; }
+  QString getTabelaNovos() const { return tabelaNovos_; }
+
  private:
   QString nomeTrigger_;
   QString tabela_;
@@ -44,6 +54,9 @@ class TTrigger {
   TAcao acao_;
   TNivelTrigger nivel_;
   QStringList linhas_;
+  QStringList colunasUpdate_;
+  QString tabelaAntigos_;
+  QString tabelaNovos_;
 };
 
 }  // namespace kelpo::core

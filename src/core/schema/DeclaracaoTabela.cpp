@@ -26,6 +26,23 @@ TTabela& tabelaReferida(TDatabase& db, const char* nome, const QString& origem) 
   return *t;
 }
 
+// Columns that hold a password or token; the table declarations carry no
+// flag of their own.
+struct ColunaSecreta {
+  const char* tabela;
+  const char* coluna;
+};
+constexpr ColunaSecreta kColunasSecretas[] = {
+    {"usuarios", "senha"},           {"usuarios", "usuIntSenha"},       {"pessoas", "portal_senha"},
+    {"configuracoes", "SMTP_senha"}, {"configuracoes", "token_system"}, {"hierarquias", "cert_senha"},
+};
+
+void marcarSegredos(TTabela& t) {
+  for (const ColunaSecreta& s : kColunasSecretas)
+    if (t.getNome().compare(QLatin1String(s.tabela), Qt::CaseInsensitive) == 0)
+      if (TCampo* c = t.getCampo(QLatin1String(s.coluna))) c->setSegredo(true);
+}
+
 void adicionarFk(const FkDecl& fk, TTabela& t, TDatabase& db) {
   t.addForeignKey(nomes(fk.campos), &tabelaReferida(db, fk.tabela, t.getNome()), nomes(fk.referencias),
                   fk.onDelete, fk.onUpdate, fk.makeIndex);
@@ -67,6 +84,7 @@ std::unique_ptr<TTabela> construirTabela(const TabelaDecl& d, TDatabase& db, con
   auto t = std::make_unique<TTabela>(texto(d.nome), texto(d.descricao), d.temporaria);
   if (d.copiaDe) t->addCampos(tabelaReferida(db, d.copiaDe, t->getNome()).getCampos());
   for (const ColunaDecl& c : d.colunas) t->addCampo(construirCampo(c), c.adicional);
+  marcarSegredos(*t);
   if (d.primaryKey) t->setPrimaryKey(nomes(d.primaryKey));
   for (const FkDecl& fk : d.fks)
     if (!fksAdiadas.contains(texto(fk.campos), Qt::CaseInsensitive)) adicionarFk(fk, *t, db);

@@ -45,6 +45,7 @@ struct TExtensoesEstrutura {
   Passo MontarJobs;
   Passo montarCamposExtras;  // before the temporary tables
   std::function<std::vector<TEntradaHistorica>()> tabelasHistoricas;
+  bool objetosBancoRegistrados = false;  // the general database objects are hooked in
 };
 void setExtensoesEstrutura(TExtensoesEstrutura extensoes);
 const TExtensoesEstrutura& extensoesEstrutura();

@@ -45,6 +45,9 @@ QString insercao(const TTabela& t, const char* operacao, const QString& registro
       .arg(sqlLiteral(QString::fromLatin1(operacao)), sqlLiteral(t.getNome()), chave(t, registro));
 }
 
+// A secret column's trail says only that it changed.
+const QString kAlterado = QStringLiteral("'(alterado)'");
+
 QString detalhe(const QString& campo, const QString& antigo, const QString& novo) {
   return QStringLiteral(
              "insert into log_detalhes(idlog, campo, valorantigo, valornovo) values (v_newid, %1, "
@@ -136,8 +139,11 @@ std::unique_ptr<TTrigger> TManutencaoLog::criarTriggerLog(const TTabela& tabela)
     if (!teste.isEmpty()) t->addSQL(QStringLiteral("end if;"));
     for (TCampo* c : campos) {
       const QString col = nomeSql(c->getNome());
+      const bool segredo = c->isSegredo();
       t->addSQL(QStringLiteral("  if v_newid is not null and new.%1 is distinct from old.%1 then ").arg(col) +
-                detalhe(c->getNome(true), "old." + col, "new." + col) + " end if;");
+                detalhe(c->getNome(true), segredo ? QStringLiteral("null") : "old." + col,
+                        segredo ? kAlterado : "new." + col) +
+                " end if;");
     }
     t->addSQL(QStringLiteral("end if;"));
     t->addSQL(QStringLiteral("if tg_op = 'DELETE' then"));
@@ -145,7 +151,8 @@ std::unique_ptr<TTrigger> TManutencaoLog::criarTriggerLog(const TTabela& tabela)
     for (TCampo* c : campos) {
       const QString col = nomeSql(c->getNome());
       t->addSQL(QStringLiteral("  if old.%1 is not null then ").arg(col) +
-                detalhe(c->getNome(true), "old." + col, QStringLiteral("null")) + " end if;");
+                detalhe(c->getNome(true), c->isSegredo() ? kAlterado : "old." + col, QStringLiteral("null")) +
+                " end if;");
     }
     t->addSQL(QStringLiteral("end if;"));
     t->addSQL(QStringLiteral("end if;"));

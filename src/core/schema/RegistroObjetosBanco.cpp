@@ -10,6 +10,8 @@ namespace kelpo::core {
 
 void registrarObjetosBanco() {
   TExtensoesEstrutura e = extensoesEstrutura();
+  if (e.objetosBancoRegistrados) return;
+  e.objetosBancoRegistrados = true;
   e.MontarTriggersESocial = [anterior = e.MontarTriggersESocial](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();

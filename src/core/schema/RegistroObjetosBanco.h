@@ -4,7 +4,8 @@
 
 namespace kelpo::core {
 
-// Keeps the extensions already registered and adds the trigger steps. The
+// Keeps the extensions already registered and adds the trigger steps, once
+// however often it is called (until the extensions are replaced). The
 // general triggers are declared with the eSocial ones, once every table
 // they touch is declared.
 void registrarObjetosBanco();

@@ -44,18 +44,15 @@ std::unique_ptr<TTrigger> comTexto(const char* nome, const char* tabela, TEvento
   return t;
 }
 
-// Only the answer columns the sending machinery writes put a row on the
-// work list.
+// Fires only for statements that set an answer column (see the trigger's
+// update column list), whether or not the value changed.
 const char* const kProtocoloLinha = R"(begin
-if new.codigo_retorno is distinct from old.codigo_retorno or new.protocolo is distinct from old.protocolo
-   or new.recibo is distinct from old.recibo then
   insert into esocial_protocolo_tmp (id, status_controlador, chave_kelpo, id_esocial, tabela_kelpo, tabela_esocial,
     versao_leiaute, campo_chave_kelpo, codigo_retorno, recibo_inc, recibo, codigo_hierarquia, esquema)
   values (new.id, new.status_gerenciador, new.chave_kelpo, new.id_esocial, new.tabela_kelpo, new.tabela_esocial,
     new.versao_leiaute, new.campo_chave_kelpo, new.codigo_retorno,
     case when nullif(trim(old.recibo), '') is null and nullif(trim(new.recibo), '') is not null then '1' else '0' end,
     new.recibo, new.codigohierarquia_kelpo, new.esquema);
-end if;
 return null;
 end;)";
 
@@ -233,6 +230,7 @@ std::vector<std::unique_ptr<TTrigger>> criarTriggersESocialProtocolo() {
   std::vector<std::unique_ptr<TTrigger>> out;
   out.push_back(comTexto("tr_esocial_protocolo_aru", "esocial_protocolo", evAfter, acUpdate,
                          TNivelTrigger::porLinha, kProtocoloLinha));
+  out.back()->setColunasUpdate({"codigo_retorno", "protocolo", "recibo"});
   out.push_back(comTexto("tr_esocial_protocolo_asu", "esocial_protocolo", evAfter, acUpdate,
                          TNivelTrigger::porComando, kProtocoloComando));
   out.push_back(comTexto("tr_hier_estabelecimento_ariud", "hierarquias", evAfter, acInsert,

@@ -117,18 +117,40 @@ std::unique_ptr<TTrigger> movimentacoes() {
   return t;
 }
 
+// Of several teams of the department, the lowest id takes the person.
+QStringList equipeDaPessoa(const QString& pessoa, const QString& departamento) {
+  return {QStringLiteral("select id into v_equipe from gpe_equipes where coddepartamento = %1 order by id "
+                         "limit 1;")
+              .arg(departamento),
+          QStringLiteral("if v_equipe is not null then"),
+          QStringLiteral("  delete from gpe_equipes_pessoas where idpessoa = %1;").arg(pessoa),
+          QStringLiteral("  insert into gpe_equipes_pessoas (idequipe, idpessoa) values (v_equipe, %1);")
+              .arg(pessoa),
+          QStringLiteral("elsif exists (select 1 from gpe_equipes_pessoas ep join gpe_equipes e on e.id = "
+                         "ep.idequipe where ep.idpessoa = %1 and e.coddepartamento is not null) then")
+              .arg(pessoa),
+          QStringLiteral("  delete from gpe_equipes_pessoas where idpessoa = %1;").arg(pessoa),
+          QStringLiteral("end if;")};
+}
+
 std::unique_ptr<TTrigger> equipesDepartamento() {
-  // Of several teams of the department, the lowest id takes the person.
-  return trigger(
-      "tr_pessoas_equipes_depart", "pessoas", evAfter, acInsert,
-      {"declare", "v_equipe bigint;", "begin",
-       "select id into v_equipe from gpe_equipes where coddepartamento = new.coddepartamento order by id "
-       "limit 1;",
-       "if v_equipe is not null then", "  delete from gpe_equipes_pessoas where idpessoa = new.id;",
-       "  insert into gpe_equipes_pessoas (idequipe, idpessoa) values (v_equipe, new.id);",
-       "elsif exists (select 1 from gpe_equipes_pessoas ep join gpe_equipes e on e.id = ep.idequipe where "
-       "ep.idpessoa = new.id and e.coddepartamento is not null) then",
-       "  delete from gpe_equipes_pessoas where idpessoa = new.id;", "end if;", "return null;", "end;"});
+  if (!integrarVOZ()) {
+    auto t = trigger("tr_pessoas_equipes_depart", "pessoas", evAfter, acInsert,
+                     {"declare", "v_equipe bigint;", "begin"});
+    adicionar(*t, equipeDaPessoa("new.id", "new.coddepartamento"));
+    adicionar(*t, {"return null;", "end;"});
+    return t;
+  }
+  // With the workflow integration the people of the statement are placed
+  // once it ends, in the order they were inserted.
+  auto t = std::make_unique<TTrigger>(QStringLiteral("tr_pessoas_equipes_depart"), QStringLiteral("pessoas"),
+                                      evCompound, acInsert);
+  t->setReferencing({}, QStringLiteral("pessoas_inseridas"));
+  adicionar(*t, {"declare", "v_equipe bigint;", "v_p record;", "begin",
+                 "for v_p in select id, coddepartamento from pessoas_inseridas loop"});
+  for (const QString& l : equipeDaPessoa("v_p.id", "v_p.coddepartamento")) t->addSQL("  " + l);
+  adicionar(*t, {"end loop;", "return null;", "end;"});
+  return t;
 }
 
 std::unique_ptr<TTrigger> relatoriosCustomizados() {

@@ -1,5 +1,6 @@
 #include "core/sync/PrimeiroInicio.h"
 
+#include "core/dictionary/EstruturaAbstract.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "platform/db/Connection.h"
 
@@ -28,6 +29,16 @@ void criarTabelasTemporarias(db::Connection& conexao, const TDatabase& estrutura
     conexao.Execute(QStringLiteral("create temporary table if not exists %1 (%2) on commit preserve rows")
                         .arg(nomeSql(t->getNome()), colunas.join(QStringLiteral(", "))));
   }
+}
+
+void criarTabelasTemporariasSessao(db::Connection& conexao) {
+  if (!dbStruct) return;
+  if (!conexao.Query(QStringLiteral("select to_regclass('bancodados') is not null"))
+           .rows.at(0)
+           .at(0)
+           .toBool())
+    return;
+  criarTabelasTemporarias(conexao, dbStruct->Estrutura());
 }
 
 }  // namespace kelpo::core

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kelpo::app {
 
@@ -28,24 +29,11 @@ QString installationSetting(const char* environmentVariable, QStringView section
   return usable(fromFile) ? fromFile : QString();
 }
 
-std::optional<db::ConnectionParams> connectionFromConfig(const QString& file, const QString& section) {
-  if (!QFileInfo::exists(file)) return std::nullopt;
-  const rtl::TIniFile ini(file);
-  const QString name =
-      section.isEmpty() ? ini.ReadString(QStringLiteral("DATABASE"), QStringLiteral("ultimobanco")) : section;
-  if (name.isEmpty() || !ini.SectionExists(name)) return std::nullopt;
-
-  db::ConnectionParams p;
-  p.host = ini.ReadString(name, QStringLiteral("servidor"));
-  p.port = ini.ReadInteger(name, QStringLiteral("porta"), 0);
-  p.database = ini.ReadString(name, QStringLiteral("database"));
-  p.schema = ini.ReadString(name, QStringLiteral("schema"));
-  p.user = ini.ReadString(name, QStringLiteral("usuario"));
-  // `senha` is kept enciphered; reading it back belongs to the connection
-  // settings, so only sections without a password (the embedded database,
-  // which trusts its local socket) open here.
-  p.programName = QCoreApplication::applicationName();
-  return p;
+QString dataFolder() {
+  QString folder = installationSetting("KELPO_PASTA_DADOS", u"PROGRAMA", u"PastaDados");
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(folder);
+  return folder;
 }
 
 }  // namespace kelpo::app

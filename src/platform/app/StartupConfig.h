@@ -1,13 +1,10 @@
-// Where each deliverable finds its Config.ini and the database section it
-// opens at start: $KELPO_CONFIG, else Config.ini beside the executable, else
-// in the current folder.
+// Where each deliverable finds its Config.ini and its installation settings:
+// $KELPO_CONFIG, else Config.ini beside the executable, else in the current
+// folder.
 #pragma once
-
-#include "platform/db/Connection.h"
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace kelpo::app {
 
@@ -19,8 +16,9 @@ QString configFilePath();
 QString installationSetting(const char* environmentVariable, QStringView section, QStringView key,
                             const std::function<bool(const QString&)>& accepts = {});
 
-// The section named by [DATABASE] ultimobanco (or `section` when given),
-// read as connection parameters; nullopt when the file or section is absent.
-std::optional<db::ConnectionParams> connectionFromConfig(const QString& file, const QString& section = {});
+// The program's writable data folder (logs of the schema synchroniser, files
+// the program keeps): $KELPO_PASTA_DADOS or [PROGRAMA] PastaDados, else the
+// user's application data location. Created when missing.
+QString dataFolder();
 
 }  // namespace kelpo::app

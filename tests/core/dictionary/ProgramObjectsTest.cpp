@@ -25,6 +25,41 @@ TEST(TTrigger, RendersFunctionAndTriggerWithEventsInFixedOrder) {
       combinado.getTriggerCode().endsWith("after insert on t for each statement execute function n_fn();"));
 }
 
+TEST(TTrigger, UpdateColumnsAndTransitionTables) {
+  TTrigger colunas("t_aru", "t", evAfter, acInsert | acUpdate);
+  colunas.setColunasUpdate({"Codigo", "recibo"});
+  EXPECT_TRUE(colunas.getTriggerCode().endsWith(
+      "after insert or update of codigo, recibo on t for each row execute function t_aru_fn();"));
+
+  TTrigger comando("t_asi", "t", evCompound, acInsert);
+  comando.setReferencing({}, "Novos");
+  EXPECT_TRUE(comando.getTriggerCode().endsWith(
+      "after insert on t referencing new table as novos for each statement execute function t_asi_fn();"));
+  comando.setAcao(acDelete);
+  comando.setReferencing("antigos", "");
+  EXPECT_TRUE(
+      comando.getTriggerCode().contains("after delete on t referencing old table as antigos for each"));
+
+  // What the server refuses is refused while the schema is declared.
+  struct Caso {
+    TEvento evento;
+    TAcao acao;
+    QStringList colunas;
+    const char* novos;
+  };
+  const Caso recusados[] = {{evBefore, acInsert, {}, "n"},
+                            {evAfter, acInsert | acUpdate, {}, "n"},
+                            {evAfter, acUpdate, {"a"}, "n"},
+                            {evAfter, acUpdate, {"a; drop table t"}, ""},
+                            {evAfter, acInsert, {}, "n t"}};
+  for (const Caso& c : recusados) {
+    TTrigger t("x", "t", c.evento, c.acao);
+    t.setColunasUpdate(c.colunas);
+    t.setReferencing({}, c.novos);
+    EXPECT_THROW(t.getTriggerCode(), EDictionaryError) << c.novos << c.colunas.join(',').toStdString();
+  }
+}
+
 TEST(TJob, NameIsUpperCasedAndLimited) {
   TJob j("limpa_log", "PLSQL_BLOCK", "sysdate", true);
   EXPECT_EQ(j.getName(), "LIMPA_LOG");

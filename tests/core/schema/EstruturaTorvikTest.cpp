@@ -147,6 +147,23 @@ TEST_F(EstruturaTorvikTest, HistoricalCopiesAreKeyedByCompetenceProcessAndSource
   EXPECT_EQ(db.getTabela("hist_fp_eventos"), nullptr);
 }
 
+TEST_F(EstruturaTorvikTest, PasswordsAndTokensAreFlaggedSecretInTheirCopiesToo) {
+  TEstruturaTorvik estrutura;
+  TDatabase& db = estrutura.Estrutura();
+  const char* const segredos[][2] = {
+      {"usuarios", "senha"},           {"usuarios", "usuIntSenha"},       {"pessoas", "portal_senha"},
+      {"configuracoes", "SMTP_senha"}, {"configuracoes", "token_system"}, {"hierarquias", "cert_senha"},
+      {"hist_pessoas", "portal_senha"}};
+  for (const auto& s : segredos) {
+    SCOPED_TRACE(std::string(s[0]) + "." + s[1]);
+    ASSERT_NE(db.getTabela(s[0]), nullptr);
+    ASSERT_NE(db.getTabela(s[0])->getCampo(s[1]), nullptr);
+    EXPECT_TRUE(db.getTabela(s[0])->getCampo(s[1])->isSegredo());
+  }
+  EXPECT_FALSE(db.getTabela("usuarios")->getCampo("usuario")->isSegredo());
+  EXPECT_FALSE(db.getTabela("pessoas")->getCampo("portal_dataAltSenha")->isSegredo());
+}
+
 TEST_F(EstruturaTorvikTest, WebApiVariantDeclaresTheSameTablesWithoutTypes) {
   int tabelasDesktop = 0;
   {

@@ -45,6 +45,8 @@ std::unique_ptr<TDatabase> dicionario() {
   auditada->addCampo(campo("texto", tcVarchar, 300));
   auditada->addCampo(campo("foto", tcBlob));
   auditada->addCampo(campo("dia", tcDate));
+  auditada->addCampo(campo("senha", tcVarchar, 50));
+  auditada->getCampo("senha")->setSegredo(true);
   auditada->setPrimaryKey(QStringList{"a", "b"});
   auditada->setTriggerLog("auditada");
   db->addTabela(std::move(auditada));
@@ -95,6 +97,20 @@ TEST_F(TriggerLog, WritesEntriesAndDetailsOfEachOperation) {
   EXPECT_EQ(texto("select o.operacao, d.campo, coalesce(d.valorantigo, '<null>'), length(d.valornovo) from "
                   "log_detalhes d join log_ocorrencias o on o.id = d.idlog order by d.id"),
             "ALT,texto,<null>,255|EXC,a,1,<null>|EXC,b,x,<null>|EXC,texto," + QString(255, 'z') + ",<null>");
+}
+
+TEST_F(TriggerLog, SecretColumnsAreLoggedAsChangedWithoutTheirValue) {
+  c.Execute("insert into auditada (a, b, senha) values (1, 'x', 'primeira')");
+  c.Execute("update auditada set senha = 'primeira'");  // unchanged: no trail
+  c.Execute("update auditada set senha = 'segunda', texto = 't'");
+  c.Execute("delete from auditada");
+  EXPECT_EQ(texto("select o.operacao, d.campo, coalesce(d.valorantigo, '<null>'), coalesce(d.valornovo, "
+                  "'<null>') from log_detalhes d join log_ocorrencias o on o.id = d.idlog where d.campo in "
+                  "('senha', 'texto') order by d.id"),
+            "ALT,texto,<null>,t|ALT,senha,<null>,(alterado)|EXC,texto,t,<null>|EXC,senha,(alterado),<null>");
+  EXPECT_EQ(texto("select count(*) from log_detalhes where concat(valorantigo, valornovo) like '%primeira%' "
+                  "or concat(valorantigo, valornovo) like '%segunda%'"),
+            "0");
 }
 
 TEST_F(TriggerLog, SessionsWithoutTheirRowAreKnownByTheirProgram) {

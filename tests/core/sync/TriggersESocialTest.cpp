@@ -90,6 +90,9 @@ TEST_F(TriggersESocial, AnswersBecomeTheRecordsStatus) {
   c.Execute("update esocial_protocolo set observacao = 'x' where id = 1");
   EXPECT_EQ(texto("select esocial_status from fonte where id = 1"), "5");
   EXPECT_EQ(texto("select count(*) from esocial_protocolo_tmp"), "0");
+  // Setting an answer column counts even when the value stays the same.
+  c.Execute("update esocial_protocolo set recibo = recibo, observacao = 'y' where id = 1");
+  EXPECT_EQ(texto("select esocial_status from fonte where id = 1"), "99");
 }
 
 TEST_F(TriggersESocial, RowsOfAnInactiveLayoutWaitOnTheWorkList) {

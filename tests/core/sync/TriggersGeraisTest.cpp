@@ -158,5 +158,21 @@ TEST_F(TriggersGerais, ANewPersonJoinsTheLowestTeamOfTheDepartment) {
   EXPECT_EQ(texto("select idequipe from gpe_equipes_pessoas where idpessoa = 2"), "5");
 }
 
+TEST_F(TriggersGerais, WithTheWorkflowIntegrationTeamsArePlacedOncePerStatement) {
+  setIntegrarVOZ([] { return true; });
+  std::unique_ptr<TTrigger> porComando;
+  for (auto& t : criarTriggersGerais())
+    if (t->getNomeTrigger() == "tr_pessoas_equipes_depart") porComando = std::move(t);
+  setIntegrarVOZ({});
+  ASSERT_TRUE(porComando);
+  EXPECT_EQ(porComando->getNivel(), TNivelTrigger::porComando);
+  c.Execute(porComando->getTriggerCode());
+
+  c.Execute("insert into gpe_equipes values (8, 'D2'), (5, 'D2'), (9, 'D3')");
+  c.Execute("insert into gpe_equipes_pessoas values (9, 3)");
+  c.Execute("insert into pessoas (id, coddepartamento) values (2, 'D2'), (3, 'D9'), (4, 'D3')");
+  EXPECT_EQ(texto("select idpessoa, idequipe from gpe_equipes_pessoas order by idpessoa"), "2,5|4,9");
+}
+
 }  // namespace
 }  // namespace kelpo::core

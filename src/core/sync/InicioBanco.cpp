@@ -1,0 +1,74 @@
+#include "core/sync/InicioBanco.h"
+
+#include "core/base/uExceptions.h"
+#include "core/db/Connection.h"
+#include "core/schema/ObjetosIntegracao.h"
+#include "core/schema/RegistroObjetosBanco.h"
+#include "core/sync/PrimeiroInicio.h"
+#include "platform/db/Connection.h"
+#include "platform/rtl/IniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kelpo::core {
+
+namespace {
+
+QString secaoConfigurada(const QString& secao) {
+  if (!secao.isEmpty()) return secao;
+  const QString arquivo = arquivoConfiguracao();
+  const QString ultimo = QFileInfo::exists(arquivo)
+                             ? rtl::TIniFile(arquivo).ReadString(u"DATABASE", u"ultimobanco").trimmed()
+                             : QString();
+  if (ultimo.isEmpty())
+    throw EConnectionException(
+        QStringLiteral("Nenhum banco de dados configurado em %1.").arg(QDir::toNativeSeparators(arquivo)));
+  return ultimo;
+}
+
+}  // namespace
+
+TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes) {
+  // The old builder goes first: the module list is shared by the live one.
+  dbStruct.reset();
+  const QString secao = secaoConfigurada(opcoes.secao);
+  if (!conexao.connect(secao))
+    throw EConnectionException(
+        QStringLiteral("Configuração do banco de dados \"%1\" não encontrada.").arg(secao));
+  conexao.setDefaultConnection();
+
+  registrarObjetosBanco();
+  dbStruct = std::make_unique<TEstruturaTorvik>(opcoes.variante);
+  dbStruct->montarCamposExtras();
+
+  TResultadoInicio resultado;
+  db::Connection& sessao = *conexao.getConnection();
+  if (opcoes.variante == TVarianteEstrutura::Torvik) {
+    // Partner objects exist only in the desktop program's schema, behind their switches.
+    registrarObjetosIntegracao(dbStruct->Estrutura(), sessao);
+    if (TDBAnalyser* analisador = conexao.getAnalisador()) {
+      if (!opcoes.pastaLogs.isEmpty()) {
+        QDir().mkpath(opcoes.pastaLogs);
+        analisador->setPastaLogs(opcoes.pastaLogs);
+      }
+      // The window lives only as long as this start.
+      struct SemJanela {
+        TDBAnalyser& a;
+        ~SemJanela() { a.setProgresso(nullptr); }
+      } semJanela{*analisador};
+      analisador->setProgresso(opcoes.progresso);
+      analisador->clearHistory();
+      resultado.primeiroInicio = verificarPrimeiroInicio(*analisador);
+      resultado.ocorrencias = analisador->Ocorrencias();
+      if (resultado.primeiroInicio && analisador->isErrorAnalyse()) {
+        resultado.erro = true;
+        resultado.mensagemErro = analisador->getErrorMessage();
+      }
+    }
+  }
+  criarTabelasTemporariasSessao(sessao);
+  return resultado;
+}
+
+}  // namespace kelpo::core
