@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <atomic>
 
 namespace kelpo::test {
@@ -11,6 +12,16 @@ db::ConnectionParams testConnectionParams(const QString& schema) {
   p.schema = schema;
   p.programName = QStringLiteral("kelpo-tests");
   return p;
+}
+
+QString queryText(db::Connection& connection, const QString& sql) {
+  QStringList out;
+  for (const db::Row& row : connection.Query(sql).rows) {
+    QStringList fields;
+    for (const rtl::Variant& v : row) fields << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+    out << fields.join(',');
+  }
+  return out.join('|');
 }
 
 ScratchSchema::ScratchSchema() {

@@ -9,6 +9,10 @@
 
 namespace kelpo::test {
 
+// The rows of a query as one text: fields joined by ",", rows by "|", null
+// written "<null>"; a whole result compares in one assertion.
+QString queryText(db::Connection& connection, const QString& sql);
+
 // Parameters of the test cluster, with `schema` first in the search path.
 db::ConnectionParams testConnectionParams(const QString& schema = {});
 

@@ -99,15 +99,7 @@ class ObjetosIntegracao : public ::testing::Test {
     for (const auto& p : objetos.procedures) c.Execute(p->GetMethodCode());
     for (const auto& t : objetos.triggers) c.Execute(t->getTriggerCode());
   }
-  QString texto(const QString& sql) {
-    QStringList out;
-    for (const db::Row& row : c.Query(sql).rows) {
-      QStringList campos;
-      for (const rtl::Variant& v : row) campos << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-      out << campos.join(',');
-    }
-    return out.join('|');
-  }
+  QString texto(const QString& sql) { return test::queryText(c, sql); }
   // The application code and message an SQL statement fails with.
   std::pair<int, QString> erro(const QString& sql) {
     try {

@@ -65,16 +65,7 @@ class TriggerLog : public ::testing::Test {
     ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
     ASSERT_TRUE(analisador.Ocorrencias().contains("Trigger tr_auditada_BRIUD validada."));
   }
-  QString texto(const QString& sql) {
-    const db::ResultSet r = c.Query(sql);
-    QStringList out;
-    for (const db::Row& row : r.rows) {
-      QStringList campos;
-      for (const rtl::Variant& v : row) campos << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-      out << campos.join(',');
-    }
-    return out.join('|');
-  }
+  QString texto(const QString& sql) { return test::queryText(c, sql); }
 
   test::ScratchSchema schema;
   db::Connection& c = schema.connection();

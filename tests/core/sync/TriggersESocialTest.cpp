@@ -53,15 +53,7 @@ class TriggersESocial : public ::testing::Test {
         "versao_leiaute, campo_chave_kelpo, codigohierarquia_kelpo) values (1, '1', 10, 'fonte', 'S-2200', "
         "'1', 'id', 'H1'), (2, '2', 20, 'fonte', 'S-2200', '2', 'id', 'H1')");
   }
-  QString texto(const QString& sql) {
-    QStringList out;
-    for (const db::Row& row : c.Query(sql).rows) {
-      QStringList campos;
-      for (const rtl::Variant& v : row) campos << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-      out << campos.join(',');
-    }
-    return out.join('|');
-  }
+  QString texto(const QString& sql) { return test::queryText(c, sql); }
 
   test::ScratchSchema schema;
   db::Connection& c = schema.connection();

@@ -57,15 +57,7 @@ class TriggersGerais : public ::testing::Test {
     c.Execute("insert into tabela_movimentacoes values ('LS', 'A', '1'), ('RS', 'R', '0'), ('FE', 'F', '0')");
     c.Execute("insert into pessoas_contratos_trabalho values (1, 1, '2024-01-01', '2024-12-31', null, 0)");
   }
-  QString texto(const QString& sql) {
-    QStringList out;
-    for (const db::Row& row : c.Query(sql).rows) {
-      QStringList campos;
-      for (const rtl::Variant& v : row) campos << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-      out << campos.join(',');
-    }
-    return out.join('|');
-  }
+  QString texto(const QString& sql) { return test::queryText(c, sql); }
   int codigoDoErro(const QString& sql) {
     try {
       c.Execute(sql);

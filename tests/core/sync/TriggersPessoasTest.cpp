@@ -63,15 +63,7 @@ class TriggersPessoas : public ::testing::Test {
   void TearDown() override {
     if (c.InTransaction()) c.RollbackTrans();
   }
-  QString texto(const QString& sql) {
-    QStringList out;
-    for (const db::Row& row : c.Query(sql).rows) {
-      QStringList campos;
-      for (const rtl::Variant& v : row) campos << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-      out << campos.join(',');
-    }
-    return out.join('|');
-  }
+  QString texto(const QString& sql) { return test::queryText(c, sql); }
   void protocolo(const char* recibo, const char* retorno) {
     c.Execute(
         "insert into esocial_protocolo (tabela_kelpo, chave_kelpo, recibo, codigo_retorno, tabela_esocial) "
