@@ -4,6 +4,7 @@
 
 #include "core/db/Contexto.h"
 #include "core/dictionary/EstruturaAbstract.h"
+#include "support/TestDatabase.h"
 
 #include <memory>
 
@@ -84,6 +85,20 @@ class InteracaoTeste : public core::IInteracao {
   core::TResposta pergunta(const QString& texto, const QString&, core::TResposta) override {
     perguntas.append(texto);
     return resposta;
+  }
+};
+
+// A scratch schema prepared by `ddl`, the test dictionary, and a thread
+// context whose connection is the schema's, for as long as the object lives.
+struct BancoTeste {
+  DicionarioTeste dic;
+  ScratchSchema db;
+  core::TContexto ctx;
+  std::unique_ptr<core::TContextoScope> escopo;
+  explicit BancoTeste(const char* ddl) {
+    db.connection().Execute(QString::fromUtf8(ddl));
+    ctx.conexao = &db.connection();
+    escopo = std::make_unique<core::TContextoScope>(ctx);
   }
 };
 

@@ -12,17 +12,7 @@ using namespace kelpo::core;
 
 namespace {
 
-struct Banco {
-  test::DicionarioTeste dic;
-  test::ScratchSchema db;
-  TContexto ctx;
-  std::unique_ptr<TContextoScope> escopo;
-  explicit Banco(const char* ddl) {
-    db.connection().Execute(QString::fromUtf8(ddl));
-    ctx.conexao = &db.connection();
-    escopo = std::make_unique<TContextoScope>(ctx);
-  }
-};
+using Banco = test::BancoTeste;
 
 }  // namespace
 
