@@ -15,6 +15,7 @@
 
 namespace kelpo::db {
 class Connection;
+class DataSet;
 class Query;
 }  // namespace kelpo::db
 
@@ -104,6 +105,7 @@ class TQueryBuilder : public IViewQueryBuilder {
   void setProcessosHistoricos(const QStringList& processos);
 
   void SetHabilitarBCD(bool value) { fHabilitarBCD = value; }
+  bool habilitarBCD() const { return fHabilitarBCD; }
   void setConexaoInterna(db::Connection* conexao) { fConexaoInterna = conexao; }
   db::Connection* getConexaoInterna() const { return fConexaoInterna; }
 
@@ -126,6 +128,13 @@ class TQueryBuilder : public IViewQueryBuilder {
   // A query with the statement and the parameters, on the builder's
   // connection (the thread's or default one when none was set); open when asked.
   std::unique_ptr<db::Query> CreateQuery(bool abrirDataSet = true);
+  // Same, with a master dataset whose current row fills the parameters the
+  // builder leaves without a value (by name), and the field type code of each
+  // parameter by position (1 text, 3 integer, 6 float, 11 date-time, ...):
+  // values are converted to it. The builder's own parameters, with their
+  // types, win over `tipos`. Read-only and BCD follow the builder's switches.
+  std::unique_ptr<db::Query> CreateQuery(db::DataSet* datasource, const std::vector<int>& tipos,
+                                         bool abrirDataSet = true);
 
  private:
   void iniciar(bool comRestricao);

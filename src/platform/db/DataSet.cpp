@@ -320,8 +320,13 @@ void DataSet::SetRecNo(int recNo) {
 
 // ---- states ----------------------------------------------------------------
 
+void DataSet::checkWritable() const {
+  if (readOnly_) usageError(QStringLiteral("Cannot modify a read-only dataset"));
+}
+
 void DataSet::Edit() {
   checkActive();
+  checkWritable();
   if (state_ == dsEdit || state_ == dsInsert) return;
   if (view_.empty()) {
     Insert();
@@ -343,6 +348,7 @@ void DataSet::Insert() {
 }
 
 void DataSet::beginInsert(bool append) {
+  checkWritable();
   checkBrowseMode();
   fire(BeforeInsert);
   buffer_.assign(size_t(rowWidth()), rtl::Variant());
@@ -429,6 +435,7 @@ void DataSet::Cancel() {
 
 void DataSet::Delete() {
   checkActive();
+  checkWritable();
   if (state_ == dsInsert) {
     Cancel();
     return;

@@ -126,6 +126,9 @@ class DataSet {
   void Cancel();
   void Delete();
   bool Modified() const;
+  // A read-only dataset refuses Edit, Append, Insert and Delete.
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  bool ReadOnly() const { return readOnly_; }
 
   void DisableControls();
   void EnableControls();
@@ -188,6 +191,7 @@ class DataSet {
   void notifyReset();
   void checkActive() const;
   void checkBrowseMode();
+  void checkWritable() const;
 
  private:
   friend class Field;
@@ -244,6 +248,7 @@ class DataSet {
   QString sortText_;
   std::vector<SortKey> sortKeys_;
 
+  bool readOnly_ = false;
   int disableCount_ = 0;
   DataSetState heardState_ = dsInactive;  // the state the observers were last told
   std::vector<DataSetObserver*> observers_;

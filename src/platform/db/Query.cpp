@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/KeyProvider.h"
 #include "platform/db/SelectText.h"
+#include "platform/db/SqlParams.h"
 #include "platform/db/SqlQuote.h"
 
 #include <optional>
@@ -20,9 +21,114 @@ const QString kLocatorSql = QStringLiteral("cast(ctid as text)");
 
 }  // namespace
 
+// Hears the master dataset on behalf of the detail query.
+class Query::MasterLink : public DataSetObserver {
+ public:
+  explicit MasterLink(Query& detail) : detail_(detail) {}
+  void rowChanged(DataSet&) override { detail_.masterChanged(); }
+  void reset(DataSet&) override { detail_.masterChanged(); }
+  void destroyed(DataSet&) override {
+    // The detail keeps its rows and its own parameters.
+    detail_.master_ = nullptr;
+    detail_.closedByMaster_ = false;
+  }
+
+ private:
+  Query& detail_;
+};
+
 Query::Query() = default;
 Query::Query(Connection& connection) : connection_(&connection) {}
-Query::~Query() = default;
+Query::~Query() {
+  if (master_) master_->RemoveObserver(masterLink_.get());
+}
+
+void Query::SetMasterSource(DataSet* master) {
+  if (master == master_) return;
+  for (DataSet* d = master; d;) {
+    if (d == this) usageError(QStringLiteral("A query cannot be its own master, directly or through others"));
+    auto* q = dynamic_cast<Query*>(d);
+    d = q ? q->master_ : nullptr;
+  }
+  if (master_) master_->RemoveObserver(masterLink_.get());
+  master_ = master;
+  closedByMaster_ = false;
+  if (!master_) return;
+  if (!masterLink_) masterLink_ = std::make_unique<MasterLink>(*this);
+  master_->AddObserver(masterLink_.get());
+}
+
+void Query::SetParamTypes(std::vector<rtl::Variant::Type> types) {
+  paramTypes_ = std::move(types);
+}
+
+void Query::SetEnableBCD(bool enable) {
+  if (enable == enableBcd_) return;
+  Close();
+  enableBcd_ = enable;
+}
+
+// The master moved, was read again, opened or closed.
+void Query::masterChanged() {
+  if (!master_) return;
+  if (!master_->Active()) {
+    if (Active()) {
+      Close();
+      closedByMaster_ = true;
+    }
+    return;
+  }
+  if (!Active() && !closedByMaster_) return;  // a detail never opened stays closed
+  closedByMaster_ = false;
+  Close();
+  Open();
+}
+
+// One value per marker, in the markers' order: the caller's value when the
+// parameters give one, else the master's field of that name; then converted
+// to the marker's type.
+Params Query::boundParams() const {
+  if (!master_ && paramTypes_.empty()) return params_;
+  const QStringList markers = cachedSqlParams(sql_)->names;
+  Params out;
+  int nextUnnamed = 0;
+  auto takeUnnamed = [&]() -> int {
+    while (nextUnnamed < params_.size() && !params_.nameAt(nextUnnamed).isEmpty()) ++nextUnnamed;
+    return nextUnnamed < params_.size() ? nextUnnamed++ : -1;
+  };
+  for (qsizetype i = 0; i < markers.size(); ++i) {
+    int index = params_.indexOf(markers[i]);
+    if (index < 0) index = takeUnnamed();
+    if (index >= 0 && params_.isArrayAt(index)) {
+      out.addArray(params_.arrayAt(index));
+      continue;
+    }
+    rtl::Variant value;
+    if (index >= 0) {
+      value = params_.valueAt(index);
+    } else {
+      const Field* field = master_ && master_->Active() ? master_->FindField(markers[i]) : nullptr;
+      if (!field)
+        throw EDatabaseError(QStringLiteral("No value for parameter :%1").arg(markers[i]),
+                             EDatabaseError::Kind::Usage);
+      value = field->Value();
+    }
+    if (size_t(i) < paramTypes_.size()) value = Field::convert(value, paramTypes_[size_t(i)]);
+    out.add(std::move(value));
+  }
+  return out;
+}
+
+// With BCD off, decimal columns read as floating point.
+void Query::applyBcd(ResultSet& result) const {
+  if (enableBcd_) return;
+  for (size_t c = 0; c < result.columns.size(); ++c) {
+    if (result.columns[c].type != rtl::Variant::Type::Currency) continue;
+    result.columns[c].type = rtl::Variant::Type::Float;
+    for (Row& row : result.rows)
+      if (!row[c].isNull()) row[c] = rtl::Variant(row[c].toDouble());
+  }
+}
 
 void Query::SetConnection(Connection& connection) {
   Close();
@@ -60,7 +166,7 @@ Connection& Query::connection() const {
 }
 
 int64_t Query::ExecSQL() {
-  return connection().Execute(sql_, params_);
+  return connection().Execute(sql_, boundParams());
 }
 
 // The statement as sent: with the row locator as one more column.
@@ -74,7 +180,8 @@ QString Query::selectText() const {
 }
 
 void Query::InternalOpen() {
-  ResultSet result = connection().Query(selectText(), params_);
+  ResultSet result = connection().Query(selectText(), boundParams());
+  applyBcd(result);
   std::vector<FieldDef> defs;
   const size_t dataColumns = result.columns.size() - (useRowLocator_ ? 1 : 0);
   defs.reserve(dataColumns);
@@ -96,7 +203,8 @@ void Query::InternalClose() {
 }
 
 void Query::InternalRefresh() {
-  ResultSet result = connection().Query(selectText(), params_);
+  ResultSet result = connection().Query(selectText(), boundParams());
+  applyBcd(result);
   const size_t expected = size_t(FieldCount()) + (useRowLocator_ ? 1 : 0);
   size_t calculated = 0;
   for (int i = 0; i < FieldCount(); ++i) calculated += Fields(i).Calculated() ? 1 : 0;

@@ -8,11 +8,14 @@
 #include "platform/db/Params.h"
 
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 namespace kelpo::db {
 
 class Connection;
 class KeyProvider;
+struct ResultSet;
 
 class Query : public DataSet {
  public:
@@ -38,6 +41,22 @@ class Query : public DataSet {
   void SetUseRowLocator(bool use);
   void SetKeyProvider(KeyProvider* provider);  // null uses the registered one
 
+  // Master/detail: the markers that the parameters leave without a value take
+  // the master's current-row field of the same name (case-insensitive). An
+  // open detail reads again when the master's current row changes, and
+  // closes with the master (opening again when the master opens again).
+  // Null detaches; either dataset may be destroyed first.
+  void SetMasterSource(DataSet* master);
+  DataSet* MasterSource() const { return master_; }
+  // The type each marker's value is converted to before binding, by position
+  // of the marker in the text; Null (or no entry) leaves the value as it is.
+  void SetParamTypes(std::vector<rtl::Variant::Type> types);
+  const std::vector<rtl::Variant::Type>& ParamTypes() const { return paramTypes_; }
+  // On (the default) decimal columns read as exact Currency values; off they
+  // read as Float.
+  void SetEnableBCD(bool enable);
+  bool EnableBCD() const { return enableBcd_; }
+
  protected:
   void InternalOpen() override;
   void InternalClose() override;
@@ -54,7 +73,13 @@ class Query : public DataSet {
     std::vector<int> keys;        // key fields; empty writes through the row locator
   };
 
+  class MasterLink;
+  friend class MasterLink;
+
   Connection& connection() const;
+  Params boundParams() const;  // the parameters with master values and types applied
+  void masterChanged();
+  void applyBcd(ResultSet& result) const;
   QString selectText() const;
   const Target& target();
   QString whereRow(const Row& values, Params& params) const;
@@ -68,6 +93,11 @@ class Query : public DataSet {
   bool useRowLocator_ = false;
   KeyProvider* keyProvider_ = nullptr;
   Target target_;
+  DataSet* master_ = nullptr;
+  std::unique_ptr<MasterLink> masterLink_;
+  bool closedByMaster_ = false;
+  std::vector<rtl::Variant::Type> paramTypes_;
+  bool enableBcd_ = true;
 };
 
 }  // namespace kelpo::db
