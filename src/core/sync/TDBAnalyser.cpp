@@ -3,13 +3,13 @@
 #include "core/base/uExceptions.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/ManutencaoLog.h"
+#include "core/sync/ArquivosLog.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QTextStream>
 
 namespace kelpo::core {
 
@@ -17,23 +17,6 @@ namespace {
 
 bool contem(const QStringList& lista, const QString& nome) {
   return lista.contains(nome.trimmed(), Qt::CaseInsensitive);
-}
-
-// Appends to a text file its earlier content first, as the logs grow.
-void salvarLog(const QString& caminho, const QStringList& linhas) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-  QTextStream out(&f);
-  for (const QString& l : linhas) out << l << "\r\n";
-}
-
-QStringList carregarLog(const QString& caminho) {
-  QStringList out;
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return out;
-  QTextStream in(&f);
-  while (!in.atEnd()) out << in.readLine();
-  return out;
 }
 
 }  // namespace
@@ -265,7 +248,7 @@ void TDBAnalyser::trabalhoProtegido(const QStringList& existentes, const TTabela
       const QStringList erros = errosPacote(*p);
       if (!erros.isEmpty()) {
         if (log.isEmpty()) {
-          log = carregarLog(caminho);
+          log = lerLinhas(caminho);
           log << QStringLiteral("\r\r");
         }
         log << QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + ' ' +
@@ -275,7 +258,7 @@ void TDBAnalyser::trabalhoProtegido(const QStringList& existentes, const TTabela
       if (!checkPackageIntegrity(*p, true)) falhou = true;
       passoProgresso();
     }
-    if (!log.isEmpty()) salvarLog(caminho, log);
+    if (!log.isEmpty()) gravarLinhas(caminho, log);
     if (falhou)
       throw EBaseException(QStringLiteral(
           "Não foi possivel atualizar os pacotes de regras do eSocial. Por favor entre em contato "

@@ -3,35 +3,15 @@
 #include "core/base/uExceptions.h"
 #include "core/dictionary/SqlLiteral.h"
 #include "core/dictionary/TabelaDdl.h"
+#include "core/sync/ArquivosLog.h"
 #include "core/sync/TDBPostgresAnalyser.h"
 #include "platform/db/Connection.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 #include <QThread>
 
 namespace kelpo::core {
-
-namespace {
-
-QStringList lerArquivo(const QString& caminho) {
-  QStringList out;
-  QFile f(caminho);
-  if (!f.open(QIODevice::ReadOnly)) return out;
-  QTextStream in(&f);
-  while (!in.atEnd()) out << in.readLine();
-  return out;
-}
-
-bool gravarArquivo(const QString& caminho, const QString& texto) {
-  QFile f(caminho);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  f.write(texto.toUtf8());
-  return true;
-}
-
-}  // namespace
 
 void TDBPostgresAnalyser::triggerAnalyse(const TTrigger& trigger) {
   fDataObject = QStringLiteral("Criando trigger ") + trigger.getNomeTrigger() +
@@ -135,12 +115,10 @@ bool TDBPostgresAnalyser::pacoteIntegro(const TPackage& package) {
 void TDBPostgresAnalyser::logCompilacao(const QString& comentario, const QStringList& saida) {
   const QString caminho = QDir(pastaLogs()).filePath(QStringLiteral("pck_compile.log"));
   QStringList log;
-  if (QFile::exists(caminho)) log << lerArquivo(caminho) << QStringLiteral("\r\r");
+  if (QFile::exists(caminho)) log << lerLinhas(caminho) << QStringLiteral("\r\r");
   if (!comentario.trimmed().isEmpty()) log << comentario;
   log << saida;
-  QString texto;
-  for (const QString& l : log) texto += l + QStringLiteral("\r\n");
-  gravarArquivo(caminho, texto);
+  gravarLinhas(caminho, log);
 }
 
 bool TDBPostgresAnalyser::checkPackageIntegrity(TPackage& package, bool rewrite) {
@@ -149,13 +127,13 @@ bool TDBPostgresAnalyser::checkPackageIntegrity(TPackage& package, bool rewrite)
   const QDir pasta(pastaLogs());
   const QString spec = pasta.filePath(package.GetName() + QStringLiteral("_spec.sql"));
   const QString body = pasta.filePath(package.GetName() + QStringLiteral("_body.sql"));
-  gravarArquivo(spec, package.GetSpecSQL() + QStringLiteral("\r\n"));
-  gravarArquivo(body, package.GetBodySQL() + QStringLiteral("\r\n"));
+  gravarTexto(spec, package.GetSpecSQL() + QStringLiteral("\r\n"));
+  gravarTexto(body, package.GetBodySQL() + QStringLiteral("\r\n"));
   errosInstalacao_.remove(package.GetName());
   for (const QString& script : {spec, body}) {
     QStringList saida;
     QString texto;
-    for (const QString& l : lerArquivo(script)) texto += l + '\n';
+    for (const QString& l : lerLinhas(script)) texto += l + '\n';
     try {
       etapa([&] { executar(texto); });
     } catch (const std::exception& e) {
