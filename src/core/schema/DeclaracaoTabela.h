@@ -1,74 +1,89 @@
 // Table declarations kept as data: one record per table, in declaration
-// order, transcribed by tools/gen_schema_tables.py; construirTabela turns a
-// record into a dictionary table.
+// order, written as designated initialisers and edited by hand;
+// construirTabela turns a record into a dictionary table.
 #pragma once
 
 #include "core/dictionary/Database.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 
 namespace kelpo::core::schema {
 
+// Members left out of a declaration take these defaults, so a declaration
+// names only what sets its column, key or table apart.
 struct ColunaDecl {
-  const char* nome;
-  TTipo tipo;
-  int tamanho;   // -1: declared without size
-  int precisao;  // -1: declared without precision
-  TNulo nulo;
-  const char* valorDefault;  // "@autenticacaoPropria": the own-login code
-  const char* check;
-  const char* put;
-  const char* titulo;  // null: no separate title
-  const char* descricao;
-  bool adicional;
+  const char* nome = nullptr;
+  TTipo tipo{};       // always given
+  int tamanho = -1;   // -1: declared without size
+  int precisao = -1;  // -1: declared without precision
+  TNulo nulo = tcNull;
+  const char* valorDefault = nullptr;  // "@autenticacaoPropria": the own-login code
+  const char* check = nullptr;
+  const char* put = nullptr;
+  const char* titulo = nullptr;  // null: no separate title
+  const char* descricao = "";
+  bool adicional = false;
 };
 
 struct FkDecl {
-  const char* campos;  // comma-separated names
-  const char* tabela;
-  const char* referencias;
-  TFK onDelete;
-  TFK onUpdate;
-  bool makeIndex;
+  const char* campos = nullptr;  // comma-separated names
+  const char* tabela = nullptr;
+  const char* referencias = nullptr;
+  TFK onDelete = tfRestrict;
+  TFK onUpdate = tfRestrict;
+  bool makeIndex = true;
 };
 
 struct IndexDecl {
-  const char* campos;
-  const char* nome;
-  bool unico;
-  bool constraint;
-  bool excluir;  // an index the synchroniser drops
+  const char* campos = nullptr;
+  const char* nome = "";
+  bool unico = false;
+  bool constraint = false;
+  bool excluir = false;  // an index the synchroniser drops
 };
 
 struct TabelaDecl {
-  const char* nome;
-  const char* descricao;
-  const char* log;  // null: log off
-  bool temporaria;
-  const char* modulo;  // "@geral", a module code, or null
-  std::span<const ColunaDecl> colunas;
-  const char* primaryKey;  // null: none declared
-  std::span<const FkDecl> fks;
-  std::span<const IndexDecl> indices;
-  const char* identificador;
-  const char* copiaDe;  // columns cloned from this table
+  const char* nome = nullptr;
+  const char* descricao = "";
+  const char* log = nullptr;  // null: log off
+  bool temporaria = false;
+  const char* modulo = nullptr;  // "@geral", a module code, or null
+  std::span<const ColunaDecl> colunas{};
+  const char* primaryKey = nullptr;  // null: none declared
+  std::span<const FkDecl> fks{};
+  std::span<const IndexDecl> indices{};
+  const char* identificador = nullptr;
+  const char* copiaDe = nullptr;  // columns cloned from this table
 };
 
 // A load, evaluation or survey table: the columns of its source, then added
 // columns; declared only when every table it needs is declared.
 struct DerivadaDecl {
-  const char* nome;
-  const char* descricao;
-  const char* modulo;  // null: the current module
-  const char* log;     // null: log off
-  const char* quando;  // comma-separated tables that must be declared
-  const char* origem;  // null: own columns (a declaration of the same name)
-  const char* exceto;
-  const char* adicionados;
-  bool todosNulos;
-  std::span<const FkDecl> fks;
+  const char* nome = nullptr;
+  const char* descricao = "";
+  const char* modulo = nullptr;  // null: the current module
+  const char* log = nullptr;     // null: log off
+  const char* quando = nullptr;  // comma-separated tables that must be declared
+  const char* origem = nullptr;  // null: own columns (a declaration of the same name)
+  const char* exceto = nullptr;
+  const char* adicionados = "";
+  bool todosNulos = false;
+  std::span<const FkDecl> fks{};
 };
+
+// A table's columns as one array: runs of its own columns and named groups
+// (ColunasComuns.h), in the table's order.
+template <std::size_t... N>
+constexpr std::array<ColunaDecl, (N + ...)> colunas(const ColunaDecl (&... partes)[N]) {
+  std::array<ColunaDecl, (N + ...)> todas{};
+  auto fim = todas.begin();
+  ((fim = std::copy(partes, partes + N, fim)), ...);
+  return todas;
+}
+
 extern const std::span<const DerivadaDecl> kTabelasCargaAvaliacao;
 
 extern const std::span<const TabelaDecl> kTabelasDerivadas;
