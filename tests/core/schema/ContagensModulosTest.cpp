@@ -1,0 +1,62 @@
+#include "core/schema/DeclaracaoTabela.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kelpo::core::schema {
+namespace {
+
+struct Contagens {
+  int tabelas = 0;
+  int colunas = 0;  // declared ones; a copy's cloned columns are not counted
+  int fks = 0;
+  int primaryKeys = 0;  // declared keys; the auto-increment column's own key is not
+  int indices = 0;      // without the indexes the synchroniser drops
+};
+
+struct Modulo {
+  const char* nome;
+  std::vector<std::span<const TabelaDecl>> listas;
+  Contagens esperadas;
+};
+
+Contagens contar(const Modulo& m) {
+  Contagens c;
+  for (std::span<const TabelaDecl> lista : m.listas) {
+    for (const TabelaDecl& d : lista) {
+      ++c.tabelas;
+      c.colunas += int(d.colunas.size());
+      c.fks += int(d.fks.size());
+      if (d.primaryKey) ++c.primaryKeys;
+      for (const IndexDecl& i : d.indices)
+        if (!i.excluir) ++c.indices;
+    }
+  }
+  return c;
+}
+
+// One row per module, with the figures its declarations were checked against.
+const Modulo kModulos[] = {
+    {"geral",
+     {kTabelasRegistrosGerais, kTabelasHierarquias, kTabelasUnidadesNegocio, kTabelasLotacoes,
+      kTabelasPerfilPessoas, kTabelasAuditoria, kTabelasEstabelecimentos, kTabelasContratos,
+      kTabelasFeriasMovimentacoes, kTabelasAtestados, kTabelasCompetenciasRelatorios, kTabelasEscalas,
+      kTabelasPaineis, kTabelasValeTransportePlanoContas, kTabelasQuestionarios},
+     {.tabelas = 92, .colunas = 952, .fks = 121, .primaryKeys = 20, .indices = 39}},
+};
+
+TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {
+  for (const Modulo& m : kModulos) {
+    SCOPED_TRACE(m.nome);
+    const Contagens c = contar(m);
+    EXPECT_EQ(c.tabelas, m.esperadas.tabelas);
+    EXPECT_EQ(c.colunas, m.esperadas.colunas);
+    EXPECT_EQ(c.fks, m.esperadas.fks);
+    EXPECT_EQ(c.primaryKeys, m.esperadas.primaryKeys);
+    EXPECT_EQ(c.indices, m.esperadas.indices);
+  }
+}
+
+}  // namespace
+}  // namespace kelpo::core::schema
