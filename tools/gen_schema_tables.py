@@ -1,81 +1,29 @@
 #!/usr/bin/env python3
-"""Transcribes the table declarations of the schema description into C++ data.
+"""Imports a new module's table declarations into C++, once.
 
-Reads the Markdown column tables of each declared table (a bold line with the
-name, description and flags; a column table; key, foreign-key and index lines)
-and writes one .cpp per source section into src/core/schema, each holding an
-array of TabelaDecl in document order. Lines it cannot read are listed on
-stderr so that they can be reviewed and handled in the builder.
+The declarations in src/core/schema are the source: they are edited by hand
+and nothing in the build runs this tool. It only saves typing when a new
+module arrives with its tables described in Markdown: a bold line per table
+(name, description and flags), a column table, and key, foreign-key and index
+lines. Each "# <Kind> <n>: <title>" section that declares tables becomes one
+new .cpp holding an array of TabelaDecl in document order, written as
+designated initialisers that leave out every default. Runs of columns equal
+to a group of src/core/schema/ColunasComuns.h are written as that group.
 
-usage: gen_schema_tables.py <document.md> <out-dir> [--check]
+The tool refuses to overwrite a file: after the import the code is owned by
+hand. It prints the extern declarations to add to DeclaracaoTabela.h and the
+module's figures for the count test; lines it cannot read are listed on stderr
+for review.
 """
+import argparse
 import re
 import shutil
 import subprocess
 import sys
 from pathlib import Path
 
-# Section title -> (generated file stem, C++ array name).
-SECTIONS = {
-    "Historical, auxiliary and temporary tables": ("TabelasDerivadas", "kTabelasDerivadas"),
-    "Load tables, evaluation and survey tables, financial-integration settings": ("TabelasCarga", "kTabelasCarga"),
-    "General tables: build order and system settings": ("TabelasConfiguracao", "kTabelasConfiguracao"),
-    "Statutory rate tables": ("TabelasLegais", "kTabelasLegais"),
-    "User, group and access-right tables": ("TabelasUsuarios", "kTabelasUsuarios"),
-    "Report-filter and saved-filter tables": ("TabelasFiltros", "kTabelasFiltros"),
-    "Formula and user file-layout tables": ("TabelasFormulasLayouts", "kTabelasFormulasLayouts"),
-    "Reference code tables": ("TabelasReferencia", "kTabelasReferencia"),
-    "Job-family, position and department tables": ("TabelasCargosDepartamentos", "kTabelasCargosDepartamentos"),
-    "eSocial control tables": ("TabelasControleESocial", "kTabelasControleESocial"),
-    "Salary tables and salary-change batches": ("TabelasSalarios", "kTabelasSalarios"),
-    "Questionnaire answers, billing, e-mail, processing-control and transfer tables":
-        ("TabelasRespostasEmails", "kTabelasRespostasEmails"),
-    "Person table": ("TabelaPessoas", "kTabelaPessoas"),
-    "Person lawsuit and beneficiary tables": ("TabelasProcessosBeneficiarios", "kTabelasProcessosBeneficiarios"),
-    "General module builder and its first registers": ("TabelasRegistrosGerais", "kTabelasRegistrosGerais"),
-    "Employer hierarchy table": ("TabelasHierarquias", "kTabelasHierarquias"),
-    "Business units, public-sector registers and document management":
-        ("TabelasUnidadesNegocio", "kTabelasUnidadesNegocio"),
-    "Tax lotations": ("TabelasLotacoes", "kTabelasLotacoes"),
-    "Person profile tables": ("TabelasPerfilPessoas", "kTabelasPerfilPessoas"),
-    "Audit log, change records and saved variables": ("TabelasAuditoria", "kTabelasAuditoria"),
-    "Establishments and schools": ("TabelasEstabelecimentos", "kTabelasEstabelecimentos"),
-    "Employment contracts": ("TabelasContratos", "kTabelasContratos"),
-    "Vacation planning, situations and personnel movements":
-        ("TabelasFeriasMovimentacoes", "kTabelasFeriasMovimentacoes"),
-    "Medical certificates": ("TabelasAtestados", "kTabelasAtestados"),
-    "Competences, report catalogue, stored queries, access groups and custom fields":
-        ("TabelasCompetenciasRelatorios", "kTabelasCompetenciasRelatorios"),
-    "Work schedules": ("TabelasEscalas", "kTabelasEscalas"),
-    "Dashboard tables": ("TabelasPaineis", "kTabelasPaineis"),
-    "Transport voucher files, chart of accounts and grading concepts":
-        ("TabelasValeTransportePlanoContas", "kTabelasValeTransportePlanoContas"),
-    "Questionnaires": ("TabelasQuestionarios", "kTabelasQuestionarios"),
-}
-DERIVED = "Historical, auxiliary and temporary tables"
-LOADS = "Load tables, evaluation and survey tables, financial-integration settings"
-
-# Columns that must hold the general module's code or the own-login code.
-WIDEN = {
-    ("modulos", "codigo"): 10,
-    ("configuracoes", "autenticacaoModo"): 10,
-    ("grupos_acessos", "codModulo"): 10,
-    ("relatorios_filtros", "modulo"): 10,
-    ("relatorios", "modulo"): 6,
-    ("painel_calendario_modulos", "modulo"): 10,
-    ("painel_notificacoes_modulos", "modulo"): 10,
-}
-
-# Texts the documents leave to the implementer.
-TABLE_DESC = {
-    "fp_lote_itens_MP936": "Itens do lote de redução de jornada e suspensão de contrato",
-    "quest_perguntasIdiomas": "Questionários - Idiomas das perguntas",
-}
-COLUMN_DESC = {
-    ("configuracoes", "Proxy_utiliza"): "Utiliza proxy",
-    ("configuracoes", "Proxy_servidor"): "Nome servidor do proxy",
-    ("pessoas_proc_adm_judic", "idPessoa"): "ID do colaborador",
-}
+ROOT = Path(__file__).resolve().parent.parent
+GROUPS_HEADER = ROOT / "src/core/schema/ColunasComuns.h"
 
 TYPES = {"tcChar", "tcVarchar", "tcText", "tcInt", "tcLongInt", "tcAutoInt", "tcAutoLongInt", "tcTime",
          "tcTimeStamp", "tcLongText", "tcBlob", "tcLongBlob", "tcDecimal", "tcDate"}
@@ -86,8 +34,6 @@ NAMES = re.compile(r"`([^`]+)`")
 
 
 def cstr(s):
-    if s is None:
-        return "nullptr"
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
@@ -97,9 +43,8 @@ def split_names(text):
 
 
 class Table:
-    def __init__(self, name, rest, section):
+    def __init__(self, name, rest):
         self.name = name
-        self.section = section
         self.desc = ""
         self.log = None  # None: log off
         self.temporary = False
@@ -128,9 +73,6 @@ class Table:
                 self.module = "@geral"
             elif flag.startswith("module "):
                 self.module = flag[7:].strip()
-        self.log_set = "log" in flags
-        if not self.desc and name in TABLE_DESC:
-            self.desc = TABLE_DESC[name]
 
 
 def parse_column(cells, table):
@@ -138,44 +80,36 @@ def parse_column(cells, table):
     names = NAMES.findall(name_cell)
     if not names or typ not in TYPES:
         return None
-    col = {"name": names[0], "type": typ, "additional": "additional" in name_cell}
+    col = {"nome": names[0], "tipo": typ, "adicional": "additional" in name_cell,
+           "tamanho": -1, "precisao": -1, "valorDefault": None, "check": None, "put": None, "titulo": None,
+           "descricao": ""}
     size = size.strip()
-    col["size"], col["prec"] = -1, -1
     if size:
         parts = size.split(",")
-        col["size"] = int(parts[0])
+        col["tamanho"] = int(parts[0])
         if len(parts) > 1:
-            col["prec"] = int(parts[1])
-    widened = WIDEN.get((table.name, col["name"]))
-    if widened:
-        col["size"] = widened
-    col["null"] = "tcNotNull" if null.strip() == "not null" else "tcNull"
+            col["precisao"] = int(parts[1])
+    col["nulo"] = "tcNotNull" if null.strip() == "not null" else "tcNull"
     d = default.strip()
     if d == "the own-login code":
-        col["default"] = "@autenticacaoPropria"
+        col["valorDefault"] = "@autenticacaoPropria"
     elif d:
         m = QUOTED.fullmatch(d)
         if not m:
             table.unread.append("default: " + d)
-        col["default"] = m.group(1) if m else d
-    else:
-        col["default"] = None
-    col["check"], col["put"] = None, None
+        col["valorDefault"] = m.group(1) if m else d
     for n in NAMES.findall(check):
         if n.lower().startswith("put"):
             col["put"] = n
         else:
             col["check"] = n
     quoted = QUOTED.findall(title)
-    col["title"], col["desc"] = None, ""
     if len(quoted) >= 2 and re.fullmatch(r'\s*"[^"]*"\s*/\s*"[^"]*"\s*', title):
-        col["title"], col["desc"] = quoted[0], quoted[1]
+        col["titulo"], col["descricao"] = quoted[0], quoted[1]
     elif quoted:
-        col["desc"] = quoted[0]
+        col["descricao"] = quoted[0]
         if title.strip() != '"' + quoted[0] + '"':
             table.unread.append("title: " + title.strip())
-    if (table.name, col["name"]) in COLUMN_DESC and not col["desc"]:
-        col["desc"] = COLUMN_DESC[(table.name, col["name"])]
     return col
 
 
@@ -240,28 +174,17 @@ def sections(text):
     return out
 
 
-def parse_section(key, body):
+def parse_section(body):
     tables = []
     current = None
-    group = None
     for raw in body.splitlines():
         line = raw.rstrip()
         m = BOLD.match(line)
         if m:
-            current = Table(m.group(1), m.group(2), key)
-            tables.append(current)
-            group = None
-            continue
-        g = re.match(r"^Group ([AB]) ", line)
-        if g and key == DERIVED:
-            current = Table("@grupo_" + g.group(1).lower(), "- log off", key)
+            current = Table(m.group(1), m.group(2))
             tables.append(current)
             continue
-        if line.startswith("*Columns added to the load") and key == LOADS:
-            current = Table("@carga_colunas", "- log off", key)
-            tables.append(current)
-            continue
-        if line.startswith("**") or line.startswith("*Load tables") or line.startswith("*Evaluation"):
+        if line.startswith("**"):
             current = None
             continue
         if current is None:
@@ -282,138 +205,203 @@ def parse_section(key, body):
     return tables
 
 
-def write(path, text):
-    """Writes C++ formatted with the repository's style when clang-format is present."""
-    if shutil.which("clang-format"):
-        style = Path(__file__).resolve().parent.parent / ".clang-format"
-        text = subprocess.run(["clang-format", "--style=file:" + str(style), "--assume-filename=" + path.name],
-                              input=text, capture_output=True, text=True, check=True).stdout
-    path.write_text(text, encoding="utf-8")
+# Members of ColunaDecl in declaration order, with the defaults a
+# declaration leaves out (see DeclaracaoTabela.h).
+COLUMN_MEMBERS = [("nome", None), ("tipo", None), ("tamanho", -1), ("precisao", -1), ("nulo", "tcNull"),
+                  ("valorDefault", None), ("check", None), ("put", None), ("titulo", None), ("descricao", ""),
+                  ("adicional", False)]
+ENUM_MEMBERS = {"tipo", "nulo"}
 
 
-def emit_cols(t, var):
-    rows = []
-    for c in t.columns:
-        rows.append("    {%s, %s, %d, %d, %s, %s, %s, %s, %s, %s, %s}" % (
-            cstr(c["name"]), c["type"], c["size"], c["prec"], c["null"], cstr(c["default"]), cstr(c["check"]),
-            cstr(c["put"]), cstr(c["title"]), cstr(c["desc"]), "true" if c["additional"] else "false"))
-    return "const ColunaDecl %s[] = {\n%s,\n};\n" % (var, ",\n".join(rows)) if rows else ""
+def value(member, v):
+    if isinstance(v, bool):
+        return "true" if v else "false"
+    if isinstance(v, int) or member in ENUM_MEMBERS:
+        return str(v)
+    return cstr(v)
 
 
-def parse_derived(body):
-    """The summary tables of load, evaluation and survey tables."""
-    rows = []
-    for line in body.splitlines():
-        if not line.startswith("| `"):
+def column(c):
+    parts = [".%s = %s" % (m, value(m, c[m])) for m, default in COLUMN_MEMBERS
+             if m in ("nome", "tipo") or c[m] != default]
+    return "{" + ", ".join(parts) + "}"
+
+
+GROUP = re.compile(r"inline constexpr ColunaDecl (\w+)\[\] = \{(.*?)\n\};", re.S)
+RECORD = re.compile(r"\{(\.nome\b.*?)\}", re.S)
+MEMBER = re.compile(r'\.(\w+)\s*=\s*("(?:[^"\\]|\\.)*"|[-\w]+)')
+
+
+def read_groups():
+    """The column groups of ColunasComuns.h, as lists of column dicts."""
+    if not GROUPS_HEADER.exists():
+        return []
+    groups = []
+    for name, body in GROUP.findall(GROUPS_HEADER.read_text(encoding="utf-8")):
+        cols = []
+        for rec in RECORD.findall(body):
+            c = {m: d for m, d in COLUMN_MEMBERS}
+            for member, raw in MEMBER.findall(rec):
+                if raw.startswith('"'):
+                    c[member] = raw[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+                elif raw in ("true", "false"):
+                    c[member] = raw == "true"
+                elif re.fullmatch(r"-?\d+", raw):
+                    c[member] = int(raw)
+                else:
+                    c[member] = raw
+            cols.append(c)
+        groups.append((name, cols))
+    return sorted(groups, key=lambda g: -len(g[1]))
+
+
+def column_pieces(columns, groups, used):
+    """Runs of own columns and names of the groups they contain, in order."""
+    pieces, own, i = [], [], 0
+    while i < len(columns):
+        hit = next((g for g in groups if columns[i:i + len(g[1])] == g[1]), None)
+        if hit is None:
+            own.append(columns[i])
+            i += 1
             continue
-        cells = [c.strip() for c in line.strip().strip("|").split("|")]
-        if len(cells) != 7 or not (cells[0].startswith("`carga_") or cells[0].startswith("`aval_")
-                                   or cells[0].startswith("`pesq_")):
-            continue
-        name = NAMES.findall(cells[0])[0]
-        desc = QUOTED.findall(cells[1])[0]
-        row = {"name": name, "desc": desc, "module": None, "log": None, "fks": [], "allnull": False}
-        if name.startswith("carga_"):
-            module = cells[2]
-            row["module"] = None if module == "(current)" else ("@geral" if module == "general" else module)
-            row["allnull"] = cells[6] == "yes"
-        else:
-            row["module"] = "GPE"
-            row["log"] = cells[2]
-            for cols, target, refs in FK_ONE.findall(cells[6]):
-                row["fks"].append((split_names(cols), target, split_names(refs)))
-        row["when"] = NAMES.findall(cells[3])
-        m = re.match(r"of `([^`]+)`(?: except `([^`]+)`)?", cells[4])
-        row["source"] = m.group(1) if m else None
-        row["except"] = m.group(2) if m and m.group(2) else None
-        row["added"] = NAMES.findall(cells[5])
-        rows.append(row)
-    return rows
+        if own:
+            pieces.append(own)
+            own = []
+        pieces.append(hit[0])
+        used.add(hit[0])
+        i += len(hit[1])
+    if own:
+        pieces.append(own)
+    return pieces
 
 
-def emit_derived(rows, out_dir):
-    lines = ["// Generated by tools/gen_schema_tables.py from the table declarations; do not edit.",
-             '#include "core/schema/DeclaracaoTabela.h"', "", "namespace kelpo::core::schema {", "",
-             "namespace {"]
+def identifier(name):
+    words = [w for w in re.split(r"[^A-Za-z0-9]+", name) if w]
+    return "".join(w[0].upper() + w[1:] for w in words)
+
+
+def emit(tables, stem, array, groups):
+    used = set()
+    body = []
     entries = []
-    for i, r in enumerate(rows):
-        if r["fks"]:
-            lines.append("const FkDecl f%d[] = {\n%s,\n};\n" % (i, ",\n".join(
-                "    {%s, %s, %s, tfRestrict, tfRestrict, true}" % (cstr(",".join(c)), cstr(t), cstr(",".join(rf)))
-                for c, t, rf in r["fks"])))
-        entries.append("    {%s, %s, %s, %s, %s, %s, %s, %s, %s, %s}" % (
-            cstr(r["name"]), cstr(r["desc"]), cstr(r["module"]), cstr(r["log"]), cstr(",".join(r["when"])),
-            cstr(r["source"]), cstr(r["except"]), cstr(",".join(r["added"])), "true" if r["allnull"] else "false",
-            ("{f%d}" % i) if r["fks"] else "{}"))
-    lines.append("const DerivadaDecl kDerivadas[] = {\n%s,\n};\n" % ",\n".join(entries))
-    lines.append("}  // namespace\n")
-    lines.append("const std::span<const DerivadaDecl> kTabelasCargaAvaliacao{kDerivadas};\n")
-    lines.append("}  // namespace kelpo::core::schema")
-    write(Path(out_dir) / "TabelasCargaAvaliacao.cpp", "\n".join(lines) + "\n")
+    for t in tables:
+        base = identifier(t.name)
+        members = [".nome = " + cstr(t.name)]
+        if t.desc:
+            members.append(".descricao = " + cstr(t.desc))
+        if t.log:
+            members.append(".log = " + cstr(t.log))
+        if t.temporary:
+            members.append(".temporaria = true")
+        if t.module:
+            members.append(".modulo = " + cstr(t.module))
+        if t.columns:
+            pieces = column_pieces(t.columns, groups, used)
+            rows = lambda cols: "\n".join("    %s," % column(c) for c in cols)
+            if len(pieces) == 1 and isinstance(pieces[0], list):
+                body.append("constexpr ColunaDecl colunas%s[] = {\n%s\n};\n" % (base, rows(t.columns)))
+            else:
+                args = [p if isinstance(p, str) else "{\n%s\n}" % rows(p) for p in pieces]
+                body.append("constexpr auto colunas%s = colunas(%s);\n" % (base, ", ".join(args)))
+            members.append(".colunas = colunas" + base)
+        if t.pk is not None:
+            members.append(".primaryKey = " + cstr(",".join(t.pk)))
+        if t.fks:
+            rows = []
+            for cols, target, refs, on_delete, on_update, index in t.fks:
+                fk = [".campos = " + cstr(",".join(cols)), ".tabela = " + cstr(target),
+                      ".referencias = " + cstr(",".join(refs))]
+                if on_delete != "tfRestrict":
+                    fk.append(".onDelete = " + on_delete)
+                if on_update != "tfRestrict":
+                    fk.append(".onUpdate = " + on_update)
+                if not index:
+                    fk.append(".makeIndex = false")
+                rows.append("    {%s}," % ", ".join(fk))
+            body.append("constexpr FkDecl fks%s[] = {\n%s\n};\n" % (base, "\n".join(rows)))
+            members.append(".fks = fks" + base)
+        if t.indexes or t.drops:
+            rows = []
+            for cols, name, unique, constraint in t.indexes:
+                ix = [".campos = " + cstr(",".join(cols))]
+                if name:
+                    ix.append(".nome = " + cstr(name))
+                if unique:
+                    ix.append(".unico = true")
+                if constraint:
+                    ix.append(".constraint = true")
+                rows.append("    {%s}," % ", ".join(ix))
+            for cols, constraint in t.drops:
+                rows.append("    {.campos = %s%s, .excluir = true}," % (
+                    cstr(",".join(cols)), ", .constraint = true" if constraint else ""))
+            body.append("constexpr IndexDecl indices%s[] = {\n%s\n};\n" % (base, "\n".join(rows)))
+            members.append(".indices = indices" + base)
+        if t.identifier:
+            members.append(".identificador = " + cstr(t.identifier))
+        if t.copy_of:
+            members.append(".copiaDe = " + cstr(t.copy_of))
+        entries.append("    {%s}," % ", ".join(members))
+    includes = ['#include "core/schema/DeclaracaoTabela.h"']
+    if used:
+        includes.append('#include "core/schema/ColunasComuns.h"')
+    return "\n".join(includes + ["", "namespace kelpo::core::schema {", "", "namespace {", ""] + body + [
+        "constexpr TabelaDecl kTabelas[] = {", *entries, "};", "", "}  // namespace", "",
+        "const std::span<const TabelaDecl> %s{kTabelas};" % array, "", "}  // namespace kelpo::core::schema", ""])
 
 
-def emit(key, tables, out_dir):
-    stem, array = SECTIONS[key]
-    lines = ["// Generated by tools/gen_schema_tables.py from the table declarations; do not edit.",
-             '#include "core/schema/DeclaracaoTabela.h"', "", "namespace kelpo::core::schema {", "",
-             "namespace {"]
-    entries = []
-    for i, t in enumerate(tables):
-        cv = "c%d" % i
-        lines.append(emit_cols(t, cv))
-        fks = ["    {%s, %s, %s, %s, %s, %s}" % (cstr(",".join(c)), cstr(tg), cstr(",".join(r)), d, u,
-                                                "true" if ix else "false")
-               for c, tg, r, d, u, ix in t.fks]
-        if fks:
-            lines.append("const FkDecl f%d[] = {\n%s,\n};\n" % (i, ",\n".join(fks)))
-        idx = ["    {%s, %s, %s, %s, false}" % (cstr(",".join(c)), cstr(n), "true" if u else "false",
-                                                "true" if k else "false") for c, n, u, k in t.indexes]
-        idx += ["    {%s, \"\", false, %s, true}" % (cstr(",".join(c)), "true" if k else "false") for c, k in t.drops]
-        if idx:
-            lines.append("const IndexDecl x%d[] = {\n%s,\n};\n" % (i, ",\n".join(idx)))
-        span = lambda cond, v: ("{%s}" % v) if cond else "{}"
-        entries.append("    {%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s}" % (
-            cstr(t.name), cstr(t.desc), cstr(t.log), "true" if t.temporary else "false", cstr(t.module),
-            span(t.columns, "c%d" % i), cstr(",".join(t.pk) if t.pk is not None else None),
-            span(t.fks, "f%d" % i), span(t.indexes or t.drops, "x%d" % i), cstr(t.identifier), cstr(t.copy_of)))
-    lines.append("const TabelaDecl kTabelas[] = {\n%s,\n};\n" % ",\n".join(entries))
-    lines.append("}  // namespace\n")
-    lines.append("const std::span<const TabelaDecl> %s{kTabelas};\n" % array)
-    lines.append("}  // namespace kelpo::core::schema")
-    write(Path(out_dir) / (stem + ".cpp"), "\n".join(lines) + "\n")
+def formatted(path, text):
+    """C++ in the repository's style when clang-format is present."""
+    if not shutil.which("clang-format"):
+        return text
+    return subprocess.run(["clang-format", "--style=file:" + str(ROOT / ".clang-format"),
+                           "--assume-filename=" + path.name], input=text, capture_output=True, text=True,
+                          check=True).stdout
+
+
+def default_stem(title):
+    words = re.findall(r"[A-Za-z0-9]+", title)
+    return "Tabelas" + "".join(w[0].upper() + w[1:] for w in words[:4])
 
 
 def main():
-    doc, out_dir = sys.argv[1], sys.argv[2]
-    if "--check" in sys.argv[3:]:
-        # Regenerate aside and compare: the committed files must match the documents.
-        import filecmp
-        import tempfile
-        with tempfile.TemporaryDirectory() as tmp:
-            sys.argv = [sys.argv[0], doc, tmp]
-            main()
-            stale = [f.name for f in Path(tmp).glob("*.cpp")
-                     if not (Path(out_dir) / f.name).exists() or not filecmp.cmp(f, Path(out_dir) / f.name, False)]
-        if stale:
-            print("out of date: " + ", ".join(sorted(stale)), file=sys.stderr)
-            sys.exit(1)
-        return
-    secs = sections(Path(doc).read_text(encoding="utf-8"))
-    totals = {}
-    for key in SECTIONS:
-        tables = parse_section(key, secs[key])
-        emit(key, tables, out_dir)
-        totals[key] = tables
-        if key == LOADS:
-            emit_derived(parse_derived(secs[key]), out_dir)
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter,
+                                     epilog=__doc__.split("\n\n", 1)[1])
+    parser.add_argument("documento", help="Markdown text of the module's table declarations")
+    parser.add_argument("saida", help="folder of the new .cpp files (src/core/schema)")
+    parser.add_argument("--secao", action="append", default=[], metavar="TITLE=Stem",
+                        help='file stem (and, as k<Stem>, array name) of the section of that title; '
+                        'by default "Tabelas" followed by the first words of the title')
+    args = parser.parse_args()
+    stems = dict(s.split("=", 1) for s in args.secao)
+    groups = read_groups()
+    out_dir = Path(args.saida)
+
+    files = []
+    for title, body in sections(Path(args.documento).read_text(encoding="utf-8")).items():
+        tables = parse_section(body)
+        if not tables:
+            continue
+        stem = stems.get(title, default_stem(title))
+        path = out_dir / (stem + ".cpp")
+        files.append((path, "k" + stem, tables))
+    existing = [str(p) for p, _, _ in files if p.exists()]
+    if existing:
+        sys.exit("refused: already declared, edit by hand: " + ", ".join(existing))
+
+    for path, array, tables in files:
+        path.write_text(formatted(path, emit(tables, path.stem, array, groups)), encoding="utf-8")
         for t in tables:
             for u in t.unread:
-                print("%s %s: %s" % (SECTIONS[key][0], t.name, u[:200]), file=sys.stderr)
-    for key, tables in totals.items():
-        real = [t for t in tables if not t.name.startswith("@")]
-        print("%-36s tables %3d columns %4d fks %3d pks %2d indexes %2d" % (
-            SECTIONS[key][0], len(real), sum(len(t.columns) for t in real), sum(len(t.fks) for t in real),
-            sum(1 for t in real if t.pk is not None), sum(len(t.indexes) for t in real)))
+                print("%s %s: %s" % (path.name, t.name, u[:200]), file=sys.stderr)
+    print("// DeclaracaoTabela.h:")
+    for path, array, _ in files:
+        print("extern const std::span<const TabelaDecl> %s;" % array)
+    print("// ContagensModulosTest.cpp (tables, columns, fks, primary keys, indexes):")
+    for path, array, tables in files:
+        print("//   %-36s %3d %4d %3d %2d %2d" % (
+            array, len(tables), sum(len(t.columns) for t in tables), sum(len(t.fks) for t in tables),
+            sum(1 for t in tables if t.pk is not None), sum(len(t.indexes) for t in tables)))
 
 
 if __name__ == "__main__":
