@@ -1,9 +1,9 @@
 // What an interpreter needs from the program around it: the database
-// server's clock and the interaction with the user. Each thread may install
-// its own host; without one the workstation host below answers.
+// server's clock. Each thread may install its own host; without one the
+// workstation host below answers. Messages to the user go through the thread
+// context's interaction (core/base/Contexto.h).
 #pragma once
 
-#include "formula/language/Interaction.h"
 #include "platform/rtl/DateTime.h"
 
 namespace kelpo::formula {
@@ -12,19 +12,13 @@ class IFormulaHost {
  public:
   virtual ~IFormulaHost() = default;
   virtual rtl::TDateTime serverDateTime() = 0;
-  virtual IInteraction& interaction() = 0;
 };
 
-// Reads the program's clock in place of the server's and collects messages.
-// A program connected to a database installs a host that asks the server.
+// Reads the program's clock in place of the server's. A program connected to
+// a database installs a host that asks the server.
 class WorkstationFormulaHost : public IFormulaHost {
  public:
   rtl::TDateTime serverDateTime() override { return rtl::Now(); }
-  IInteraction& interaction() override { return interaction_; }
-  HeadlessInteraction& headless() { return interaction_; }
-
- private:
-  HeadlessInteraction interaction_;
 };
 
 // The current thread's host.
