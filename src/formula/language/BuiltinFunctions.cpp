@@ -63,7 +63,7 @@ constexpr const char* kMonthNames[] = {"Janeiro", "Fevereiro", "Marco",    "Abri
 }  // namespace
 
 void TEvaluate::registerBuiltins() {
-  const TDateTime serverTime = rtl::TimeOf(formulaHost().serverDateTime());
+  const TDateTime serverTime = rtl::TimeOf(serverDateTime());
   addVariable(QStringLiteral("dataatual"), ftDateTime, Variant::fromDateTime(rtl::Date()));
   addVariable(QStringLiteral("horaatual"), ftDateTime, Variant::fromDateTime(serverTime));
   addVariable(QStringLiteral("horaatualtexto"), ftString, Variant(rtl::TimeToStr(serverTime)));

@@ -1,5 +1,6 @@
 #include "FormulaFixture.h"
 #include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
 #include "formula/language/AnalysisError.h"
 #include "formula/language/FormulaHost.h"
 #include "platform/rtl/Exception.h"
@@ -20,14 +21,10 @@ std::string describe(const Variant& v) {
 // A fixed workstation clock and server clock for the formulas of a test.
 class BuiltinFunctions : public ::testing::Test {
  protected:
-  struct Host : IFormulaHost {
-    rtl::TDateTime serverDateTime() override {
-      return rtl::EncodeDate(2024, 6, 10) + rtl::EncodeTime(14, 30, 5, 0);
-    }
-  };
-
   void SetUp() override {
     rtl::SetClock([] { return QDateTime(QDate(2024, 6, 15), QTime(9, 0)); });
+    core::ganchos().instalar(
+        TGanchoRelogioServidor{[] { return rtl::EncodeDate(2024, 6, 10) + rtl::EncodeTime(14, 30, 5, 0); }});
   }
   void TearDown() override { rtl::SetClock({}); }
 
@@ -35,9 +32,6 @@ class BuiltinFunctions : public ::testing::Test {
     Compiled c(QStringLiteral("resultado := ") + QString::fromUtf8(expression));
     return describe(c.run());
   }
-
-  Host host;
-  FormulaHostScope scope{host};
 };
 
 TEST_F(BuiltinFunctions, ComputeWhatTheirNamesSay) {
