@@ -5,7 +5,6 @@
 // zero byte, as UTF-16 code units, so characters above 255 are reached too.
 #include "formula/language/AnalysisError.h"
 #include "formula/language/Evaluate.h"
-#include "formula/language/FormulaHost.h"
 #include "formula/language/Lexico.h"
 #include "formula/language/Semantico.h"
 #include "formula/language/Sintatico.h"
@@ -28,10 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
   }
   text += u'\r';
-
-  static formula::WorkstationFormulaHost host;
-  formula::FormulaHostScope scope(host);
-  host.headless().clear();
 
   formula::TLexico lexer(text);
   try {

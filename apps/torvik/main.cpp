@@ -1,7 +1,7 @@
 // Torvik, the desktop program of the HR, payroll and safety staff.
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/sync/InicioBanco.h"
 #include "core/sync/forms/ProgressoAnaliseJanela.h"
 #include "platform/app/StartupConfig.h"

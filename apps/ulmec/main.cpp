@@ -1,7 +1,7 @@
 // Ulmec, the web-API server of the employee portal and partners.
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/sync/InicioBanco.h"
 #include "version.h"
 

@@ -1,13 +1,9 @@
 #include "core/base/uDesktopWebUtil.h"
 
-#include <QMutex>
+#include "core/base/Contexto.h"
 
 namespace kelpo::core {
 namespace {
-
-QMutex mutex;
-UserMessageHandler handler;
-QStringList collected;
 
 // The button a message box preselects for these flags.
 int defaultButton(int flags) {
@@ -25,29 +21,46 @@ int defaultButton(int flags) {
   }
 }
 
+TResposta respostaDe(int botao) {
+  switch (botao) {
+    case IDYES:
+    case IDOK:
+      return TResposta::Sim;
+    case IDNO:
+      return TResposta::Nao;
+    default:
+      return TResposta::Cancelar;
+  }
+}
+
 }  // namespace
 
 int UserMessage(const QString& mensagem, const QString& titulo, int flags) {
-  UserMessageHandler h;
-  {
-    QMutexLocker lock(&mutex);
-    h = handler;
-    if (!h) {
-      collected << titulo + QStringLiteral(": ") + mensagem;
-      return defaultButton(flags);
+  const int padrao = defaultButton(flags);
+  IInteracao* interacao = contextoAtual().interacao;
+  if (!interacao) return padrao;
+  switch (flags & 0xF) {
+    case MB_YESNO:
+      return interacao->pergunta(mensagem, titulo, respostaDe(padrao)) == TResposta::Sim ? IDYES : IDNO;
+    case MB_OKCANCEL: {
+      const TResposta r =
+          interacao->pergunta(mensagem, titulo, padrao == IDOK ? TResposta::Sim : TResposta::Nao);
+      return r == TResposta::Sim ? IDOK : IDCANCEL;
     }
+    case MB_YESNOCANCEL:
+      switch (interacao->perguntaComCancelar(mensagem, titulo, respostaDe(padrao))) {
+        case TResposta::Sim:
+          return IDYES;
+        case TResposta::Nao:
+          return IDNO;
+        case TResposta::Cancelar:
+          return IDCANCEL;
+      }
+      return IDCANCEL;
+    default:
+      interacao->mensagem(mensagem, titulo);
+      return IDOK;
   }
-  return h(mensagem, titulo, flags);
-}
-
-void setUserMessageHandler(UserMessageHandler h) {
-  QMutexLocker lock(&mutex);
-  handler = std::move(h);
-}
-
-QStringList takeCollectedUserMessages() {
-  QMutexLocker lock(&mutex);
-  return std::exchange(collected, {});
 }
 
 }  // namespace kelpo::core

@@ -1,12 +1,10 @@
 // Messages to the user from code that runs both in the desktop program and
-// in the web API. Logic never opens a window: the desktop program installs
-// a handler that shows a message box; without one the message is collected
-// and the default button is answered.
+// in the web API, with message-box flags. They go through the thread
+// context's interaction (core/base/Contexto.h); without one the message is
+// dropped and the default button is answered.
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <functional>
 
 namespace kelpo::core {
 
@@ -25,14 +23,8 @@ enum : int {
 };
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
-using UserMessageHandler = std::function<int(const QString& mensagem, const QString& titulo, int flags)>;
-
-// Returns the button pressed.
+// Returns the button pressed. OK/Cancel is asked as a yes/no question (yes
+// is OK); the icon flags are not passed on.
 int UserMessage(const QString& mensagem, const QString& titulo, int flags);
-
-// An empty handler restores the collecting one.
-void setUserMessageHandler(UserMessageHandler handler);
-// Messages the collecting handler received ("titulo: mensagem"), oldest first.
-QStringList takeCollectedUserMessages();
 
 }  // namespace kelpo::core

@@ -1,7 +1,7 @@
 #include "core/db/ControleProcessamento.h"
 
 #include "core/base/ApiUtil.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/TExceptionProcessoPonto.h"
 #include "core/db/uConnection.h"
 #include "platform/db/Connection.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/InterfaceProgramas.h"
 #include "core/base/uExceptions.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/uConnection.h"
 #include "core/dictionary/Database.h"
 #include "core/dictionary/EstruturaAbstract.h"

@@ -3,7 +3,7 @@
 #include "core/base/uEncrypt.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/uConnection.h"
 #include "platform/db/Connection.h"
 

@@ -1,7 +1,7 @@
 #include "core/db/uConnection.h"
 
 #include "core/base/uExceptions.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/InterfaceConnection.h"
 
 namespace kelpo::core {

@@ -1,29 +1,13 @@
 #include "core/util/FeriadosPeriodo.h"
 
-#include <QMutex>
-#include <cmath>
+#include "core/base/Ganchos.h"
 
 namespace kelpo::core {
-namespace {
-
-QMutex mutex;
-FeriadosProvider provider;
-
-}  // namespace
-
-void setFeriadosProvider(FeriadosProvider p) {
-  QMutexLocker lock(&mutex);
-  provider = std::move(p);
-}
 
 TFeriadosPeriodo::TFeriadosPeriodo(rtl::TDateTime de, rtl::TDateTime ate)
     : de_(rtl::DateOf(de)), ate_(rtl::DateOf(ate)) {
-  FeriadosProvider p;
-  {
-    QMutexLocker lock(&mutex);
-    p = provider;
-  }
-  if (p) feriados_ = p(de_, ate_);
+  const auto gancho = ganchos().obter<TGanchoFeriados>();
+  if (gancho && gancho->feriados) feriados_ = gancho->feriados(de_, ate_);
 }
 
 bool TFeriadosPeriodo::isFeriado(rtl::TDateTime data, const QString& estado, const QString& codMunicipio,

@@ -1,6 +1,7 @@
 // The holidays of a period, as the working-day functions ask for them. The
-// rows come from a provider that the holiday register installs at start-up
-// (tests install their own); without one there are no holidays.
+// rows come from the hook TGanchoFeriados, which the holiday register
+// installs at start-up (tests install their own); without it there are no
+// holidays.
 #pragma once
 
 #include "platform/rtl/DateTime.h"
@@ -20,9 +21,11 @@ struct TFeriado {
   int idSindicato = -1;  // -1: every union
 };
 
-// Returns the holidays that may fall between the two dates.
-using FeriadosProvider = std::function<std::vector<TFeriado>(rtl::TDateTime de, rtl::TDateTime ate)>;
-void setFeriadosProvider(FeriadosProvider provider);
+// Installed in core::ganchos().
+struct TGanchoFeriados {
+  // Returns the holidays that may fall between the two dates.
+  std::function<std::vector<TFeriado>(rtl::TDateTime de, rtl::TDateTime ate)> feriados;
+};
 
 class TFeriadosPeriodo {
  public:

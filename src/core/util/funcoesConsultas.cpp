@@ -2,7 +2,7 @@
 
 #include "core/base/InterfaceProgramas.h"
 #include "core/base/uExceptions.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/QueryBuilder.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlQuote.h"

@@ -1,7 +1,7 @@
 #include "core/util/funcoesDicionario.h"
 
 #include "core/base/uExceptions.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/dictionary/Database.h"
 #include "core/dictionary/EstruturaAbstract.h"
 #include "platform/db/Query.h"

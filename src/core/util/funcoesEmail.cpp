@@ -1,5 +1,6 @@
 #include "core/util/funcoesEmail.h"
 
+#include "core/base/Ganchos.h"
 #include "core/base/InterfaceProgramas.h"
 #include "core/base/uExceptions.h"
 #include "core/db/QueryBuilder.h"
@@ -7,16 +8,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 
-#include <atomic>
-
 namespace kelpo::core {
 namespace {
 
 const QString kCodigoLivre = QStringLiteral(
     "(select lpad((coalesce(min(t1.codigo::int), 0) + 1)::text, 4, '0') codigoLivre from modelo_emails t1 "
     "left join modelo_emails t2 on t1.codigo::int = t2.codigo::int - 1 where t2.codigo is null)");
-
-std::atomic<IFormulaSenhaPortal*> gAvaliador{nullptr};
 
 }  // namespace
 
@@ -66,10 +63,6 @@ bool ConfiguracaoSMTPValida() {
   return true;
 }
 
-void setFormulaSenhaPortal(IFormulaSenhaPortal* avaliador) {
-  gAvaliador = avaliador;
-}
-
 QString getSenhaAutomaticaColaborador(db::DataSet& dataSet) {
   if (!programasI || !programasI->temModuloAtivo(QStringLiteral("GPE"))) return {};
   TQueryBuilder b(QStringLiteral("portal_configuracao"), QStringLiteral("p"), true);
@@ -78,9 +71,10 @@ QString getSenhaAutomaticaColaborador(db::DataSet& dataSet) {
                 QStringLiteral("f.codigo = p.codformulasenha"));
   auto q = b.CreateQuery();
   if (q->IsEmpty() || q->Fields(0).IsNull()) return {};
-  IFormulaSenhaPortal* avaliador = gAvaliador.load();
-  if (!avaliador) throw EKelpoException(QStringLiteral("A linguagem de fórmulas não está disponível."));
-  return avaliador->avaliar(q->Fields(0).AsString() + QLatin1Char('\r'), dataSet);
+  const auto gancho = ganchos().obter<TGanchoFormulaSenhaPortal>();
+  if (!gancho || !gancho->avaliar)
+    throw EKelpoException(QStringLiteral("A linguagem de fórmulas não está disponível."));
+  return gancho->avaliar(q->Fields(0).AsString() + QLatin1Char('\r'), dataSet);
 }
 
 }  // namespace kelpo::core

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace kelpo::db {
 class DataSet;
@@ -22,13 +23,10 @@ void inserirModeloEmailSistema(const QString& titulo, const QString& codigoSiste
 bool ConfiguracaoSMTPValida();
 
 // Evaluates the portal-password formula for a collaborator; the formula
-// language registers one at start-up.
-class IFormulaSenhaPortal {
- public:
-  virtual ~IFormulaSenhaPortal() = default;
-  virtual QString avaliar(const QString& formula, db::DataSet& colaborador) = 0;
+// language installs it in core::ganchos() at start-up.
+struct TGanchoFormulaSenhaPortal {
+  std::function<QString(const QString& formula, db::DataSet& colaborador)> avaliar;
 };
-void setFormulaSenhaPortal(IFormulaSenhaPortal* avaliador);
 
 // Empty unless the personnel module is active and the portal names a formula.
 QString getSenhaAutomaticaColaborador(db::DataSet& dataSet);

@@ -1,6 +1,6 @@
 #include "core/util/funcoesHistoricoSalario.h"
 
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "platform/db/DataSet.h"
 
 namespace kelpo::core {

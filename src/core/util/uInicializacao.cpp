@@ -1,6 +1,7 @@
 #include "core/util/uInicializacao.h"
 
 #include "core/base/Constantes.h"
+#include "core/base/Ganchos.h"
 #include "core/base/InterfaceProgramas.h"
 #include "core/util/uDepartamento.h"
 #include "platform/db/Connection.h"
@@ -11,7 +12,6 @@
 namespace kelpo::core {
 namespace {
 
-CompetenciaAtualProvider competenciaProvider;
 int tipoBanco = 2;
 int sessionTimeout = 0;
 
@@ -23,8 +23,9 @@ TCompetenciaAtual hoje() {
 TCompetenciaAtual competenciaAtual() {
   try {
     const QString sigla = programasI ? programasI->getSiglaModuloAtual() : QString();
-    if (sigla == MODULO_GERAL || !competenciaProvider) return hoje();
-    const auto c = competenciaProvider(sigla == u"PTE" ? TTipoCompetencia::Ponto : TTipoCompetencia::Folha);
+    const auto gancho = ganchos().obter<TGanchoCompetenciaAtual>();
+    if (sigla == MODULO_GERAL || !gancho || !gancho->competencia) return hoje();
+    const auto c = gancho->competencia(sigla == u"PTE" ? TTipoCompetencia::Ponto : TTipoCompetencia::Folha);
     return c ? *c : hoje();
   } catch (...) {  // any failure counts as today, open
     return hoje();
@@ -43,10 +44,6 @@ std::optional<QString> lerValor(db::Connection& conexao, const QString& sql, con
 }
 
 }  // namespace
-
-void setCompetenciaAtualProvider(CompetenciaAtualProvider provider) {
-  competenciaProvider = std::move(provider);
-}
 
 QString mascaraDeEdicao(const QString& mascaraGravada) {
   return QString(mascaraGravada).replace(u'.', QStringLiteral("\\.")) + QStringLiteral(";0; ");

@@ -22,9 +22,11 @@ struct TCompetenciaAtual {
   bool aberta = true;
 };
 enum class TTipoCompetencia { Folha, Ponto };
-// Installed by the competence holders; nullopt when there is none.
-using CompetenciaAtualProvider = std::function<std::optional<TCompetenciaAtual>(TTipoCompetencia)>;
-void setCompetenciaAtualProvider(CompetenciaAtualProvider provider);
+// Installed in core::ganchos() by the competence holders. Without it, or
+// when it answers nullopt, the competence is today's month, open.
+struct TGanchoCompetenciaAtual {
+  std::function<std::optional<TCompetenciaAtual>(TTipoCompetencia)> competencia;
+};
 
 // A stored mask "99.999" as an edit mask "99\.999;0; ".
 QString mascaraDeEdicao(const QString& mascaraGravada);

@@ -1,13 +1,9 @@
 #include "core/util/uRegimeEmpresa.h"
 
+#include "core/base/Ganchos.h"
 #include "platform/db/Connection.h"
 
 namespace kelpo::core {
-namespace {
-
-std::shared_ptr<TRegimeEmpresa> compartilhado;
-
-}  // namespace
 
 TRegimeEmpresa::TRegimeEmpresa(db::Connection& conexao) {
   ChecarRegimeEmpresa(conexao);
@@ -38,12 +34,9 @@ QString TRegimeEmpresa::getDescPublica() const {
   return {};
 }
 
-void setRegimeEmpresa(std::shared_ptr<TRegimeEmpresa> regime) {
-  compartilhado = std::move(regime);
-}
-
 std::shared_ptr<TRegimeEmpresa> getRegimeEmpresa(db::Connection& conexao) {
-  if (compartilhado) return compartilhado;
+  const auto gancho = ganchos().obter<TGanchoRegimeEmpresa>();
+  if (gancho && gancho->regime) return gancho->regime;
   return std::make_shared<TRegimeEmpresa>(conexao);
 }
 

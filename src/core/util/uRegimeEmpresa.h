@@ -29,8 +29,10 @@ class TRegimeEmpresa {
   TRegime regime_ = rePrivada;
 };
 
-// The shared instance the login keeps; null before it.
-void setRegimeEmpresa(std::shared_ptr<TRegimeEmpresa> regime);
+// The shared instance the login keeps, installed in core::ganchos().
+struct TGanchoRegimeEmpresa {
+  std::shared_ptr<TRegimeEmpresa> regime;
+};
 // The shared instance, or a new one read now (not kept).
 std::shared_ptr<TRegimeEmpresa> getRegimeEmpresa(db::Connection& conexao);
 

@@ -1,10 +1,10 @@
 // The general functions and clock variables every formula context offers.
+#include "core/base/Contexto.h"
 #include "core/util/Util.h"
 #include "core/util/UtilDatas.h"
 #include "formula/language/AnalysisError.h"
 #include "formula/language/Evaluate.h"
 #include "formula/language/FormulaHost.h"
-#include "formula/language/Interaction.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/Rounding.h"
@@ -63,7 +63,7 @@ constexpr const char* kMonthNames[] = {"Janeiro", "Fevereiro", "Marco",    "Abri
 }  // namespace
 
 void TEvaluate::registerBuiltins() {
-  const TDateTime serverTime = rtl::TimeOf(formulaHost().serverDateTime());
+  const TDateTime serverTime = rtl::TimeOf(serverDateTime());
   addVariable(QStringLiteral("dataatual"), ftDateTime, Variant::fromDateTime(rtl::Date()));
   addVariable(QStringLiteral("horaatual"), ftDateTime, Variant::fromDateTime(serverTime));
   addVariable(QStringLiteral("horaatualtexto"), ftString, Variant(rtl::TimeToStr(serverTime)));
@@ -226,7 +226,7 @@ void TEvaluate::registerBuiltins() {
   fn("alerta", T, {T}, -1, [this](const TFunctionArgs& x) {
     QString text;
     for (const Variant& v : x) text += v.toString() + u'\r';
-    interaction().showMessage(text);
+    core::mostrarMensagem(text, QString());
     return Variant(QString());
   });
   fn("semEspaco", T, {T}, 1,

@@ -2,7 +2,6 @@
 
 #include "core/dictionary/Tabela.h"
 #include "formula/language/AnalysisError.h"
-#include "formula/language/FormulaHost.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/Exception.h"
@@ -243,10 +242,6 @@ const Variant& TEvaluate::arg(const TFunctionArgs& args, size_t index, const QSt
   if (index >= args.size())
     throw ESemanticError(QStringLiteral("Número incorreto de parâmetros para a função \"%1\"").arg(function));
   return args[index];
-}
-
-IInteraction& TEvaluate::interaction() const {
-  return formulaHost().interaction();
 }
 
 void TEvaluate::getObjectValue(const TTokenItem& item, TObjectSupport& object, Variant& value) {

@@ -26,8 +26,6 @@ class Field;
 
 namespace kelpo::formula {
 
-class IInteraction;
-
 // Item kinds beyond the token kinds.
 inline constexpr int FUNC = -1;         // a function call
 inline constexpr int OBJECT_FIELD = 6;  // object.field, one item
@@ -122,7 +120,6 @@ class TEvaluate {
   // Arguments by position for the functions: a missing one raises the
   // wrong-count message of the function instead of being read.
   const rtl::Variant& arg(const TFunctionArgs& args, size_t index, const QString& function) const;
-  IInteraction& interaction() const;
 
  private:
   void registerBuiltins();

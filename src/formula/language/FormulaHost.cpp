@@ -1,23 +1,13 @@
 #include "formula/language/FormulaHost.h"
 
+#include "core/base/Ganchos.h"
+
 namespace kelpo::formula {
 
-namespace {
-thread_local IFormulaHost* tCurrentHost = nullptr;
-}
-
-IFormulaHost& formulaHost() {
-  if (tCurrentHost) return *tCurrentHost;
-  thread_local WorkstationFormulaHost fallback;
-  return fallback;
-}
-
-FormulaHostScope::FormulaHostScope(IFormulaHost& host) : previous_(tCurrentHost) {
-  tCurrentHost = &host;
-}
-
-FormulaHostScope::~FormulaHostScope() {
-  tCurrentHost = previous_;
+rtl::TDateTime serverDateTime() {
+  const auto gancho = core::ganchos().obter<TGanchoRelogioServidor>();
+  if (gancho && gancho->agora) return gancho->agora();
+  return rtl::Now();
 }
 
 }  // namespace kelpo::formula

@@ -1,45 +1,20 @@
-// What an interpreter needs from the program around it: the database
-// server's clock and the interaction with the user. Each thread may install
-// its own host; without one the workstation host below answers.
+// The database server's clock, as formulas read it. Messages to the user go
+// through the thread context's interaction (core/base/Contexto.h).
 #pragma once
 
-#include "formula/language/Interaction.h"
 #include "platform/rtl/DateTime.h"
+
+#include <functional>
 
 namespace kelpo::formula {
 
-class IFormulaHost {
- public:
-  virtual ~IFormulaHost() = default;
-  virtual rtl::TDateTime serverDateTime() = 0;
-  virtual IInteraction& interaction() = 0;
+// Installed in core::ganchos() by a program connected to a database: asks the
+// server, on the thread context's connection, for its date and time.
+struct TGanchoRelogioServidor {
+  std::function<rtl::TDateTime()> agora;
 };
 
-// Reads the program's clock in place of the server's and collects messages.
-// A program connected to a database installs a host that asks the server.
-class WorkstationFormulaHost : public IFormulaHost {
- public:
-  rtl::TDateTime serverDateTime() override { return rtl::Now(); }
-  IInteraction& interaction() override { return interaction_; }
-  HeadlessInteraction& headless() { return interaction_; }
-
- private:
-  HeadlessInteraction interaction_;
-};
-
-// The current thread's host.
-IFormulaHost& formulaHost();
-
-// Installs a host for the current thread while it lives.
-class FormulaHostScope {
- public:
-  explicit FormulaHostScope(IFormulaHost& host);
-  ~FormulaHostScope();
-  FormulaHostScope(const FormulaHostScope&) = delete;
-  FormulaHostScope& operator=(const FormulaHostScope&) = delete;
-
- private:
-  IFormulaHost* previous_;
-};
+// The server's date and time; the program's own clock without the hook.
+rtl::TDateTime serverDateTime();
 
 }  // namespace kelpo::formula

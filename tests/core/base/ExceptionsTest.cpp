@@ -1,6 +1,5 @@
 #include "core/base/Constantes.h"
 #include "core/base/InterfaceProgramas.h"
-#include "core/base/uDesktopWebUtil.h"
 #include "core/base/uExceptions.h"
 
 #include "support/QStringPrinter.h"
@@ -35,16 +34,4 @@ TEST(InterfaceProgramas, ModuleTableKeepsItsOrder) {
   EXPECT_EQ(m[4].nome, u"Ponto eletrônico");
   EXPECT_EQ(m.back().codigo, MODULO_GERAL);
   EXPECT_EQ(m.back().nome, u"Cadastros básicos");
-}
-
-TEST(UserMessage, HeadlessCollectsAndAnswersTheDefaultButton) {
-  takeCollectedUserMessages();
-  EXPECT_EQ(UserMessage(u"Confirma?"_qs, u"Atenção"_qs, MB_YESNO | MB_DEFBUTTON2), IDNO);
-  EXPECT_EQ(UserMessage(u"Pronto"_qs, u"Aviso"_qs, MB_OK), IDOK);
-  EXPECT_EQ(takeCollectedUserMessages(), (QStringList{u"Atenção: Confirma?"_qs, u"Aviso: Pronto"_qs}));
-
-  setUserMessageHandler([](const QString&, const QString&, int) { return IDYES; });
-  EXPECT_EQ(UserMessage(u"Confirma?"_qs, u"Atenção"_qs, MB_YESNO), IDYES);
-  setUserMessageHandler({});
-  EXPECT_TRUE(takeCollectedUserMessages().isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/uApiCommonsDataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemDataSet.h"

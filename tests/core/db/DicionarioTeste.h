@@ -2,7 +2,7 @@
 // program's schema builder for the life of the object.
 #pragma once
 
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/dictionary/EstruturaAbstract.h"
 #include "support/TestDatabase.h"
 

@@ -1,4 +1,4 @@
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/ProceduresGeral.h"
 #include "core/db/uSQL.h"
 #include "platform/db/Connection.h"

@@ -1,5 +1,5 @@
 #include "core/base/uExceptions.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/DicionarioTeste.h"
 #include "core/db/QueryBuilder.h"
 #include "core/util/uCompetencia.h"

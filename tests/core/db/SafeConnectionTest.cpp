@@ -1,6 +1,6 @@
 #include "core/base/uEncrypt.h"
 #include "core/db/Connection.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/DicionarioTeste.h"
 #include "core/db/SafeConnection.h"
 #include "platform/db/Connection.h"

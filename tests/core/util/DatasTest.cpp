@@ -1,3 +1,4 @@
+#include "core/base/Ganchos.h"
 #include "core/util/FeriadosPeriodo.h"
 #include "core/util/UtilDatas.h"
 
@@ -47,7 +48,7 @@ TEST(Datas, Ages) {
 class WorkingDays : public ::testing::Test {
  protected:
   void SetUp() override {
-    setFeriadosProvider([](TDateTime de, TDateTime ate) {
+    ganchos().instalar(TGanchoFeriados{[](TDateTime de, TDateTime ate) {
       return std::vector<TFeriado>{
           {29, 3, 2024, {}, {}, -1},                  // Good Friday, national
           {1, 4, 0, {}, {}, -1},                      // every year
@@ -55,9 +56,8 @@ class WorkingDays : public ::testing::Test {
           {3, 4, 2024, u"SP"_qs, u"3550308"_qs, -1},  // municipal
           {4, 4, 2024, {}, {}, 7},                    // union 7 only
       };
-    });
+    }});
   }
-  void TearDown() override { setFeriadosProvider({}); }
   static TDateTime proximo(TDateTime d, const QString& uf, const QString& mun, int sind) {
     return ProximoDiaUtilNaoFeriado(d, EncodeDate(2024, 3, 1), uf, mun, sind);
   }

@@ -1,4 +1,5 @@
 #include "core/base/Constantes.h"
+#include "core/base/Ganchos.h"
 #include "core/base/InterfaceProgramas.h"
 #include "core/util/ConstantesKelpo.h"
 #include "core/util/uDepartamento.h"
@@ -80,9 +81,9 @@ TEST(Inicializacao, DepartmentMaskFollowsTheCompetence) {
   Programas programas;
   programasI = &programas;
   std::optional<TCompetenciaAtual> folha = TCompetenciaAtual{12, 2023, false};
-  setCompetenciaAtualProvider([&](TTipoCompetencia tipo) {
+  ganchos().instalar(TGanchoCompetenciaAtual{[&](TTipoCompetencia tipo) {
     return tipo == TTipoCompetencia::Folha ? folha : std::optional<TCompetenciaAtual>{};
-  });
+  }});
 
   carregarMascaraDepartamento(c);  // no tables: the default
   EXPECT_EQ(MASK_DEPARTAMENTO, MASCARA_PADRAO);
@@ -124,7 +125,6 @@ TEST(Inicializacao, DepartmentMaskFollowsTheCompetence) {
   c.Execute(u"insert into fp_parametros_gerais values ('9.99')"_qs);
   carregarMascaraCentroCusto(c);
   EXPECT_EQ(MASK_CENTROCUSTO, u"9\\.99;0; ");
-  setCompetenciaAtualProvider({});
   programasI = nullptr;
 }
 
@@ -172,12 +172,10 @@ TEST(RegimeEmpresa, PublicPrivateOrMixed) {
   EXPECT_TRUE(regime.isPublicaOuMista());
   EXPECT_EQ(regime.getDescPublica(), u" - Regime empresa mista");
 
-  setRegimeEmpresa(nullptr);
-  EXPECT_TRUE(getRegimeEmpresa(c)->isMista());  // read now
+  EXPECT_TRUE(getRegimeEmpresa(c)->isMista());  // none kept: read now
   auto kept = std::make_shared<TRegimeEmpresa>(c);
-  setRegimeEmpresa(kept);
+  ganchos().instalar(TGanchoRegimeEmpresa{kept});
   EXPECT_EQ(getRegimeEmpresa(c), kept);
-  setRegimeEmpresa(nullptr);
 }
 
 TEST(VariaveisAmbiente, BrazilianFormats) {

@@ -1,4 +1,4 @@
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/util/Variavel.h"
 #include "core/util/uSessaoUsuario.h"
 #include "platform/db/Connection.h"

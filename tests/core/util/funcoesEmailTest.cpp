@@ -1,5 +1,7 @@
 #include "core/base/InterfaceProgramas.h"
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
+#include "core/base/uExceptions.h"
 #include "core/db/DicionarioTeste.h"
 #include "core/util/funcoesEmail.h"
 #include "platform/db/Connection.h"
@@ -22,12 +24,6 @@ struct Programas : IProgramas {
   void setModuloAtual(const QString&) override {}
   QString getNomeModulo(const QString&) const override { return {}; }
   bool temModuloAtivo(const QString& sigla) const override { return ativos.contains(sigla); }
-};
-
-struct Avaliador : IFormulaSenhaPortal {
-  QString avaliar(const QString& formula, db::DataSet& c) override {
-    return formula.trimmed() + QLatin1Char(':') + c.FieldByName(QStringLiteral("id")).AsString();
-  }
 };
 
 using Banco = test::BancoTeste;
@@ -75,8 +71,6 @@ TEST(ModelosEmail, MailSettingsAndPortalPassword) {
   programas.ativos = {QStringLiteral("GPE")};
   IProgramas* anterior = programasI;
   programasI = &programas;
-  Avaliador avaliador;
-  setFormulaSenhaPortal(&avaliador);
   db::MemDataSet pessoa;
   pessoa.AddField(QStringLiteral("id"), rtl::Variant::Type::Integer);
   pessoa.CreateDataSet();
@@ -86,9 +80,12 @@ TEST(ModelosEmail, MailSettingsAndPortalPassword) {
   EXPECT_EQ(getSenhaAutomaticaColaborador(pessoa), "");  // no formula named
   b.db.connection().Execute(QStringLiteral(
       "insert into formulas values ('F1', 'cpf'); update portal_configuracao set codformulasenha = 'F1'"));
+  EXPECT_THROW(getSenhaAutomaticaColaborador(pessoa), EKelpoException);  // no formula language
+  ganchos().instalar(TGanchoFormulaSenhaPortal{[](const QString& formula, db::DataSet& c) {
+    return formula.trimmed() + QLatin1Char(':') + c.FieldByName(QStringLiteral("id")).AsString();
+  }});
   EXPECT_EQ(getSenhaAutomaticaColaborador(pessoa), "cpf:5");
   programas.ativos.clear();
   EXPECT_EQ(getSenhaAutomaticaColaborador(pessoa), "");
-  setFormulaSenhaPortal(nullptr);
   programasI = anterior;
 }

@@ -1,4 +1,4 @@
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 #include "core/db/DicionarioTeste.h"
 #include "core/util/funcoesHistoricoSalario.h"
 #include "platform/db/Connection.h"

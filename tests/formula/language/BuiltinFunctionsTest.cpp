@@ -1,4 +1,6 @@
 #include "FormulaFixture.h"
+#include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
 #include "formula/language/AnalysisError.h"
 #include "formula/language/FormulaHost.h"
 #include "platform/rtl/Exception.h"
@@ -19,16 +21,10 @@ std::string describe(const Variant& v) {
 // A fixed workstation clock and server clock for the formulas of a test.
 class BuiltinFunctions : public ::testing::Test {
  protected:
-  struct Host : IFormulaHost {
-    rtl::TDateTime serverDateTime() override {
-      return rtl::EncodeDate(2024, 6, 10) + rtl::EncodeTime(14, 30, 5, 0);
-    }
-    IInteraction& interaction() override { return messages; }
-    HeadlessInteraction messages;
-  };
-
   void SetUp() override {
     rtl::SetClock([] { return QDateTime(QDate(2024, 6, 15), QTime(9, 0)); });
+    core::ganchos().instalar(
+        TGanchoRelogioServidor{[] { return rtl::EncodeDate(2024, 6, 10) + rtl::EncodeTime(14, 30, 5, 0); }});
   }
   void TearDown() override { rtl::SetClock({}); }
 
@@ -36,9 +32,6 @@ class BuiltinFunctions : public ::testing::Test {
     Compiled c(QStringLiteral("resultado := ") + QString::fromUtf8(expression));
     return describe(c.run());
   }
-
-  Host host;
-  FormulaHostScope scope{host};
 };
 
 TEST_F(BuiltinFunctions, ComputeWhatTheirNamesSay) {
@@ -137,10 +130,25 @@ TEST_F(BuiltinFunctions, ReportTheirOwnArgumentErrors) {
   }
 }
 
-TEST_F(BuiltinFunctions, AlertaGoesThroughTheInteraction) {
+TEST_F(BuiltinFunctions, AlertaReachesTheContextsInteraction) {
+  struct Coletora : core::IInteracao {
+    QStringList mensagens;
+    void mensagem(const QString& texto, const QString&) override { mensagens.append(texto); }
+    core::TResposta pergunta(const QString&, const QString&, core::TResposta padrao) override {
+      return padrao;
+    }
+  } coletora;
   Compiled c(QStringLiteral("resultado := alerta('Atenção', 'linha 2')"));
+  {
+    core::TContexto ctx;
+    ctx.interacao = &coletora;
+    core::TContextoScope escopo(ctx);
+    EXPECT_EQ(describe(c.run()), "256:");
+  }
+  EXPECT_EQ(coletora.mensagens, QStringList{QStringLiteral("Atenção\rlinha 2\r")});
+  // Without an interaction the message is dropped.
   EXPECT_EQ(describe(c.run()), "256:");
-  EXPECT_EQ(host.messages.messages(), QStringList{QStringLiteral("Atenção\rlinha 2\r")});
+  EXPECT_EQ(coletora.mensagens.size(), 1);
 }
 
 }  // namespace

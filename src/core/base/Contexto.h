@@ -30,16 +30,22 @@ class IUsuarioLogado {
   virtual QStringList getListaDepartamentos() const = 0;
 };
 
-enum class TResposta { Sim, Nao };
+enum class TResposta { Sim, Nao, Cancelar };
 
-// How logic shows a message or asks a yes/no question. The desktop answers
+// The only way logic shows a message or asks a question. The desktop answers
 // with message boxes; tests and the web API answer headlessly.
 class IInteracao {
  public:
   virtual ~IInteracao() = default;
   virtual void mensagem(const QString& texto, const QString& titulo) = 0;
-  // `padrao` is the answer a headless caller gives.
+  // A yes/no question; `padrao` (Sim or Nao) is the answer a headless caller
+  // gives.
   virtual TResposta pergunta(const QString& texto, const QString& titulo, TResposta padrao) = 0;
+  // A question that may also be cancelled. Without a cancel button of its
+  // own, an implementation asks it as a yes/no question.
+  virtual TResposta perguntaComCancelar(const QString& texto, const QString& titulo, TResposta padrao) {
+    return pergunta(texto, titulo, padrao == TResposta::Cancelar ? TResposta::Nao : padrao);
+  }
 };
 
 struct TContexto {

@@ -1,4 +1,4 @@
-#include "core/db/Contexto.h"
+#include "core/base/Contexto.h"
 
 namespace kelpo::core {
 
