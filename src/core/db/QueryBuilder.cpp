@@ -7,7 +7,7 @@
 #include "core/dictionary/Database.h"
 #include "core/dictionary/EstruturaAbstract.h"
 #include "core/history/uTabelasHistoricas.h"
-#include "core/util/uCompetencia.h"
+#include "core/db/uCompetencia.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/dictionary/SqlLiteral.h"
 #include "core/dictionary/TabelaDdl.h"
-#include "core/schema/CodigosSistema.h"
+#include "core/base/CodigosSistema.h"
 
 namespace kelpo::core {
 

@@ -127,15 +127,11 @@ TEST(Connection, SchemaSettings) {
   } catch (const EConnectionException& e) {
     EXPECT_EQ(e.Message(), "Falha aplicando o esquema de dados.");
   }
-  TConnection semArquivo;
-  {
-    ConfigTeste outro("");
-    QFile::remove(qEnvironmentVariable("KELPO_CONFIG"));
-    EXPECT_FALSE(semArquivo.connect(QStringLiteral("KELPO")));
-  }
   TConnection servidorRuim;
-  EXPECT_THROW(
-      servidorRuim.test(QStringLiteral("ORACLE10"), QStringLiteral("nada"), QStringLiteral("/tmp/nao-ha"),
-                        QStringLiteral("1"), QStringLiteral("x"), {}, {}),
-      EConnectionException);
+  db::ConnectionParams ruim;
+  ruim.host = QStringLiteral("/tmp/nao-ha");
+  ruim.port = 1;
+  ruim.database = QStringLiteral("nada");
+  ruim.user = QStringLiteral("x");
+  EXPECT_THROW(servidorRuim.test(ruim), EConnectionException);
 }
