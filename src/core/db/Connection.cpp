@@ -283,9 +283,10 @@ bool TConnection::tableExists(const QString& tableName) {
   const QString nome = tableName.trimmed().toLower();
   if (!fConnection || nome.isEmpty()) return false;
   return !fConnection
-              ->Query(QStringLiteral("select 1 from pg_class c where c.relkind in ('r', 'p') and c.relname = :nome "
-                                     "and c.relnamespace = (select oid from pg_namespace where nspname = "
-                                     "current_schema())"),
+              ->Query(QStringLiteral(
+                          "select 1 from pg_class c where c.relkind in ('r', 'p') and c.relname = :nome "
+                          "and c.relnamespace = (select oid from pg_namespace where nspname = "
+                          "current_schema())"),
                       {{QStringLiteral("nome"), nome}})
               .rows.empty();
 }

@@ -190,9 +190,8 @@ TResultadoBloqueio tentarProcessamento(const QString& rotina, const TOpcoesBloqu
   TResultadoBloqueio resultado;
   std::optional<LinhaBloqueio> aceita;
   for (int passo = 0; passo < 2; ++passo) {
-    const Tentativa t = naConexaoBloqueios([&](db::Connection& c) {
-      return passar(c, rotina, opcoes, aceita, resultado.apresentouMensagem);
-    });
+    const Tentativa t = naConexaoBloqueios(
+        [&](db::Connection& c) { return passar(c, rotina, opcoes, aceita, resultado.apresentouMensagem); });
     // No transaction stays open while the user thinks: ask, then try again.
     if (t.perguntar && passo == 0) {
       const QString texto = formatarMensagem(opcoes.mensagem, t.linha->nomeComputador, t.segundosOcioso);
@@ -231,7 +230,8 @@ void finalizarProcessamento(const QString& rotina) {
     if (titularDoBloqueio(c, rotina) != c.BackendPid()) return;
     c.Execute(QStringLiteral("delete from controle_processamento where rotina = :rotina"),
               {{QStringLiteral("rotina"), rotina}});
-    c.Query(QStringLiteral("select pg_advisory_unlock(%1)").arg(kChave), {{QStringLiteral("rotina"), rotina}});
+    c.Query(QStringLiteral("select pg_advisory_unlock(%1)").arg(kChave),
+            {{QStringLiteral("rotina"), rotina}});
   });
 }
 

@@ -189,8 +189,7 @@ std::unique_ptr<db::Query> TDataSetCommons::execSql(TQueryBuilder* builder) {
 
 void TDataSetCommons::execSql(db::Query* query) {
   if (!query) return;
-  if (db::Connection* c = query->GetConnection())
-    semFalhas(*c, [&] { query->Open(); });
+  if (db::Connection* c = query->GetConnection()) semFalhas(*c, [&] { query->Open(); });
 }
 
 }  // namespace kelpo::core
