@@ -3,7 +3,7 @@
 // created.
 #pragma once
 
-#include "core/schema/CodigosSistema.h"
+#include "core/base/CodigosSistema.h"
 
 #include <QString>
 #include <QStringList>

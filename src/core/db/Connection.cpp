@@ -1,19 +1,16 @@
 #include "core/db/Connection.h"
 
-#include "core/dictionary/EstruturaAbstract.h"
-#include "core/sync/PrimeiroInicio.h"
-#include "core/sync/TDBPostgresAnalyser.h"
-
 #include "core/base/ApiUtil.h"
 #include "core/base/uEncrypt.h"
 #include "core/base/uExceptions.h"
+#include "core/db/TabelasTemporarias.h"
 #include "platform/app/StartupConfig.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/rtl/IniFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
@@ -49,6 +46,20 @@ QString nomeVerificado(const QString& nome) {
   if (!kIdent.match(n).hasMatch())
     throw EArgumentoInvalido(QStringLiteral("Nome inválido: \"%1\".").arg(nome));
   return n;
+}
+
+// `porta` of a section: empty for the server's default, else 1 to 65535.
+int portaDaSecao(const QString& valor, const QString& secao, const QString& arquivo) {
+  const QString v = valor.trimmed();
+  if (v.isEmpty()) return 0;
+  bool ok = false;
+  const int porta = v.toInt(&ok);
+  if (!ok || porta < 1 || porta > 65535)
+    throw EConnectionException(
+        QStringLiteral("Valor inválido na chave \"porta\" da seção [%1] de %2: \"%3\" não é um número de "
+                       "porta.")
+            .arg(secao, arquivo, valor));
+  return porta;
 }
 
 }  // namespace
@@ -105,7 +116,6 @@ TConnection::~TConnection() {
     oConexao = nullptr;
     Conexao = nullptr;
   }
-  analyser.reset();
   try {
     fConnection.reset();
   } catch (...) {
@@ -120,54 +130,51 @@ void TConnection::setDefaultConnection() {
 
 bool TConnection::loadConfig(const QString& db) {
   const QString arquivo = arquivoConfiguracao();
-  if (!QFileInfo::exists(arquivo)) return false;
+  const QString nomeArquivo = QDir::toNativeSeparators(arquivo);
+  if (!QFileInfo::exists(arquivo))
+    throw EConnectionException(
+        QStringLiteral("O arquivo de configuração %1 não foi encontrado.").arg(nomeArquivo));
   const rtl::TIniFile ini(arquivo);
-  database = db;
-  servidor = ini.ReadString(db, u"servidor", getNomeComputador());
-  usuario = ini.ReadString(db, u"usuario");
-  schema = ini.ReadString(db, u"schema");
+  if (db.trimmed().isEmpty() || !ini.SectionExists(db))
+    throw EConnectionException(
+        QStringLiteral("A seção [%1] do banco de dados não existe em %2.").arg(db, nomeArquivo));
+  const QString tag = ini.ReadString(db, u"banco", BANCO_ORACLE10);
+  if (!isOracle10Tag(tag))
+    throw EConnectionException(
+        QStringLiteral("A chave \"banco\" da seção [%1] de %2 indica \"%3\"; somente \"%4\" (PostgreSQL) é "
+                       "aceito.")
+            .arg(db, nomeArquivo, tag, BANCO_ORACLE10));
+  const QString host = ini.ReadString(db, u"servidor", getNomeComputador());
   porta = ini.ReadString(db, u"porta");
-  banco = ini.ReadString(db, u"banco", BANCO_ORACLE10);
-  nomeBanco_ = ini.ReadString(db, u"database");
+  db::ConnectionParams p;
+  p.port = portaDaSecao(porta, db, nomeArquivo);
+  p.host = isOracle10Tag(host) ? QString() : host;
+  const QString nomeBanco = ini.ReadString(db, u"database");
+  p.database = nomeBanco.isEmpty() ? db : nomeBanco;
+  p.user = ini.ReadString(db, u"usuario");
+  p.schema = ini.ReadString(db, u"schema").trimmed();
   const QString cifrada = ini.ReadString(db, u"senha");
-  senha = cifrada.isEmpty() ? QString() : Descriptografar(cifrada, chaveConexao());
-  host_ = servidor;
-  if (isOracle10Tag(banco)) servidor = BANCO_ORACLE10;
+  p.password = cifrada.isEmpty() ? QString() : Descriptografar(cifrada, chaveConexao());
+
+  database = db;
+  banco = tag;
+  servidor = BANCO_ORACLE10;
+  params_ = p;
   return true;
 }
 
 bool TConnection::connect(const QString& db) {
-  if (loadConfig(db) && connect(fConnection, banco, database, servidor, porta, usuario, schema, senha) &&
-      isOracle10Tag(banco) && !analyser)
-    analyser =
-        std::make_unique<TDBPostgresAnalyser>(*fConnection, dbStruct ? &dbStruct->Estrutura() : nullptr);
+  loadConfig(db);
+  connect(fConnection, params_);
   return fConnection != nullptr;
 }
 
-TDBAnalyser* TConnection::getAnalisador() {
-  if (analyser && fConnection) {
-    analyser->setConexao(*fConnection);
-    if (dbStruct) analyser->setEstrutura(&dbStruct->Estrutura());
-  }
-  return analyser.get();
-}
-
-bool TConnection::connect(std::unique_ptr<db::Connection>& conn, const QString& banco,
-                          const QString& database, const QString& servidor, const QString& porta,
-                          const QString& usuario, const QString& schema, const QString& senha) {
-  // The other tags have no connection of their own here; the program only offers ORACLE10.
-  if (!isOracle10Tag(banco)) return conn != nullptr;
-
-  db::ConnectionParams p;
-  const bool servidorDoArquivo = servidor.isEmpty() || isOracle10Tag(servidor);
-  p.host = servidorDoArquivo ? (isOracle10Tag(host_) ? QString() : host_) : servidor;
-  p.port = porta.trimmed().toInt();
-  p.database = (database == this->database && !nomeBanco_.isEmpty()) ? nomeBanco_ : database;
-  p.user = usuario;
-  p.password = senha;
-  p.schema = schema.trimmed();
-  p.programName = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Torvik")
-                                                                : QCoreApplication::applicationName();
+bool TConnection::connect(std::unique_ptr<db::Connection>& conn, const db::ConnectionParams& params) {
+  db::ConnectionParams p = params;
+  p.schema = p.schema.trimmed();
+  if (p.programName.isEmpty())
+    p.programName = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Torvik")
+                                                                  : QCoreApplication::applicationName();
   try {
     conn = std::make_unique<db::Connection>(p);
   } catch (const std::exception& e) {
@@ -183,8 +190,10 @@ bool TConnection::connect(std::unique_ptr<db::Connection>& conn, const QString& 
         throw EConnectionException(QStringLiteral("Falha aplicando o esquema de dados."),
                                    static_cast<const std::exception*>(nullptr));
     } catch (const EConnectionException&) {
+      conn.reset();
       throw;
     } catch (const std::exception& e) {
+      conn.reset();
       throw EConnectionException(QStringLiteral("Falha aplicando o esquema de dados."), &e);
     }
   }
@@ -198,11 +207,9 @@ bool TConnection::connect(std::unique_ptr<db::Connection>& conn, const QString& 
   return true;
 }
 
-bool TConnection::test(const QString& banco, const QString& database, const QString& servidor,
-                       const QString& porta, const QString& usuario, const QString& schema,
-                       const QString& senha) {
+bool TConnection::test(const db::ConnectionParams& params) {
   std::unique_ptr<db::Connection> descartavel;
-  return connect(descartavel, banco, database, servidor, porta, usuario, schema, senha);
+  return connect(descartavel, params);
 }
 
 db::Connection* TConnection::getConnection() {
@@ -212,7 +219,7 @@ db::Connection* TConnection::getConnection() {
 
 std::unique_ptr<db::Connection> TConnection::novaSessao() {
   std::unique_ptr<db::Connection> sessao;
-  connect(sessao, banco, database, servidor, porta, usuario, schema, senha);
+  connect(sessao, params_);
   return sessao;
 }
 
@@ -230,7 +237,7 @@ std::unique_ptr<db::Query> TConnection::query(const QString& sql, bool abrir) {
 }
 
 QString TConnection::getSchema() const {
-  return schema.trimmed().isEmpty() ? usuario : schema;
+  return params_.schema.isEmpty() ? params_.user : params_.schema;
 }
 
 rtl::TDateTime TConnection::getDataHora(bool horaCompleta) {
@@ -273,8 +280,15 @@ bool TConnection::isOracle10() {
 }
 
 bool TConnection::tableExists(const QString& tableName) {
-  TDBAnalyser* a = getAnalisador();
-  return a && a->tableExists(tableName);
+  const QString nome = tableName.trimmed().toLower();
+  if (!fConnection || nome.isEmpty()) return false;
+  return !fConnection
+              ->Query(QStringLiteral(
+                          "select 1 from pg_class c where c.relkind in ('r', 'p') and c.relname = :nome "
+                          "and c.relnamespace = (select oid from pg_namespace where nspname = "
+                          "current_schema())"),
+                      {{QStringLiteral("nome"), nome}})
+              .rows.empty();
 }
 
 void TConnection::updateidentity(const QString& ptabela, const QString& CampoCodigo,

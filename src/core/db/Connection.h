@@ -2,10 +2,12 @@
 // whose `banco` is "ORACLE10" (or missing) is a PostgreSQL database: the file's
 // `servidor` names the host or socket folder, `porta` the port and the
 // optional key `database` the database (the section name by default); the
-// schema comes first in the search path.
+// schema comes first in the search path. It holds the connection only: the
+// schema synchroniser belongs to whoever runs it (iniciarBanco at start-up).
 #pragma once
 
 #include "core/db/InterfaceConnection.h"
+#include "platform/db/Connection.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -16,8 +18,6 @@ class Query;
 }
 
 namespace kelpo::core {
-
-class TDBAnalyser;
 
 inline const QString BANCO_ORACLE10 = QStringLiteral("ORACLE10");
 
@@ -52,14 +52,20 @@ class TConnection : public IConexao {
   TConnection& operator=(const TConnection&) = delete;
 
   void setDefaultConnection();
+  // Loads the section `db` and opens the connection on it; EConnectionException
+  // as loadConfig and connect(conn, params) raise it.
   bool connect(const QString& db);
-  bool connect(std::unique_ptr<db::Connection>& conn, const QString& banco, const QString& database,
-               const QString& servidor, const QString& porta, const QString& usuario, const QString& schema,
-               const QString& senha) override;
-  bool test(const QString& banco, const QString& database, const QString& servidor, const QString& porta,
-            const QString& usuario, const QString& schema, const QString& senha);
+  bool connect(std::unique_ptr<db::Connection>& conn, const db::ConnectionParams& params) override;
+  // Opens and closes a session on these settings: EConnectionException when it fails.
+  bool test(const db::ConnectionParams& params);
+  // Reads the section `db` of Config.ini. EConnectionException, naming the
+  // file, the section and the key, when the file or the section is missing,
+  // `porta` is not a port number or `banco` names a server this program
+  // cannot use.
   bool loadConfig(const QString& db);
   bool connected() const { return fConnection != nullptr; }
+  // The settings loadConfig read, as a session is opened with them.
+  db::ConnectionParams parametros() const { return params_; }
 
   db::Connection* getConnection() override;
   db::Connection* getObjConexao();
@@ -67,8 +73,6 @@ class TConnection : public IConexao {
   // every session it gets its temporary tables. EConnectionException when
   // the server refuses.
   std::unique_ptr<db::Connection> novaSessao();
-  // The schema synchroniser of this connection; null before the first connect.
-  TDBAnalyser* getAnalisador();
   // A query on the default connection; opened when `abrir`.
   std::unique_ptr<db::Query> query(const QString& sql, bool abrir);
 
@@ -76,13 +80,13 @@ class TConnection : public IConexao {
   QString basedados() const override { return database; }
   QString server() const override { return servidor; }
   QString port() const override { return porta; }
-  QString getUser() const override { return usuario; }
-  QString password() const override { return senha; }
-  QString GetSenha() const override { return senha; }
+  QString getUser() const override { return params_.user; }
+  QString password() const override { return params_.password; }
+  QString GetSenha() const override { return params_.password; }
   QString getSchema() const override;
-  void setSchema(const QString& value) override { schema = value; }
+  void setSchema(const QString& value) override { params_.schema = value.trimmed(); }
   // The schema as the settings give it (blank: the database's default path).
-  QString schemaConfigurado() const { return schema; }
+  QString schemaConfigurado() const { return params_.schema; }
 
   rtl::TDateTime getDataHora(bool horaCompleta) override;
   rtl::TDateTime getDataSchema() override;
@@ -95,10 +99,9 @@ class TConnection : public IConexao {
                       const std::vector<rtl::Variant>& OutrosCamposValores) override;
 
  private:
-  QString servidor, porta, usuario, schema, senha, database, banco;
-  QString host_;       // the file's `servidor`, where the server is reached
-  QString nomeBanco_;  // the file's `database`, when given
-  std::unique_ptr<TDBAnalyser> analyser;
+  QString database, banco;  // the section and its `banco`
+  QString servidor, porta;  // as the file gives them ("ORACLE10" as server for that tag)
+  db::ConnectionParams params_;
   std::unique_ptr<db::Connection> fConnection;
 };
 

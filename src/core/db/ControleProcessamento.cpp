@@ -5,6 +5,7 @@
 #include "core/db/TExceptionProcessoPonto.h"
 #include "core/db/uConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DatabaseError.h"
 
 #include <memory>
 #include <optional>
@@ -102,6 +103,8 @@ Tentativa tentar(db::Connection& c, const QString& rotina, bool grava, bool apre
   const int titular = titularDoBloqueio(c, rotina);
   if (titular != 0 && titular != euPid) {
     t.resultado = false;  // a live holder is never taken over
+    // Its row is gone (deleted by hand): the row just read is this session's own.
+    if (inserido) t.linha.reset();
   } else if (t.linha && !inserido && titular == 0) {
     // The row is stale: its holder let the lock go or its session ended.
     if (const auto ocioso = sessaoDoTitular(c, *t.linha)) {
@@ -133,6 +136,43 @@ Tentativa tentar(db::Connection& c, const QString& rotina, bool grava, bool apre
   return t;
 }
 
+// One pass of a lock call in a transaction of its own.
+Tentativa passar(db::Connection& c, const QString& rotina, const TOpcoesBloqueio& opcoes,
+                 const std::optional<LinhaBloqueio>& aceita, bool& apresentouMensagem) {
+  c.BeginTrans();
+  try {
+    Tentativa t = tentar(c, rotina, opcoes.grava, opcoes.apresentarMensagem, aceita, apresentouMensagem);
+    if (t.resultado)
+      c.CommitTrans();
+    else
+      c.RollbackTrans();
+    return t;
+  } catch (...) {
+    try {
+      if (c.InTransaction()) c.RollbackTrans();
+    } catch (...) {
+      // a lost connection has ended the transaction already
+    }
+    throw;
+  }
+}
+
+// Runs `trabalho` on the lock connection. The thread's own connection, found
+// lost (a server restart, its backend terminated), is opened again and the
+// work runs once more: its advisory locks died with the old session.
+template <class F>
+auto naConexaoBloqueios(F&& trabalho) {
+  try {
+    return trabalho(getConexaoBloqueios());
+  } catch (const db::EDatabaseError& e) {
+    if (e.kind() != db::EDatabaseError::Kind::Connection || contextoAtual().conexaoBloqueios ||
+        !tConexaoBloqueios)
+      throw;
+  }
+  tConexaoBloqueios.reset();
+  return trabalho(getConexaoBloqueios());
+}
+
 }  // namespace
 
 QString getUsuarioConectado() {
@@ -146,50 +186,53 @@ db::Connection& getConexaoBloqueios() {
   return *tConexaoBloqueios;
 }
 
-bool iniciarProcessamento(const QString& rotina, QString& usuarioProcesso, QString& maquina,
-                          rtl::TDateTime& dataHora, bool& apresentouMensagem, bool apresentarMensagem,
-                          const QString& mensagem, bool grava) {
-  apresentouMensagem = false;
-  db::Connection& c = getConexaoBloqueios();
+TResultadoBloqueio tentarProcessamento(const QString& rotina, const TOpcoesBloqueio& opcoes) {
+  TResultadoBloqueio resultado;
   std::optional<LinhaBloqueio> aceita;
   for (int passo = 0; passo < 2; ++passo) {
-    Tentativa t;
-    c.BeginTrans();
-    try {
-      t = tentar(c, rotina, grava, apresentarMensagem, aceita, apresentouMensagem);
-      if (t.resultado)
-        c.CommitTrans();
-      else
-        c.RollbackTrans();
-    } catch (...) {
-      if (c.InTransaction()) c.RollbackTrans();
-      throw;
-    }
+    const Tentativa t = naConexaoBloqueios(
+        [&](db::Connection& c) { return passar(c, rotina, opcoes, aceita, resultado.apresentouMensagem); });
     // No transaction stays open while the user thinks: ask, then try again.
     if (t.perguntar && passo == 0) {
-      const QString texto = formatarMensagem(mensagem, t.linha->nomeComputador, t.segundosOcioso);
+      const QString texto = formatarMensagem(opcoes.mensagem, t.linha->nomeComputador, t.segundosOcioso);
       if (perguntar(texto, QStringLiteral("Processos"), TResposta::Nao) == TResposta::Sim) {
         aceita = t.linha;
         continue;
       }
     }
+    resultado.obtido = t.resultado;
     if (!t.resultado && t.linha) {
-      usuarioProcesso = t.linha->usuario;
-      maquina = t.linha->nomeComputador;
-      dataHora = t.linha->dataHora;
+      resultado.usuario = t.linha->usuario;
+      resultado.maquina = t.linha->nomeComputador;
+      resultado.dataHora = t.linha->dataHora;
     }
-    return t.resultado;
+    return resultado;
   }
-  return false;
+  return resultado;
+}
+
+bool iniciarProcessamento(const QString& rotina, QString& usuarioProcesso, QString& maquina,
+                          rtl::TDateTime& dataHora, bool& apresentouMensagem, bool apresentarMensagem,
+                          const QString& mensagem, bool grava) {
+  const TResultadoBloqueio r = tentarProcessamento(rotina, {grava, apresentarMensagem, mensagem});
+  apresentouMensagem = r.apresentouMensagem;
+  if (!r.obtido) {
+    usuarioProcesso = r.usuario;
+    maquina = r.maquina;
+    dataHora = r.dataHora;
+  }
+  return r.obtido;
 }
 
 void finalizarProcessamento(const QString& rotina) {
-  db::Connection& c = getConexaoBloqueios();
-  c.Execute(QStringLiteral("delete from controle_processamento where rotina = :rotina"),
-            {{QStringLiteral("rotina"), rotina}});
-  if (titularDoBloqueio(c, rotina) == c.BackendPid())
+  naConexaoBloqueios([&](db::Connection& c) {
+    // Only the holder lets go: another session's call would hand a live lock to a third.
+    if (titularDoBloqueio(c, rotina) != c.BackendPid()) return;
+    c.Execute(QStringLiteral("delete from controle_processamento where rotina = :rotina"),
+              {{QStringLiteral("rotina"), rotina}});
     c.Query(QStringLiteral("select pg_advisory_unlock(%1)").arg(kChave),
             {{QStringLiteral("rotina"), rotina}});
+  });
 }
 
 TLiberaProcessamento::~TLiberaProcessamento() {
@@ -202,14 +245,13 @@ TLiberaProcessamento::~TLiberaProcessamento() {
 
 void iniciarProcessamentoPonto(bool individual, int idPeriodo, int idPessoa) {
   const QString coletivo = QStringLiteral("processamento_ponto_") + QString::number(idPeriodo);
-  QString usuario, maquina;
-  rtl::TDateTime dataHora = 0;
-  bool apresentou = false;
-  if (individual && !iniciarProcessamento(coletivo, usuario, maquina, dataHora, apresentou, false, {}, false))
-    throw TExceptionProcessoPonto(usuario, dataHora, maquina);
+  if (individual) {
+    const TResultadoBloqueio r = tentarProcessamento(coletivo, {.grava = false});
+    if (!r) throw TExceptionProcessoPonto(r.usuario, r.dataHora, r.maquina);
+  }
   const QString rotina = individual ? coletivo + QLatin1Char('_') + QString::number(idPessoa) : coletivo;
-  if (!iniciarProcessamento(rotina, usuario, maquina, dataHora, apresentou, false, {}, true))
-    throw TExceptionProcessoPonto(usuario, dataHora, maquina);
+  const TResultadoBloqueio r = tentarProcessamento(rotina);
+  if (!r) throw TExceptionProcessoPonto(r.usuario, r.dataHora, r.maquina);
 }
 
 }  // namespace kelpo::core

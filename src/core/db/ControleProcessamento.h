@@ -19,14 +19,34 @@ namespace kelpo::core {
 
 inline constexpr int SEGUNDOS_OCIOSO = 60;
 
-// Tests the lock `rotina` and, with `grava`, takes it. False means another
-// live session holds it (or the user answered No to taking an idle holder
-// over); the out arguments then name the holder. `apresentouMensagem` is true
-// when the holder was found idle beyond 60 seconds.
+struct TOpcoesBloqueio {
+  bool grava = true;  // take the lock; false only tests it
+  // Ask the user before taking over a holder idle beyond SEGUNDOS_OCIOSO;
+  // without it such a holder is taken over.
+  bool apresentarMensagem = false;
+  QString mensagem;  // the question: its "%s" become the holder's machine and idle seconds
+};
+
+struct TResultadoBloqueio {
+  bool obtido = false;  // free (taken, with grava)
+  // The holder, when refused and known.
+  QString usuario;
+  QString maquina;
+  rtl::TDateTime dataHora = 0;
+  bool apresentouMensagem = false;  // the holder was found idle beyond SEGUNDOS_OCIOSO
+  explicit operator bool() const { return obtido; }
+};
+
+// Tests the lock `rotina` and, with `grava`, takes it. Refused when another
+// live session holds it, or when the user answered No to taking an idle
+// holder over.
+TResultadoBloqueio tentarProcessamento(const QString& rotina, const TOpcoesBloqueio& opcoes = {});
+// The same with out arguments.
 bool iniciarProcessamento(const QString& rotina, QString& usuarioProcesso, QString& maquina,
                           rtl::TDateTime& dataHora, bool& apresentouMensagem, bool apresentarMensagem,
                           const QString& mensagem, bool grava);
-// Deletes the lock row and lets the advisory lock go; an absent lock is nothing.
+// Lets a lock this session holds go (its row and its advisory lock); a lock
+// it does not hold, or an absent one, is left as it is.
 void finalizarProcessamento(const QString& rotina);
 // The time-processing lock of a period (collective) or of one person in it;
 // raises TExceptionProcessoPonto when another session holds it.
@@ -46,7 +66,9 @@ class TLiberaProcessamento {
   QString rotina_;
 };
 
-// The lock connection of the current thread.
+// The lock connection of the current thread: the context's, else one of the
+// thread's own on the settings of its work connection. Lock calls open the
+// thread's own again when they find it lost (a server restart).
 db::Connection& getConexaoBloqueios();
 
 }  // namespace kelpo::core

@@ -12,7 +12,8 @@
 
 namespace kelpo::db {
 class Connection;
-}
+struct ConnectionParams;
+}  // namespace kelpo::db
 
 namespace kelpo::core {
 
@@ -23,10 +24,10 @@ class IConexao {
   virtual void updateidentity(const QString& ptabela, const QString& CampoCodigo,
                               const rtl::Variant& CampoCodigoValor, const QStringList& OutrosCampos,
                               const std::vector<rtl::Variant>& OutrosCamposValores) = 0;
-  // Opens `conn` with these settings (replacing what it held).
-  virtual bool connect(std::unique_ptr<db::Connection>& conn, const QString& banco, const QString& database,
-                       const QString& servidor, const QString& porta, const QString& usuario,
-                       const QString& schema, const QString& senha) = 0;
+  // Opens `conn` with these settings (replacing what it held): the schema
+  // must exist, and the session gets its temporary tables.
+  // EConnectionException when the server refuses.
+  virtual bool connect(std::unique_ptr<db::Connection>& conn, const db::ConnectionParams& params) = 0;
   virtual QString provider() const = 0;
   virtual QString basedados() const = 0;
   virtual db::Connection* getConnection() = 0;

@@ -3,11 +3,11 @@
 #include "core/base/InterfaceProgramas.h"
 #include "core/base/uExceptions.h"
 #include "core/base/Contexto.h"
+#include "core/db/uCompetencia.h"
 #include "core/db/uConnection.h"
 #include "core/dictionary/Database.h"
 #include "core/dictionary/EstruturaAbstract.h"
 #include "core/history/uTabelasHistoricas.h"
-#include "core/util/uCompetencia.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 

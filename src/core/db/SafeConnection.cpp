@@ -87,9 +87,7 @@ void TSafeConnection::ConnectInstance() {
 void TSafeConnection::conectarKelpo() {
   if (!oConexao) throw EConnectionException(QStringLiteral("Não há conexão com o banco de dados."));
   // The same settings as the program's connection, its schema switch included.
-  oConexao->connect(fConnection, oConexao->provider(), oConexao->basedados(), oConexao->server(),
-                    oConexao->port(), oConexao->getUser(), oConexao->schemaConfigurado(),
-                    oConexao->password());
+  oConexao->connect(fConnection, oConexao->parametros());
 }
 
 bool TSafeConnectionParceiro::IsKelpoConnection() const {

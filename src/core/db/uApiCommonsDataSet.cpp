@@ -32,6 +32,24 @@ void copiarEstrutura(db::DataSet& source, db::MemDataSet& target,
   target.EnableControls();
 }
 
+// Runs `trabalho`, dropping its failure; inside a transaction under a
+// savepoint, so that the caller's transaction stays usable. False when it failed.
+template <class F>
+bool semFalhas(db::Connection& c, F&& trabalho) {
+  try {
+    if (!c.InTransaction()) {
+      trabalho();
+      return true;
+    }
+    db::Savepoint sp(c);
+    trabalho();
+    sp.release();
+    return true;
+  } catch (const std::exception&) {
+    return false;  // quiet by contract
+  }
+}
+
 bool mesmoValor(const rtl::Variant& a, const rtl::Variant& b) {
   if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
   return a.toString() == b.toString();
@@ -155,35 +173,23 @@ std::unique_ptr<db::Query> TDataSetCommons::abrirSql(const QString& value) {
 void TDataSetCommons::execSql(const QString& value) {
   if (value.trimmed().isEmpty()) return;
   db::Connection& c = getConnection();
-  try {
-    if (c.InTransaction()) {
-      db::Savepoint sp(c);
-      c.Execute(value, db::Params());
-      sp.release();
-    } else {
-      c.Execute(value, db::Params());
-    }
-  } catch (const std::exception&) {
-    // quiet by contract
-  }
+  semFalhas(c, [&] { c.Execute(value, db::Params()); });
 }
 
 std::unique_ptr<db::Query> TDataSetCommons::execSql(TQueryBuilder* builder) {
   if (!builder) return nullptr;
+  std::unique_ptr<db::Query> q;
   try {
-    return builder->CreateQuery(true);
+    q = builder->CreateQuery(false);
   } catch (const std::exception&) {
     return nullptr;
   }
+  return semFalhas(*q->GetConnection(), [&] { q->Open(); }) ? std::move(q) : nullptr;
 }
 
 void TDataSetCommons::execSql(db::Query* query) {
   if (!query) return;
-  try {
-    query->Open();
-  } catch (const std::exception&) {
-    // quiet by contract
-  }
+  if (db::Connection* c = query->GetConnection()) semFalhas(*c, [&] { query->Open(); });
 }
 
 }  // namespace kelpo::core

@@ -1,7 +1,7 @@
 #include "core/schema/DeclaracaoTabela.h"
 
+#include "core/base/CodigosSistema.h"
 #include "core/dictionary/DictionaryError.h"
-#include "core/schema/CodigosSistema.h"
 
 namespace kelpo::core::schema {
 

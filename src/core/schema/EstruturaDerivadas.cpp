@@ -1,7 +1,7 @@
 // Tables derived from tables declared earlier: load, evaluation and survey
 // copies, historical copies, auxiliary person tables and temporary tables.
+#include "core/base/CodigosSistema.h"
 #include "core/dictionary/DictionaryError.h"
-#include "core/schema/CodigosSistema.h"
 #include "core/schema/DeclaracaoTabela.h"
 #include "core/schema/EstruturaTorvik.h"
 

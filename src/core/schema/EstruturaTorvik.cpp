@@ -1,7 +1,7 @@
 #include "core/schema/EstruturaTorvik.h"
 
+#include "core/base/CodigosSistema.h"
 #include "core/dictionary/DictionaryError.h"
-#include "core/schema/CodigosSistema.h"
 #include "core/schema/DeclaracaoTabela.h"
 
 namespace kelpo::core {

@@ -1,6 +1,6 @@
 #include "core/schema/RegistroObjetosBanco.h"
 
-#include "core/schema/CodigosSistema.h"
+#include "core/base/CodigosSistema.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"

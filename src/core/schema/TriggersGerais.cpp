@@ -1,7 +1,7 @@
 #include "core/schema/TriggersGerais.h"
 
+#include "core/base/CodigosSistema.h"
 #include "core/dictionary/SqlLiteral.h"
-#include "core/schema/CodigosSistema.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #include "core/schema/TriggersPessoas.h"
 
+#include "core/base/CodigosSistema.h"
 #include "core/dictionary/SqlLiteral.h"
 #include "core/dictionary/TabelaDdl.h"
-#include "core/schema/CodigosSistema.h"
 
 namespace kelpo::core {
 

@@ -2,9 +2,11 @@
 
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
+#include "core/db/TabelasTemporarias.h"
 #include "core/schema/ObjetosIntegracao.h"
 #include "core/schema/RegistroObjetosBanco.h"
 #include "core/sync/PrimeiroInicio.h"
+#include "core/sync/TDBPostgresAnalyser.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/IniFile.h"
 
@@ -32,10 +34,7 @@ QString secaoConfigurada(const QString& secao) {
 TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes) {
   // The old builder goes first: the module list is shared by the live one.
   dbStruct.reset();
-  const QString secao = secaoConfigurada(opcoes.secao);
-  if (!conexao.connect(secao))
-    throw EConnectionException(
-        QStringLiteral("Configuração do banco de dados \"%1\" não encontrada.").arg(secao));
+  conexao.connect(secaoConfigurada(opcoes.secao));
   conexao.setDefaultConnection();
 
   registrarObjetosBanco();
@@ -47,24 +46,18 @@ TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes)
   if (opcoes.variante == TVarianteEstrutura::Torvik) {
     // Partner objects exist only in the desktop program's schema, behind their switches.
     registrarObjetosIntegracao(dbStruct->Estrutura(), sessao);
-    if (TDBAnalyser* analisador = conexao.getAnalisador()) {
-      if (!opcoes.pastaLogs.isEmpty()) {
-        QDir().mkpath(opcoes.pastaLogs);
-        analisador->setPastaLogs(opcoes.pastaLogs);
-      }
-      // The window lives only as long as this start.
-      struct SemJanela {
-        TDBAnalyser& a;
-        ~SemJanela() { a.setProgresso(nullptr); }
-      } semJanela{*analisador};
-      analisador->setProgresso(opcoes.progresso);
-      analisador->clearHistory();
-      resultado.primeiroInicio = verificarPrimeiroInicio(*analisador);
-      resultado.ocorrencias = analisador->Ocorrencias();
-      if (resultado.primeiroInicio && analisador->isErrorAnalyse()) {
-        resultado.erro = true;
-        resultado.mensagemErro = analisador->getErrorMessage();
-      }
+    // The synchroniser, and the window it reports to, live only as long as this start.
+    TDBPostgresAnalyser analisador(sessao, &dbStruct->Estrutura());
+    if (!opcoes.pastaLogs.isEmpty()) {
+      QDir().mkpath(opcoes.pastaLogs);
+      analisador.setPastaLogs(opcoes.pastaLogs);
+    }
+    analisador.setProgresso(opcoes.progresso);
+    resultado.primeiroInicio = verificarPrimeiroInicio(analisador);
+    resultado.ocorrencias = analisador.Ocorrencias();
+    if (resultado.primeiroInicio && analisador.isErrorAnalyse()) {
+      resultado.erro = true;
+      resultado.mensagemErro = analisador.getErrorMessage();
     }
   }
   criarTabelasTemporariasSessao(sessao);

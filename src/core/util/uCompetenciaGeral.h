@@ -2,7 +2,7 @@
 // whole year when no month is given.
 #pragma once
 
-#include "core/util/uCompetencia.h"
+#include "core/db/uCompetencia.h"
 
 namespace kelpo::core {
 

@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -127,15 +128,49 @@ TEST(Connection, SchemaSettings) {
   } catch (const EConnectionException& e) {
     EXPECT_EQ(e.Message(), "Falha aplicando o esquema de dados.");
   }
-  TConnection semArquivo;
-  {
-    ConfigTeste outro("");
-    QFile::remove(qEnvironmentVariable("KELPO_CONFIG"));
-    EXPECT_FALSE(semArquivo.connect(QStringLiteral("KELPO")));
-  }
   TConnection servidorRuim;
-  EXPECT_THROW(
-      servidorRuim.test(QStringLiteral("ORACLE10"), QStringLiteral("nada"), QStringLiteral("/tmp/nao-ha"),
-                        QStringLiteral("1"), QStringLiteral("x"), {}, {}),
-      EConnectionException);
+  db::ConnectionParams ruim;
+  ruim.host = QStringLiteral("/tmp/nao-ha");
+  ruim.port = 1;
+  ruim.database = QStringLiteral("nada");
+  ruim.user = QStringLiteral("x");
+  EXPECT_THROW(servidorRuim.test(ruim), EConnectionException);
+}
+
+TEST(Connection, FaultsOfConfigIniNameTheFileTheSectionAndTheKey) {
+  struct Caso {
+    const char* ini;
+    QStringList citados;  // besides the file
+  };
+  const Caso casos[] = {
+      {"[KELPO]\r\nservidor=/tmp\r\nporta=54411x\r\n", {"[KELPO]", "\"porta\"", "54411x"}},
+      {"[KELPO]\r\nporta=70000\r\n", {"[KELPO]", "\"porta\"", "70000"}},
+      {"[OUTRA]\r\nporta=5432\r\n", {"[KELPO]"}},
+      {"[KELPO]\r\nbanco=MSSQL7\r\n", {"[KELPO]", "\"banco\"", "MSSQL7"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.ini);
+    ConfigTeste config(caso.ini);
+    const QString arquivo = QDir::toNativeSeparators(qEnvironmentVariable("KELPO_CONFIG"));
+    TConnection c;
+    try {
+      c.connect(QStringLiteral("KELPO"));
+      ADD_FAILURE() << "connected";
+    } catch (const EConnectionException& e) {
+      EXPECT_TRUE(e.Message().contains(arquivo)) << e.Message();
+      for (const QString& citado : caso.citados) EXPECT_TRUE(e.Message().contains(citado)) << e.Message();
+    }
+    EXPECT_FALSE(c.connected());
+  }
+
+  ConfigTeste semArquivo("");
+  QFile::remove(qEnvironmentVariable("KELPO_CONFIG"));
+  TConnection c;
+  try {
+    c.connect(QStringLiteral("KELPO"));
+    ADD_FAILURE() << "connected";
+  } catch (const EConnectionException& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("O arquivo de configuração %1 não foi encontrado.")
+                               .arg(QDir::toNativeSeparators(qEnvironmentVariable("KELPO_CONFIG"))));
+  }
 }

@@ -48,13 +48,12 @@ struct Sessao {
   }
   bool iniciar(const QString& rotina, bool grava = true, QString* quem = nullptr) {
     TContextoScope escopo(ctx);
-    QString usuarioProcesso, maquina;
-    rtl::TDateTime dataHora = 0;
-    bool apresentou = false;
-    const bool ok = iniciarProcessamento(rotina, usuarioProcesso, maquina, dataHora, apresentou, true,
-                                         QStringLiteral("Em uso em %s há %s segundos. Assumir?"), grava);
-    if (quem) *quem = usuarioProcesso;
-    return ok;
+    const TResultadoBloqueio r =
+        tentarProcessamento(rotina, {.grava = grava,
+                                     .apresentarMensagem = true,
+                                     .mensagem = QStringLiteral("Em uso em %s há %s segundos. Assumir?")});
+    if (quem) *quem = r.usuario;
+    return r.obtido;
   }
   void finalizar(const QString& rotina) {
     TContextoScope escopo(ctx);
@@ -82,6 +81,17 @@ TEST(ControleProcessamento, TakesRefusesAndReleases) {
   EXPECT_EQ(quem, "ana");
   EXPECT_FALSE(bia.iniciar(rotina, false));
   EXPECT_TRUE(bia.interacao.perguntas.isEmpty());  // a live holder is refused without a question
+  {
+    TContextoScope escopo(bia.ctx);
+    QString usuario, maquina;
+    rtl::TDateTime dataHora = 0;
+    bool apresentou = true;
+    EXPECT_FALSE(iniciarProcessamento(rotina, usuario, maquina, dataHora, apresentou, false, {}, true));
+    EXPECT_EQ(usuario, "ana");
+    EXPECT_FALSE(maquina.isEmpty());
+    EXPECT_GT(dataHora, 40000.0);
+    EXPECT_FALSE(apresentou);
+  }
 
   {
     TContextoScope escopo(ana.ctx);
@@ -160,4 +170,59 @@ TEST(ControleProcessamento, TimeProcessingOfAPersonWaitsForTheCollectiveRun) {
   EXPECT_EQ(c.linhas(QStringLiteral("processamento_ponto_3_44")), 0);
   EXPECT_NO_THROW(iniciarProcessamentoPonto(true, 4, 44));
   EXPECT_EQ(c.linhas(QStringLiteral("processamento_ponto_4_44")), 1);
+}
+
+TEST(ControleProcessamento, OnlyTheHolderLetsItsLockGo) {
+  Cenario c;
+  Sessao ana(c, "ana"), bia(c, "bia"), caio(c, "caio");
+  const QString rotina = QStringLiteral("fechamento_3");
+  ASSERT_TRUE(ana.iniciar(rotina));
+
+  bia.finalizar(rotina);  // not hers: nothing changes
+  EXPECT_EQ(c.linhas(rotina), 1);
+  QString quem;
+  EXPECT_FALSE(caio.iniciar(rotina, true, &quem));
+  EXPECT_EQ(quem, "ana");
+
+  // With the row deleted by hand the live holder still wins, and nobody else is named for it.
+  c.db.connection().Execute(QStringLiteral("delete from controle_processamento"));
+  EXPECT_FALSE(caio.iniciar(rotina, true, &quem));
+  EXPECT_EQ(quem, "");
+  EXPECT_EQ(c.linhas(rotina), 0);
+
+  ana.finalizar(rotina);
+  EXPECT_TRUE(caio.iniciar(rotina));
+}
+
+TEST(ControleProcessamento, ALostLockConnectionIsOpenedAgain) {
+  Cenario c;
+  // The thread's own lock connection lives and dies with the thread.
+  std::thread([&] {
+    db::Connection trabalho(c.db.params());
+    test::UsuarioTeste usuario;
+    TContexto ctx;
+    ctx.conexao = &trabalho;
+    ctx.usuario = &usuario;
+    TContextoScope escopo(ctx);
+    ASSERT_TRUE(tentarProcessamento(QStringLiteral("folha_1")));
+    const int perdida = getConexaoBloqueios().BackendPid();
+    // as a server restart would: the session ends under the program
+    c.db.connection().Query(QStringLiteral("select pg_terminate_backend(:pid, 10000)"), {{"pid", perdida}});
+
+    TResultadoBloqueio r;
+    ASSERT_NO_THROW(r = tentarProcessamento(QStringLiteral("folha_2")));
+    EXPECT_TRUE(r.obtido);
+    const int nova = getConexaoBloqueios().BackendPid();
+    EXPECT_NE(nova, perdida);
+    // The lock held by the lost session died with it: its row is taken over.
+    EXPECT_TRUE(tentarProcessamento(QStringLiteral("folha_1")));
+    EXPECT_EQ(c.db.connection()
+                  .Query(QStringLiteral("select count(*) from controle_processamento where processo = :p"),
+                         {{"p", nova}})
+                  .rows[0][0]
+                  .toInt64(),
+              2);
+    finalizarProcessamento(QStringLiteral("folha_1"));
+    EXPECT_EQ(c.linhas(QStringLiteral("folha_1")), 0);
+  }).join();
 }

@@ -1,4 +1,6 @@
 #include "core/base/Contexto.h"
+#include "core/db/DicionarioTeste.h"
+#include "core/db/QueryBuilder.h"
 #include "core/db/uApiCommonsDataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemDataSet.h"
@@ -7,6 +9,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace kelpo;
 using namespace kelpo::core;
@@ -109,4 +112,33 @@ TEST(DataSetCommons, DeletesReferencesAndRunsQuietly) {
   db.connection().CommitTrans();
   EXPECT_EQ(TDataSetCommons::abrirSql(QStringLiteral("select * from depois"))->RecordCount(), 0);
   EXPECT_EQ(TDataSetCommons::execSql(static_cast<TQueryBuilder*>(nullptr)), nullptr);
+}
+
+TEST(DataSetCommons, QuietFormsOfABuilderOrAQueryKeepTheCallersTransaction) {
+  test::BancoTeste banco("create table feitos (x int)");  // the dictionary's `t` is not created
+  db::Connection& c = banco.db.connection();
+  db::Query semTabela(c);
+  semTabela.SetSQL(QStringLiteral("select * from nao_existe"));
+  TQueryBuilder builder(QStringLiteral("t"), QStringLiteral("a"));
+  const std::function<void()> falhas[] = {
+      [&] { EXPECT_EQ(TDataSetCommons::execSql(&builder), nullptr); },
+      [&] { TDataSetCommons::execSql(&semTabela); },
+  };
+  int x = 0;
+  for (const auto& falha : falhas) {
+    SCOPED_TRACE(x);
+    c.BeginTrans();
+    c.Execute(QStringLiteral("insert into feitos values (:x)"), {{"x", ++x}});
+    falha();
+    c.Execute(QStringLiteral("insert into feitos values (:x)"), {{"x", ++x}});
+    EXPECT_NO_THROW(c.CommitTrans());
+  }
+  EXPECT_EQ(c.Query(QStringLiteral("select count(*) from feitos")).rows[0][0].toInt64(), 4);
+
+  c.Execute(QStringLiteral("create table t (id varchar(40), nome varchar(40))"));
+  c.BeginTrans();
+  const std::unique_ptr<db::Query> aberta = TDataSetCommons::execSql(&builder);
+  ASSERT_NE(aberta, nullptr);
+  EXPECT_TRUE(aberta->Active());
+  c.CommitTrans();
 }

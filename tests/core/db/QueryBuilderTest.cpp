@@ -2,7 +2,7 @@
 #include "core/base/Contexto.h"
 #include "core/db/DicionarioTeste.h"
 #include "core/db/QueryBuilder.h"
-#include "core/util/uCompetencia.h"
+#include "core/db/uCompetencia.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "support/QStringPrinter.h"

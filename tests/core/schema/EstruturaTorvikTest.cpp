@@ -1,5 +1,5 @@
+#include "core/base/CodigosSistema.h"
 #include "core/dictionary/TabelaDdl.h"
-#include "core/schema/CodigosSistema.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "platform/db/DatabaseError.h"
 #include "support/TestDatabase.h"

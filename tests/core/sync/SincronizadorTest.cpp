@@ -1,6 +1,7 @@
 // The synchroniser against a real schema: what a run creates and reports,
 // what a second run leaves alone, and how a failure is told.
 #include "core/base/uExceptions.h"
+#include "core/db/TabelasTemporarias.h"
 #include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
 #include "platform/db/DatabaseError.h"

@@ -1,4 +1,4 @@
-#include "core/util/uCompetencia.h"
+#include "core/db/uCompetencia.h"
 
 #include "core/db/uConnection.h"
 #include "core/history/uTabelasHistoricas.h"

@@ -1,7 +1,7 @@
 #include "core/base/Contexto.h"
 #include "core/db/DicionarioTeste.h"
+#include "core/db/uCompetencia.h"
 #include "core/dictionary/EstruturaAbstract.h"
-#include "core/util/uCompetencia.h"
 #include "core/util/uCompetenciaGeral.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/Exception.h"
