@@ -1,6 +1,6 @@
 #include "core/db/Connection.h"
 
-#include "core/dictionary/EstruturaAbstract.h"
+#include "core/dictionary/DicionarioPublicado.h"
 #include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
 
@@ -139,15 +139,14 @@ bool TConnection::loadConfig(const QString& db) {
 bool TConnection::connect(const QString& db) {
   if (loadConfig(db) && connect(fConnection, banco, database, servidor, porta, usuario, schema, senha) &&
       isOracle10Tag(banco) && !analyser)
-    analyser =
-        std::make_unique<TDBPostgresAnalyser>(*fConnection, dbStruct ? &dbStruct->Estrutura() : nullptr);
+    analyser = std::make_unique<TDBPostgresAnalyser>(*fConnection, dicionarioPublicado().get());
   return fConnection != nullptr;
 }
 
 TDBAnalyser* TConnection::getAnalisador() {
   if (analyser && fConnection) {
     analyser->setConexao(*fConnection);
-    if (dbStruct) analyser->setEstrutura(&dbStruct->Estrutura());
+    if (const auto dicionario = dicionarioPublicado()) analyser->setEstrutura(dicionario.get());
   }
   return analyser.get();
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
+#include "core/dictionary/DicionarioPublicado.h"
 #include "core/schema/ObjetosIntegracao.h"
 #include "core/schema/RegistroObjetosBanco.h"
 #include "core/sync/PrimeiroInicio.h"
@@ -30,8 +31,6 @@ QString secaoConfigurada(const QString& secao) {
 }  // namespace
 
 TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes) {
-  // The old builder goes first: the module list is shared by the live one.
-  dbStruct.reset();
   const QString secao = secaoConfigurada(opcoes.secao);
   if (!conexao.connect(secao))
     throw EConnectionException(
@@ -39,14 +38,16 @@ TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes)
   conexao.setDefaultConnection();
 
   registrarObjetosBanco();
-  dbStruct = std::make_unique<TEstruturaTorvik>(opcoes.variante);
-  dbStruct->montarCamposExtras();
+  auto estrutura = std::make_unique<TEstruturaTorvik>(opcoes.variante);
+  estrutura->montarCamposExtras();
 
   TResultadoInicio resultado;
   db::Connection& sessao = *conexao.getConnection();
+  // Partner objects exist only in the desktop program's schema, behind their switches.
+  if (opcoes.variante == TVarianteEstrutura::Torvik)
+    registrarObjetosIntegracao(estrutura->Estrutura(), sessao);
+  publicarDicionario(congelarEstrutura(std::move(estrutura)));
   if (opcoes.variante == TVarianteEstrutura::Torvik) {
-    // Partner objects exist only in the desktop program's schema, behind their switches.
-    registrarObjetosIntegracao(dbStruct->Estrutura(), sessao);
     if (TDBAnalyser* analisador = conexao.getAnalisador()) {
       if (!opcoes.pastaLogs.isEmpty()) {
         QDir().mkpath(opcoes.pastaLogs);

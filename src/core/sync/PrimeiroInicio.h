@@ -19,7 +19,7 @@ bool verificarPrimeiroInicio(TDBAnalyser& analisador);
 // of the dictionary, so that each connection sees only its own rows.
 void criarTabelasTemporarias(db::Connection& conexao, const TDatabase& estrutura);
 
-// The same for a new session of the program, from its dictionary (dbStruct):
+// The same for a new session of the program, from its dictionary (the published one):
 // nothing without one or while the schema has not been built (its sequences
 // do not exist yet; the first start creates the tables after building it).
 void criarTabelasTemporariasSessao(db::Connection& conexao);
