@@ -6,7 +6,7 @@
 #include "core/db/uCompetencia.h"
 #include "core/db/uConnection.h"
 #include "core/dictionary/Database.h"
-#include "core/dictionary/EstruturaAbstract.h"
+#include "core/dictionary/DicionarioPublicado.h"
 #include "core/history/uTabelasHistoricas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -18,6 +18,15 @@ namespace {
 
 bool isIdentChar(QChar c) {
   return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+TAbstractTable* procurarTabela(const TDatabase* db, const QString& tableName) {
+  const QString nome = tableName.toLower();
+  if (db) {
+    if (TTabela* t = db->getTabela(nome)) return t;
+    if (TView* v = db->getView(nome)) return v;
+  }
+  throw EKelpoException(QStringLiteral("Tabela/view \"%1\" inexistente.").arg(tableName));
 }
 
 // Appends `texto` after a blank, as the builder joins its pieces.
@@ -94,7 +103,7 @@ QString standardize(const QString& sql) {
 
 TQueryBuilder::TQueryBuilder(const QString& tableName, const QString& alias, bool restricao) {
   iniciar(restricao);
-  table.table = getTableInstance(tableName);
+  table.table = tabelaDoDicionario(tableName);
   table.alias = alias;
   ProcessosHistoricos = {QStringLiteral("fol")};
 }
@@ -121,13 +130,12 @@ void TQueryBuilder::iniciar(bool restricao) {
 }
 
 TAbstractTable* TQueryBuilder::getTableInstance(const QString& tableName) {
-  const QString nome = tableName.toLower();
-  if (dbStruct) {
-    TDatabase& db = dbStruct->Estrutura();
-    if (TTabela* t = db.getTabela(nome)) return t;
-    if (TView* v = db.getView(nome)) return v;
-  }
-  throw EKelpoException(QStringLiteral("Tabela/view \"%1\" inexistente.").arg(tableName));
+  return procurarTabela(dicionarioPublicado().get(), tableName);
+}
+
+TAbstractTable* TQueryBuilder::tabelaDoDicionario(const QString& tableName) {
+  if (!fDicionario) fDicionario = dicionarioPublicado();
+  return procurarTabela(fDicionario.get(), tableName);
 }
 
 void TQueryBuilder::addWhere(const QString& value) {
@@ -183,7 +191,7 @@ void TQueryBuilder::addLeftJoin(const QString& tableName, const QString& alias, 
   if (int(joins.size()) >= MAX_JOINS)
     throw EKelpoException(QStringLiteral("Limite de %1 joins excedido.").arg(MAX_JOINS));
   TExJoin j;
-  j.join.table = getTableInstance(tableName);
+  j.join.table = tabelaDoDicionario(tableName);
   j.join.alias = alias;
   j.condition = condition;
   joins.push_back(j);
@@ -318,8 +326,8 @@ void TQueryBuilder::restringirTabela(TAbstractTable* tabela, const QString& alia
     if (!t) return;
     for (const TForeignKey& fk : t->getForeignKeys()) {
       if (!fk.Referencia.Tabela || fk.Referencia.Tabela->getNome().toLower() != referida) continue;
-      for (TCampo* c : fk.Campos)
-        if (c->getNome().toUpper() != propria.toUpper()) restringir(c->getNome(), lista);
+      for (const QString& c : fk.Campos)
+        if (c.toUpper() != propria.toUpper()) restringir(c, lista);
     }
   };
   const QStringList hierarquias = usuario->getListaHierarquias();

@@ -23,6 +23,7 @@ namespace kelpo::core {
 
 class TAbstractTable;
 class TCompetencia;
+class TDatabase;
 class IField;
 class TQueryBuilder;
 
@@ -138,6 +139,8 @@ class TQueryBuilder : public IViewQueryBuilder {
 
  private:
   void iniciar(bool comRestricao);
+  // Looks the name up in the dictionary this builder keeps alive.
+  TAbstractTable* tabelaDoDicionario(const QString& tableName);
   void calcularCompetencia();
   QString restricaoUsuario() const;
   void restringirTabela(TAbstractTable* tabela, const QString& alias, QString& texto) const;
@@ -170,6 +173,7 @@ class TQueryBuilder : public IViewQueryBuilder {
   bool fProcHistoricoIsField = false;
   db::Connection* fConexaoInterna = nullptr;
   bool fFieldsToLower = true;
+  std::shared_ptr<const TDatabase> fDicionario;
 };
 
 // Rewrites month(, year( and day( into extract( where they stand as

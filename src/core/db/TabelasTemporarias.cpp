@@ -1,6 +1,6 @@
 #include "core/db/TabelasTemporarias.h"
 
-#include "core/dictionary/EstruturaAbstract.h"
+#include "core/dictionary/DicionarioPublicado.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "platform/db/Connection.h"
 
@@ -26,13 +26,14 @@ void criarTabelasTemporarias(db::Connection& conexao, const TDatabase& estrutura
 }
 
 void criarTabelasTemporariasSessao(db::Connection& conexao) {
-  if (!dbStruct) return;
+  const std::shared_ptr<const TDatabase> dicionario = dicionarioPublicado();
+  if (!dicionario) return;
   if (!conexao.Query(QStringLiteral("select to_regclass('bancodados') is not null"))
            .rows.at(0)
            .at(0)
            .toBool())
     return;
-  criarTabelasTemporarias(conexao, dbStruct->Estrutura());
+  criarTabelasTemporarias(conexao, *dicionario);
 }
 
 }  // namespace kelpo::core

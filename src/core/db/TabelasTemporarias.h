@@ -14,7 +14,7 @@ class TDatabase;
 // of the dictionary, so that each connection sees only its own rows.
 void criarTabelasTemporarias(db::Connection& conexao, const TDatabase& estrutura);
 
-// The same for a new session of the program, from its dictionary (dbStruct):
+// The same for a new session of the program, from its published dictionary:
 // nothing without one or while the schema has not been built (its sequences
 // do not exist yet; the first start creates the tables after building it).
 void criarTabelasTemporariasSessao(db::Connection& conexao);

@@ -1,66 +1,42 @@
 #include "core/dictionary/Database.h"
 
+#include "core/base/Ganchos.h"
 #include "core/dictionary/DictionaryError.h"
 
 namespace kelpo::core {
 
-std::vector<TTabelasModulos>& tabelasModulos() {
-  // Never destroyed: the program's dictionary (a global) clears it when it
-  // goes at exit, which may be after this list's own destruction.
-  static auto* lista = new std::vector<TTabelasModulos>;
-  return *lista;
-}
-
-namespace {
-TPackageGetters& packageGetters() {
-  static TPackageGetters g;
-  return g;
-}
-std::function<bool()>& vozProvider() {
-  static std::function<bool()> p;
-  return p;
-}
-}  // namespace
-
-void setPackageGetters(TPackageGetters getters) {
-  packageGetters() = std::move(getters);
-}
-void setIntegrarVOZ(std::function<bool()> provider) {
-  vozProvider() = std::move(provider);
-}
 bool integrarVOZ() {
-  return vozProvider() && vozProvider()();
+  const auto gancho = ganchos().obter<TIntegracaoVOZ>();
+  return gancho && gancho->ativa && gancho->ativa();
 }
 
 TDatabase::TDatabase() {
   LoadPackages();
 }
 
-TDatabase::~TDatabase() {
-  // The module list is shared: it goes with the one container alive.
-  tabelasModulos().clear();
-}
+TDatabase::~TDatabase() = default;
 
 void TDatabase::LoadPackages() {
-  const TPackageGetters& g = packageGetters();
+  const auto g = ganchos().obter<TPackageGetters>();
+  if (!g) return;
   auto bind = [this](const char* key, const TGetPackage& getter) {
     if (getter) packages_[QString::fromLatin1(key)] = getter;
   };
-  bind("calculo", g.calculo);
-  if (integrarVOZ()) bind("voz", g.voz);
-  bind("ponto", g.ponto);
-  bind("brenn", g.brenn);
-  bind("esocial", g.esocial);
-  bind("util", g.util);
+  bind("calculo", g->calculo);
+  if (integrarVOZ()) bind("voz", g->voz);
+  bind("ponto", g->ponto);
+  bind("brenn", g->brenn);
+  bind("esocial", g->esocial);
+  bind("util", g->util);
 }
 
 void TDatabase::addModulo(const QString& modulo) {
-  tabelasModulos().push_back(TTabelasModulos{modulo, {}, {}, {}, {}});
-  posicaoModulo_ = int(tabelasModulos().size()) - 1;
+  modulos_.push_back(TTabelasModulos{modulo, {}, {}, {}, {}});
+  posicaoModulo_ = int(modulos_.size()) - 1;
 }
 
 void TDatabase::setPosicaoModulo(const QString& sigla) {
-  const auto& lista = tabelasModulos();
+  const auto& lista = modulos_;
   for (size_t i = 0; i < lista.size(); ++i)
     if (lista[i].NomeModulo == sigla) {
       posicaoModulo_ = int(i);
@@ -70,7 +46,7 @@ void TDatabase::setPosicaoModulo(const QString& sigla) {
 
 TTabelasModulos* TDatabase::moduloAtual() {
   // Nothing is filed before a module is opened; the builders always open one.
-  auto& lista = tabelasModulos();
+  auto& lista = modulos_;
   if (posicaoModulo_ < 0 || posicaoModulo_ >= int(lista.size())) return nullptr;
   return &lista[size_t(posicaoModulo_)];
 }

@@ -1,5 +1,6 @@
 // The in-memory data dictionary: every table, view, trigger, routine, job and
 // type the schema builders declare, in declaration order, grouped by module.
+// Filled by one builder, then published frozen (DicionarioPublicado.h).
 #pragma once
 
 #include "core/dictionary/Job.h"
@@ -33,18 +34,17 @@ struct TTabelasModulos {
   QStringList procedures;
 };
 
-// One list for the whole program: readers without a container walk it.
-std::vector<TTabelasModulos>& tabelasModulos();
-
-// The package collection registers its getters here at start-up; the
-// dictionary binds them when it is created. `voz` tells whether the
-// workflow package is bound.
+// Start-up hook (core::ganchos()): the package collection's getters, bound
+// by each dictionary when it is created. `voz` is bound only while the
+// workflow integration is on.
 struct TPackageGetters {
   TGetPackage calculo, voz, ponto, brenn, esocial, util;
 };
-void setPackageGetters(TPackageGetters getters);
-// Whether the workflow integration is switched on; false until set.
-void setIntegrarVOZ(std::function<bool()> provider);
+// Start-up hook (core::ganchos()): whether the workflow integration is on.
+struct TIntegracaoVOZ {
+  std::function<bool()> ativa;
+};
+// The installed TIntegracaoVOZ's answer; false when none is installed.
 bool integrarVOZ();
 
 using TTriggers = std::vector<TTrigger*>;
@@ -62,6 +62,8 @@ class TDatabase {
   void addModulo(const QString& modulo);
   void setPosicaoModulo(const QString& sigla);
   int posicaoModulo() const { return posicaoModulo_; }
+  // What each module declared, modules in the order they were added.
+  const std::vector<TTabelasModulos>& tabelasModulos() const { return modulos_; }
 
   // Refuses a logged table without trigger name and a second table of one name.
   TTabela* addTabela(std::unique_ptr<TTabela> tabela);
@@ -89,6 +91,7 @@ class TDatabase {
   TTabelasModulos* moduloAtual();
 
   QHash<QString, TTabela*> tabDicionario_;
+  std::vector<TTabelasModulos> modulos_;
   TTabelas tabelas_;
   TViews views_;
   TTriggers triggers_;

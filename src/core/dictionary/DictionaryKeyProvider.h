@@ -5,22 +5,24 @@
 
 #include "platform/db/KeyProvider.h"
 
+#include <functional>
+#include <memory>
+
 namespace kelpo::core {
 
 class TDatabase;
 
 class DictionaryKeyProvider : public db::KeyProvider {
  public:
-  // `estrutura` returns the current dictionary, or null while none is built.
-  explicit DictionaryKeyProvider(TDatabase* (*estrutura)());
+  using TFonte = std::function<std::shared_ptr<const TDatabase>()>;
+  // `estrutura` returns the dictionary to read, or null while none is built;
+  // the published one by default.
+  explicit DictionaryKeyProvider(TFonte estrutura = {});
   QStringList KeyFields(db::Connection& connection, const QString& table) override;
 
  private:
-  TDatabase* (*estrutura_)();
+  TFonte estrutura_;
   db::CatalogKeyProvider catalogo_;
 };
-
-// The dictionary of `dbStruct`, or null.
-TDatabase* estruturaAtual();
 
 }  // namespace kelpo::core

@@ -4,8 +4,6 @@
 
 namespace kelpo::core {
 
-std::unique_ptr<TEstruturaAbstract> dbStruct;
-
 TEstruturaAbstract::TEstruturaAbstract() : estrutura_(std::make_unique<TDatabase>()) {}
 
 TEstruturaAbstract::~TEstruturaAbstract() {

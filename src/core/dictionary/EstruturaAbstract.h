@@ -32,7 +32,4 @@ class TEstruturaAbstract {
   std::vector<std::unique_ptr<IViewQueryBuilder>> builders_;
 };
 
-// The program's current schema builder; main thread writes, others read.
-extern std::unique_ptr<TEstruturaAbstract> dbStruct;
-
 }  // namespace kelpo::core

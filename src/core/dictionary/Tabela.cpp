@@ -53,7 +53,7 @@ TCampo* TTabela::getCampoAdicional(const QString& nome) const {
   return procurar(camposAdicionais_, nome);
 }
 
-TCampos TTabela::resolver(const QStringList& nomes) const {
+TCampos TTabela::getCampos(const QStringList& nomes) const {
   TCampos out;
   for (const QString& n : nomes) {
     TCampo* c = getCampo(n);
@@ -64,12 +64,18 @@ TCampos TTabela::resolver(const QStringList& nomes) const {
   return out;
 }
 
+QStringList TTabela::resolver(const QStringList& nomes) const {
+  QStringList out;
+  for (TCampo* c : getCampos(nomes)) out << c->getNome();
+  return out;
+}
+
 void TTabela::setPrimaryKey(const QStringList& nomes) {
   pks_ = resolver(nomes);
 }
 
 void TTabela::setPrimaryKey(const TCampos& primaryKey) {
-  for (TCampo* c : primaryKey) pks_.push_back(resolver({c->getNome()}).front());
+  for (TCampo* c : primaryKey) pks_ << resolver({c->getNome()});
 }
 
 void TTabela::setPrimaryKeyTabelaHistorica(const QStringList& nomes) {
@@ -77,7 +83,7 @@ void TTabela::setPrimaryKeyTabelaHistorica(const QStringList& nomes) {
 }
 
 TCampos TTabela::getPrimaryKey(bool incluirAuto) const {
-  if (!pks_.empty() || !incluirAuto) return pks_;
+  if (!pks_.empty() || !incluirAuto) return getPrimaryKey();
   for (TCampo* c : campos_)
     if (c->getTipo() == tcAutoInt) return {c};
   return {};
@@ -85,33 +91,49 @@ TCampos TTabela::getPrimaryKey(bool incluirAuto) const {
 
 void TTabela::addForeignKey(const QStringList& campos, TTabela* tabela, const QStringList& referencias,
                             TFK onDelete, TFK onUpdate, bool pMakeIndex) {
-  if (campos.size() != referencias.size())
-    throw EDictionaryError(
-        QStringLiteral("O número de campos de referência deve ser igual ao número de campos referenciados."));
   TForeignKey fk;
-  fk.Campos = resolver(campos);
+  fk.Campos = campos;
   fk.Referencia.Tabela = tabela;
-  fk.Referencia.Campos = tabela->resolver(referencias);
+  fk.Referencia.Campos = referencias;
   fk.onDelete = onDelete;
   fk.onUpdate = onUpdate;
   fk.MakeIndex = pMakeIndex;
-  fks_.push_back(std::move(fk));
+  addForeignKey(fk);
+}
+
+void TTabela::addForeignKey(const TForeignKey& fk) {
+  if (fk.Campos.size() != fk.Referencia.Campos.size())
+    throw EDictionaryError(
+        QStringLiteral("O número de campos de referência deve ser igual ao número de campos referenciados."));
+  if (!fk.Referencia.Tabela)
+    throw EDictionaryError(
+        QStringLiteral("Chave estrangeira da tabela \"%1\" sem tabela referenciada.").arg(nome_));
+  TForeignKey copia = fk;
+  copia.Campos = resolver(fk.Campos);
+  copia.Referencia.Campos = fk.Referencia.Tabela->resolver(fk.Referencia.Campos);
+  fks_.push_back(std::move(copia));
 }
 
 void TTabela::addForeignKeys(const TForeignKeys& fks) {
-  fks_.insert(fks_.end(), fks.begin(), fks.end());
+  for (const TForeignKey& fk : fks) addForeignKey(fk);
 }
 
 void TTabela::addIndex(const QStringList& campos, TUnico unico, const QString& nome, bool pSouConstraint) {
-  indices_.push_back(TIndex{resolver(campos), unico == tcUnique, nome, pSouConstraint});
+  addIndex(TIndex{campos, unico == tcUnique, nome, pSouConstraint});
 }
 
 void TTabela::addIndex(const QStringList& campos, const QString& nome) {
   addIndex(campos, tcNotUnique, nome, false);
 }
 
+void TTabela::addIndex(const TIndex& indice) {
+  TIndex copia = indice;
+  copia.Campos = resolver(indice.Campos);
+  indices_.push_back(std::move(copia));
+}
+
 void TTabela::addIndexes(const TIndexes& indices) {
-  indices_.insert(indices_.end(), indices.begin(), indices.end());
+  for (const TIndex& i : indices) addIndex(i);
 }
 
 void TTabela::deleteIndex(const QStringList& campos, bool pSouConstraint) {
@@ -134,28 +156,37 @@ void TTabela::setCustomSequenceName(const QString& value) {
   sequenceName_ = nome;
 }
 
-void TTabela::deleteCampoAdicional(const QString& pNomeCampo) {
-  // The name is compared as given: callers pass it in lower case.
-  auto match = [&](TCampo* c) { return c->getNome(true) == pNomeCampo; };
-  auto ad = std::find_if(camposAdicionais_.begin(), camposAdicionais_.end(), match);
-  if (ad != camposAdicionais_.end()) camposAdicionais_.erase(ad);
-  auto it = std::find_if(campos_.begin(), campos_.end(), match);
-  if (it == campos_.end()) return;
-  TCampo* c = *it;
-  campos_.erase(it);
+bool TTabela::campoEmUso(const QString& nome) const {
+  const auto usa = [&](const QStringList& nomes) { return nomes.contains(nome, Qt::CaseInsensitive); };
+  if (usa(pks_)) return true;
+  for (const TForeignKey& fk : fks_)
+    if (usa(fk.Campos) || (fk.Referencia.Tabela == this && usa(fk.Referencia.Campos))) return true;
+  for (const TIndex& i : indices_)
+    if (usa(i.Campos)) return true;
+  return false;
+}
+
+void TTabela::excluirCampo(TCampo* c) {
+  if (campoEmUso(c->getNome()))
+    throw EDictionaryError(
+        QStringLiteral(
+            "O campo \"%1\" da tabela \"%2\" não pode ser excluído: é usado por uma chave ou índice.")
+            .arg(c->getNome(), nome_));
+  std::erase(camposAdicionais_, c);
+  std::erase(campos_, c);
   if (incrementalField_ == c) incrementalField_ = nullptr;
-  std::erase_if(pks_, [c](TCampo* k) { return k == c; });
   std::erase_if(owned_, [c](const std::unique_ptr<TCampo>& p) { return p.get() == c; });
 }
 
+void TTabela::deleteCampoAdicional(const QString& pNomeCampo) {
+  // The name is compared as given: callers pass it in lower case.
+  const auto it =
+      std::find_if(campos_.begin(), campos_.end(), [&](TCampo* c) { return c->getNome(true) == pNomeCampo; });
+  if (it != campos_.end()) excluirCampo(*it);
+}
+
 void TTabela::deleteUltimoCampoAdicional() {
-  if (campos_.empty()) return;
-  TCampo* c = campos_.back();
-  campos_.pop_back();
-  if (!camposAdicionais_.empty()) camposAdicionais_.pop_back();
-  if (incrementalField_ == c) incrementalField_ = nullptr;
-  std::erase_if(pks_, [c](TCampo* k) { return k == c; });
-  std::erase_if(owned_, [c](const std::unique_ptr<TCampo>& p) { return p.get() == c; });
+  if (!camposAdicionais_.empty()) excluirCampo(camposAdicionais_.back());
 }
 
 }  // namespace kelpo::core

@@ -26,13 +26,15 @@ class TAbstractTable {
   TCampo* incrementalField_ = nullptr;
 };
 
+// Keys and indexes name their columns (as declared); a table's columns are
+// owned by the table alone, so nothing else holds a pointer to them.
 struct TReferencia {
-  TTabela* Tabela = nullptr;
-  TCampos Campos;
+  TTabela* Tabela = nullptr;  // tables live as long as their dictionary
+  QStringList Campos;
 };
 
 struct TForeignKey {
-  TCampos Campos;
+  QStringList Campos;
   TReferencia Referencia;
   TFK onDelete = tfRestrict;
   TFK onUpdate = tfRestrict;
@@ -41,7 +43,7 @@ struct TForeignKey {
 using TForeignKeys = std::vector<TForeignKey>;
 
 struct TIndex {
-  TCampos Campos;
+  QStringList Campos;
   bool Unico = false;
   QString nome;
   bool souConstraint = false;
@@ -66,24 +68,29 @@ class TTabela : public TAbstractTable {
   void addCampos(const TCampos& campos, bool adicional = false, bool historico = false);
   TCampo* getCampo(const QString& nome) const;
   TCampo* getCampoAdicional(const QString& nome) const;
+  // The named columns, in order; EDictionaryError for a name the table lacks.
+  TCampos getCampos(const QStringList& nomes) const;
   const TCampos& getCampos() const { return campos_; }
   const TCampos& getCamposAdicionais() const { return camposAdicionais_; }
 
   void setPrimaryKey(const QStringList& nomes);
   void setPrimaryKey(const TCampos& primaryKey);  // appends this table's columns of the same names
   void setPrimaryKeyTabelaHistorica(const QStringList& nomes);
-  const TCampos& getPrimaryKey() const { return pks_; }
+  // This table's key columns, in key order.
+  TCampos getPrimaryKey() const { return getCampos(pks_); }
   TCampos getPrimaryKey(bool incluirAuto) const;
+  const QStringList& getNomesPrimaryKey() const { return pks_; }
 
+  // Column and referred names are checked when declared.
   void addForeignKey(const QStringList& campos, TTabela* tabela, const QStringList& referencias, TFK onDelete,
                      TFK onUpdate, bool pMakeIndex);
-  void addForeignKey(const TForeignKey& fk) { fks_.push_back(fk); }
+  void addForeignKey(const TForeignKey& fk);
   void addForeignKeys(const TForeignKeys& fks);
   const TForeignKeys& getForeignKeys() const { return fks_; }
 
   void addIndex(const QStringList& campos, TUnico unico, const QString& nome, bool pSouConstraint);
   void addIndex(const QStringList& campos, const QString& nome);
-  void addIndex(const TIndex& indice) { indices_.push_back(indice); }
+  void addIndex(const TIndex& indice);
   void addIndexes(const TIndexes& indices);
   void deleteIndex(const QStringList& campos, bool pSouConstraint);
   const TIndexes& getIndexes() const { return indices_; }
@@ -100,18 +107,25 @@ class TTabela : public TAbstractTable {
   void setCustomSequenceName(const QString& value);
   QString getCustomSequenceName() const { return sequenceName_; }
 
+  // Removes a column (the name compared as given, in lower case); refused
+  // while the primary key, a foreign key or an index uses it.
   void deleteCampoAdicional(const QString& pNomeCampo);
   void deleteUltimoCampoAdicional();
+  // Whether the key, a foreign key or an index names the column.
+  bool campoEmUso(const QString& nome) const;
 
  private:
-  TCampos resolver(const QStringList& nomes) const;
+  // The declared spelling of each name.
+  QStringList resolver(const QStringList& nomes) const;
+  void excluirCampo(TCampo* campo);
 
   QString nome_;
   QString descricao_;
   std::vector<std::unique_ptr<TCampo>> owned_;
+  // Views of owned_, in declaration order.
   TCampos campos_;
   TCampos camposAdicionais_;
-  TCampos pks_;
+  QStringList pks_;
   TForeignKeys fks_;
   TIndexes indices_;
   TIndexes indicesExcluir_;

@@ -118,19 +118,21 @@ const QSet<QString>& reservadas() {
 
 const QString kQuebra = QStringLiteral("\r\n");
 
-QStringList nomesColunas(const TCampos& campos) {
+QString listaColunas(const QStringList& nomes) {
   QStringList out;
-  for (TCampo* c : campos) out << nomeSql(c->getNome());
-  return out;
+  for (const QString& n : nomes) out << nomeSql(n);
+  return out.join(QStringLiteral(", "));
 }
 
 QString listaColunas(const TCampos& campos) {
-  return nomesColunas(campos).join(QStringLiteral(", "));
+  QStringList nomes;
+  for (TCampo* c : campos) nomes << c->getNome();
+  return listaColunas(nomes);
 }
 
-QStringList partesColunas(const TCampos& campos) {
+QStringList partesColunas(const QStringList& nomes) {
   QStringList out;
-  for (TCampo* c : campos) out << c->getNome(true);
+  for (const QString& n : nomes) out << n.toLower();
   return out;
 }
 
@@ -287,12 +289,13 @@ QString indexSql(const TTabela& tabela, const TIndex& indice) {
                     .arg(indice.Unico ? QStringLiteral("unique ") : QString(), nomeIndice,
                          nomeSql(tabela.getNome()), listaColunas(indice.Campos));
   if (!indice.Unico) return out;
+  const TCampos campos = tabela.getCampos(indice.Campos);
   bool nulavel = false;
-  for (TCampo* c : indice.Campos) nulavel = nulavel || c->isNull();
-  if (indice.Campos.size() < 2 || !nulavel) return out;
+  for (TCampo* c : campos) nulavel = nulavel || c->isNull();
+  if (campos.size() < 2 || !nulavel) return out;
   // A row is a duplicate when its non-null values repeat; rows whose key is all null are left out.
   QStringList algum;
-  for (TCampo* c : indice.Campos) algum << nomeSql(c->getNome()) + QStringLiteral(" is not null");
+  for (TCampo* c : campos) algum << nomeSql(c->getNome()) + QStringLiteral(" is not null");
   return out + QStringLiteral(" nulls not distinct where (") + algum.join(QStringLiteral(" or ")) + ')';
 }
 

@@ -19,8 +19,8 @@ void registrarObjetosBanco() {
     const int modulo = db.posicaoModulo();
     db.setPosicaoModulo(MODULO_GERAL);
     montarTriggers(db);
-    if (modulo >= 0 && modulo < int(tabelasModulos().size()))
-      db.setPosicaoModulo(tabelasModulos().at(modulo).NomeModulo);
+    if (modulo >= 0 && modulo < int(db.tabelasModulos().size()))
+      db.setPosicaoModulo(db.tabelasModulos().at(modulo).NomeModulo);
   };
   e.montarTriggersPessoas = [anterior = e.montarTriggersPessoas](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);

@@ -22,5 +22,10 @@ inline QString chaveCampos(const TCampos& campos) {
   for (TCampo* c : campos) out << lower(c->getNome());
   return out.join(',');
 }
+inline QString chaveCampos(const QStringList& nomes) {
+  QStringList out;
+  for (const QString& n : nomes) out << lower(n);
+  return out.join(',');
+}
 
 }  // namespace kelpo::core::catalogo

@@ -3,6 +3,7 @@
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/db/TabelasTemporarias.h"
+#include "core/dictionary/DicionarioPublicado.h"
 #include "core/schema/ObjetosIntegracao.h"
 #include "core/schema/RegistroObjetosBanco.h"
 #include "core/sync/PrimeiroInicio.h"
@@ -32,22 +33,23 @@ QString secaoConfigurada(const QString& secao) {
 }  // namespace
 
 TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes) {
-  // The old builder goes first: the module list is shared by the live one.
-  dbStruct.reset();
   conexao.connect(secaoConfigurada(opcoes.secao));
   conexao.setDefaultConnection();
 
   registrarObjetosBanco();
-  dbStruct = std::make_unique<TEstruturaTorvik>(opcoes.variante);
-  dbStruct->montarCamposExtras();
+  auto estrutura = std::make_unique<TEstruturaTorvik>(opcoes.variante);
+  estrutura->montarCamposExtras();
 
   TResultadoInicio resultado;
   db::Connection& sessao = *conexao.getConnection();
+  // Partner objects exist only in the desktop program's schema, behind their switches.
+  if (opcoes.variante == TVarianteEstrutura::Torvik)
+    registrarObjetosIntegracao(estrutura->Estrutura(), sessao);
+  const std::shared_ptr<const TDatabase> dicionario = congelarEstrutura(std::move(estrutura));
+  publicarDicionario(dicionario);
   if (opcoes.variante == TVarianteEstrutura::Torvik) {
-    // Partner objects exist only in the desktop program's schema, behind their switches.
-    registrarObjetosIntegracao(dbStruct->Estrutura(), sessao);
     // The synchroniser, and the window it reports to, live only as long as this start.
-    TDBPostgresAnalyser analisador(sessao, &dbStruct->Estrutura());
+    TDBPostgresAnalyser analisador(sessao, dicionario.get());
     if (!opcoes.pastaLogs.isEmpty()) {
       QDir().mkpath(opcoes.pastaLogs);
       analisador.setPastaLogs(opcoes.pastaLogs);

@@ -28,8 +28,8 @@ struct TResultadoInicio {
 };
 
 // Opens `conexao` on the configured section and makes it the program's
-// default connection; rebuilds dbStruct for the variant (the general database
-// objects hooked in, the extra columns added); the desktop variant runs the
+// default connection; builds and publishes the dictionary of the variant (the
+// general database objects hooked in, the extra columns added); the desktop variant runs the
 // first-start check; last, this session gets its temporary tables.
 // EConnectionException when no section is configured or the server refuses.
 TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes);

@@ -1,6 +1,6 @@
 #include "core/sync/PrimeiroInicio.h"
 
-#include "core/dictionary/EstruturaAbstract.h"
+#include "core/sync/TDBAnalyser.h"
 
 namespace kelpo::core {
 

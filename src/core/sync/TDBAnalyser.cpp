@@ -21,7 +21,7 @@ bool contem(const QStringList& lista, const QString& nome) {
 
 }  // namespace
 
-TDBAnalyser::TDBAnalyser(db::Connection& conexao, TDatabase* estrutura)
+TDBAnalyser::TDBAnalyser(db::Connection& conexao, const TDatabase* estrutura)
     : fConexao(&conexao), estrutura_(estrutura) {}
 
 TDBAnalyser::~TDBAnalyser() = default;

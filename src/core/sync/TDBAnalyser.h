@@ -52,14 +52,14 @@ class TDBAnalyser {
   // The eSocial rule packages, built anew for each run.
   using TPackagesESocial = std::function<std::vector<std::unique_ptr<TPackage>>()>;
 
-  TDBAnalyser(db::Connection& conexao, TDatabase* estrutura);
+  TDBAnalyser(db::Connection& conexao, const TDatabase* estrutura);
   virtual ~TDBAnalyser();
   TDBAnalyser(const TDBAnalyser&) = delete;
   TDBAnalyser& operator=(const TDBAnalyser&) = delete;
 
   void setConexao(db::Connection& conexao) { fConexao = &conexao; }
   db::Connection& conexao() const { return *fConexao; }
-  void setEstrutura(TDatabase* estrutura) { estrutura_ = estrutura; }
+  void setEstrutura(const TDatabase* estrutura) { estrutura_ = estrutura; }
   void setProgresso(IProgressoAnalise* progresso);
   void setPackagesESocial(TPackagesESocial fonte) { packagesESocial_ = std::move(fonte); }
   // Folder of pck_error.log, pck_compile.log and the recompilation scripts;
@@ -121,7 +121,7 @@ class TDBAnalyser {
   void passoProgresso();
   IProgressoAnalise& progresso() { return *progresso_; }
   bool singleTable() const { return tabelaUnica != nullptr; }
-  TDatabase* estrutura() const { return estrutura_; }
+  const TDatabase* estrutura() const { return estrutura_; }
 
   bool fRaiseExceptions = false;
   bool fEssencial = false;
@@ -142,7 +142,7 @@ class TDBAnalyser {
   void analisarTriggerESocial(TTriggerESocial& t);
   void garantirSequencesESocial();
 
-  TDatabase* estrutura_;
+  const TDatabase* estrutura_;
   IProgressoAnalise semProgresso_;
   IProgressoAnalise* progresso_ = &semProgresso_;
   TPackagesESocial packagesESocial_;

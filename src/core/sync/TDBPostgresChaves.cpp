@@ -157,12 +157,12 @@ void TDBPostgresAnalyser::foreignKeysAnalyse(TTabela& tabela) {
     const QString campos = chaveCampos(fk.Campos);
     bool coberto = false;
     for (const TIndex& i : tabela.getIndexes())
-      for (TCampo* c : i.Campos) coberto = coberto || lower(c->getNome()) == campos;
+      for (const QString& c : i.Campos) coberto = coberto || lower(c) == campos;
     if (coberto) continue;
     QStringList partes{tabela.getNome()};
-    for (TCampo* c : fk.Campos) partes << c->getNome(true);
+    for (const QString& c : fk.Campos) partes << c.toLower();
     QStringList colunas;
-    for (TCampo* c : fk.Campos) colunas << nomeSql(c->getNome());
+    for (const QString& c : fk.Campos) colunas << nomeSql(c);
     dynIndexes_.push_back({lower(tabela.getNome()), campos,
                            QStringLiteral("create index if not exists %1 on %2 (%3)")
                                .arg(nomeDeterministico(QStringLiteral("ifk"), partes),
@@ -173,7 +173,7 @@ void TDBPostgresAnalyser::foreignKeysAnalyse(TTabela& tabela) {
 
 void TDBPostgresAnalyser::criarForeignKey(TTabela& tabela, const TForeignKey& fk, const QString& texto) {
   QStringList partes{tabela.getNome()};
-  for (TCampo* c : fk.Campos) partes << c->getNome(true);
+  for (const QString& c : fk.Campos) partes << c.toLower();
   const QString marca =
       QStringLiteral(" add constraint %1 ").arg(nomeDeterministico(QStringLiteral("fk"), partes));
   QString sql;

@@ -3,7 +3,7 @@
 #include "core/base/uExceptions.h"
 #include "core/base/Contexto.h"
 #include "core/dictionary/Database.h"
-#include "core/dictionary/EstruturaAbstract.h"
+#include "core/dictionary/DicionarioPublicado.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlQuote.h"
 
@@ -11,10 +11,6 @@
 
 namespace kelpo::core {
 namespace {
-
-TDatabase* dicionario() {
-  return dbStruct ? &dbStruct->Estrutura() : nullptr;
-}
 
 QString item(const QString& alias, const IField* campo, bool campoAlias) {
   const QString nome = campo->getNome(true);
@@ -38,12 +34,12 @@ bool temLinha(TQueryBuilder& b) {
 QString AdicionaTodosOsCampos(const QString& ptabela, const QString& palias, bool campoAlias) {
   QStringList itens;
   try {
-    TDatabase* db = dicionario();
-    if (TTabela* t = db ? db->getTabela(ptabela.toLower()) : nullptr) {
+    const std::shared_ptr<const TDatabase> db = dicionarioPublicado();
+    if (const TTabela* t = db ? db->getTabela(ptabela.toLower()) : nullptr) {
       for (const TCampo* c : t->getCampos()) itens.append(item(palias, c, campoAlias));
       return itens.join(QStringLiteral(", "));
     }
-    if (TView* v = db ? db->getView(ptabela.toLower()) : nullptr) {
+    if (const TView* v = db ? db->getView(ptabela.toLower()) : nullptr) {
       for (const TFieldExp& grupo : v->getFields())
         for (const IField* c : grupo.fields) itens.append(item(palias, c, campoAlias));
       return itens.join(QStringLiteral(", "));
@@ -60,8 +56,8 @@ QString AdicionaTodosOsCamposTag(const QString& ptabela, const QString& palias) 
 }
 
 QString getFieldsWithoutID(const QString& tabela) {
-  TDatabase* db = dicionario();
-  TTabela* t = db ? db->getTabela(tabela.toLower()) : nullptr;
+  const std::shared_ptr<const TDatabase> db = dicionarioPublicado();
+  const TTabela* t = db ? db->getTabela(tabela.toLower()) : nullptr;
   if (!t) return {};
   QStringList nomes;
   for (const TCampo* c : t->getCampos())

@@ -1,8 +1,9 @@
-// A small data dictionary for the runtime-core tests, installed as the
-// program's schema builder for the life of the object.
+// A small data dictionary for the runtime-core tests, published as the
+// program's dictionary for the life of the object.
 #pragma once
 
 #include "core/base/Contexto.h"
+#include "core/dictionary/DicionarioPublicado.h"
 #include "core/dictionary/EstruturaAbstract.h"
 #include "support/TestDatabase.h"
 
@@ -47,19 +48,15 @@ class DicionarioTeste {
     tabela("aval_perguntas", {"id", "idCategoria", "idMeta"});
     tabela("aval_categorias", {"id", "idAvaliacao"});
     tabela("aval_respostas", {"id", "idPergunta", "valor"});
-    TTabela* cargos = db.getTabela(QStringLiteral("cargos"));
-    TForeignKey fk;
-    fk.Campos = {cargos->getCampo(QStringLiteral("codFilial"))};
-    fk.Referencia.Tabela = hierarquias;
-    fk.Referencia.Campos = {hierarquias->getCampo(QStringLiteral("codigo"))};
-    cargos->addForeignKey(fk);
-    anterior_ = std::move(core::dbStruct);
-    core::dbStruct = std::move(estrutura);
+    db.getTabela(QStringLiteral("cargos"))
+        ->addForeignKey({QStringLiteral("codFilial")}, hierarquias, {QStringLiteral("codigo")}, tfRestrict,
+                        tfRestrict, false);
+    anterior_ = publicarDicionario(congelarEstrutura(std::move(estrutura)));
   }
-  ~DicionarioTeste() { core::dbStruct = std::move(anterior_); }
+  ~DicionarioTeste() { core::publicarDicionario(std::move(anterior_)); }
 
  private:
-  std::unique_ptr<core::TEstruturaAbstract> anterior_;
+  std::shared_ptr<const core::TDatabase> anterior_;
 };
 
 // A user restricted to some employers and departments.

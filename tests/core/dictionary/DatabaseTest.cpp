@@ -1,3 +1,4 @@
+#include "core/base/Ganchos.h"
 #include "core/dictionary/Database.h"
 #include "core/dictionary/DictionaryError.h"
 
@@ -32,7 +33,7 @@ TEST(TDatabase, RegistersTablesByLowerCaseNameUnderTheCurrentModule) {
   }
   EXPECT_THROW(db.addTabela(tabela("fp_eventos", nullptr)), EDictionaryError);
   EXPECT_EQ(db.getTabelas().size(), 2u);
-  EXPECT_EQ(tabelasModulos().front().tabelas, (QStringList{"fp_eventos", "sem_log"}));
+  EXPECT_EQ(db.tabelasModulos().front().tabelas, (QStringList{"fp_eventos", "sem_log"}));
 }
 
 TEST(TDatabase, ModulePositionIsCaseSensitive) {
@@ -43,7 +44,7 @@ TEST(TDatabase, ModulePositionIsCaseSensitive) {
   EXPECT_EQ(db.posicaoModulo(), 1);
   db.setPosicaoModulo("Torvik");
   db.addTabela(tabela("a", nullptr));
-  EXPECT_EQ(tabelasModulos()[0].tabelas, QStringList{"a"});
+  EXPECT_EQ(db.tabelasModulos()[0].tabelas, QStringList{"a"});
 }
 
 TEST(TDatabase, ViewsAreFoundOnlyWhenDeclaredInLowerCase) {
@@ -54,7 +55,7 @@ TEST(TDatabase, ViewsAreFoundOnlyWhenDeclaredInLowerCase) {
   db.addView(std::make_unique<TView>("VW_B", "d", &base, "b"));
   EXPECT_EQ(db.getView("VW_A"), minuscula);
   EXPECT_EQ(db.getView("vw_b"), nullptr);
-  EXPECT_EQ(tabelasModulos()[0].views, (QStringList{"vw_a", "VW_B"}));
+  EXPECT_EQ(db.tabelasModulos()[0].views, (QStringList{"vw_a", "VW_B"}));
 }
 
 TEST(TDatabase, PackageRegistryFollowsTheWorkflowSwitch) {
@@ -63,18 +64,18 @@ TEST(TDatabase, PackageRegistryFollowsTheWorkflowSwitch) {
     ++criados;
     return std::make_unique<TPackage>("util");
   };
-  setPackageGetters({getter, getter, getter, getter, getter, getter});
-  setIntegrarVOZ([] { return false; });
+  EXPECT_TRUE(TDatabase().Packages().empty());
+  ganchos().instalar(TPackageGetters{getter, getter, getter, getter, getter, getter});
+  ganchos().instalar(TIntegracaoVOZ{[] { return false; }});
   EXPECT_EQ(TDatabase().Packages().size(), 5u);
-  setIntegrarVOZ([] { return true; });
+  ganchos().instalar(TIntegracaoVOZ{[] { return true; }});
   TDatabase db;
   EXPECT_EQ(db.Packages().size(), 6u);
   auto a = db.Packages().at("util")();
   auto b = db.Packages().at("util")();
   EXPECT_NE(a.get(), b.get());
   EXPECT_EQ(a->ToString(), b->ToString());
-  setIntegrarVOZ({});
-  setPackageGetters({});
+  limparGanchos();
 }
 
 }  // namespace

@@ -103,9 +103,9 @@ TEST(ObjetosDdl, UniqueIndexIgnoresRowsWhoseKeyIsAllNull) {
   EXPECT_ANY_THROW(c.Execute("insert into chaves values ('x', null)"));
 }
 
-TDatabase* dicionarioDeTeste() {
-  static const std::unique_ptr<TDatabase> db = [] {
-    auto d = std::make_unique<TDatabase>();
+std::shared_ptr<const TDatabase> dicionarioDeTeste() {
+  static const std::shared_ptr<const TDatabase> db = [] {
+    auto d = std::make_shared<TDatabase>();
     auto t = std::make_unique<TTabela>("sem_pk", "d");
     t->addCampo(std::make_unique<TCampo>("codigo", "c", tcChar, 4, tcNotNull));
     t->addCampo(std::make_unique<TCampo>("ano", "a", tcInt, tcNotNull));
@@ -114,7 +114,7 @@ TDatabase* dicionarioDeTeste() {
     d->addTabela(std::move(t));
     return d;
   }();
-  return db.get();
+  return db;
 }
 
 TEST(ObjetosDdl, DatasetKeysComeFromTheDictionaryThenTheCatalog) {

@@ -132,7 +132,9 @@ TEST(TTabela, LooksColumnsUpIgnoringCaseAndReportsMissingOnes) {
       "Campo \"codigo\" inexistente na tabela \"pessoas\".");
   outra.addForeignKey({"IDPESSOA"}, &t, {"Id"}, tfCascade, tfRestrict, true);
   ASSERT_EQ(outra.getForeignKeys().size(), 1u);
-  EXPECT_EQ(outra.getForeignKeys()[0].Campos.front(), outra.getCampo("idpessoa"));
+  // Names are kept as the columns declare them.
+  EXPECT_EQ(outra.getForeignKeys()[0].Campos, QStringList{"idPessoa"});
+  EXPECT_EQ(outra.getForeignKeys()[0].Referencia.Campos, QStringList{"id"});
   EXPECT_EQ(outra.getForeignKeys()[0].onDelete, tfCascade);
 }
 

@@ -57,8 +57,8 @@ class EstruturaTorvikTest : public ::testing::Test {
 TEST_F(EstruturaTorvikTest, GeneralModuleRegistersItsTablesWithTheDeclaredCounts) {
   TEstruturaTorvik estrutura;
   TDatabase& db = estrutura.Estrutura();
-  ASSERT_FALSE(tabelasModulos().empty());
-  const TTabelasModulos& geral = tabelasModulos().front();
+  ASSERT_FALSE(db.tabelasModulos().empty());
+  const TTabelasModulos& geral = db.tabelasModulos().front();
   EXPECT_EQ(geral.NomeModulo, MODULO_GERAL);
 
   // The registers of the general module run from the holidays to the last

@@ -4,7 +4,7 @@
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/db/SafeConnection.h"
-#include "core/dictionary/EstruturaAbstract.h"
+#include "core/dictionary/DicionarioPublicado.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/ManutencaoLog.h"
@@ -39,7 +39,7 @@ class InicioBanco : public ::testing::Test {
   }
   void TearDown() override {
     qputenv("KELPO_CONFIG", anterior);
-    dbStruct.reset();
+    publicarDicionario(nullptr);
     setExtensoesEstrutura({});
   }
 
@@ -95,8 +95,9 @@ TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAft
   const TResultadoInicio inicio = iniciarBanco(conexao, opcoes);
   ASSERT_TRUE(inicio.primeiroInicio);
   ASSERT_FALSE(inicio.erro) << inicio.mensagemErro;
-  ASSERT_TRUE(dbStruct);
-  const TDatabase& dic = dbStruct->Estrutura();
+  const std::shared_ptr<const TDatabase> publicado = dicionarioPublicado();
+  ASSERT_TRUE(publicado);
+  const TDatabase& dic = *publicado;
   EXPECT_EQ(Conexao, &conexao);
 
   const QSet<QString> tabelas = relacoes("r,p");
@@ -133,13 +134,15 @@ TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAft
   EXPECT_FALSE(segundo.erro);
   EXPECT_EQ(segundo.ocorrencias.join('\n'), QString());
   EXPECT_EQ(retrato(), antes);
-  EXPECT_TRUE(temTabelasTemporarias(*outra.getConnection(), dbStruct->Estrutura()));
+  EXPECT_TRUE(temTabelasTemporarias(*outra.getConnection(), *dicionarioPublicado()));
 }
 
 TEST_F(InicioBanco, EveryNewSessionGetsItsTemporaryTables) {
   TConnection conexao;
   ASSERT_FALSE(iniciarBanco(conexao, opcoes).erro);
-  const TDatabase& dic = dbStruct->Estrutura();
+  const std::shared_ptr<const TDatabase> publicado = dicionarioPublicado();
+  ASSERT_TRUE(publicado);
+  const TDatabase& dic = *publicado;
 
   bool naThread = false;
   std::thread trabalho([&] {

@@ -1,5 +1,6 @@
 // The general triggers at work on a schema that stands in for the registers
 // they touch.
+#include "core/base/Ganchos.h"
 #include "core/schema/TriggersGerais.h"
 #include "platform/db/DatabaseError.h"
 #include "support/QStringPrinter.h"
@@ -151,11 +152,11 @@ TEST_F(TriggersGerais, ANewPersonJoinsTheLowestTeamOfTheDepartment) {
 }
 
 TEST_F(TriggersGerais, WithTheWorkflowIntegrationTeamsArePlacedOncePerStatement) {
-  setIntegrarVOZ([] { return true; });
+  ganchos().instalar(TIntegracaoVOZ{[] { return true; }});
   std::unique_ptr<TTrigger> porComando;
   for (auto& t : criarTriggersGerais())
     if (t->getNomeTrigger() == "tr_pessoas_equipes_depart") porComando = std::move(t);
-  setIntegrarVOZ({});
+  ganchos().remover<TIntegracaoVOZ>();
   ASSERT_TRUE(porComando);
   EXPECT_EQ(porComando->getNivel(), TNivelTrigger::porComando);
   c.Execute(porComando->getTriggerCode());
