@@ -1,5 +1,6 @@
 #include "core/db/TabelasTemporarias.h"
 
+#include "core/dictionary/Database.h"
 #include "core/dictionary/DicionarioPublicado.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "platform/db/Connection.h"
