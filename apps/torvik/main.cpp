@@ -1,7 +1,8 @@
 // Torvik, the desktop program of the HR, payroll and safety staff.
+#include "core/base/Contexto.h"
+#include "core/base/forms/InteracaoDesktop.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
-#include "core/base/Contexto.h"
 #include "core/sync/InicioBanco.h"
 #include "core/sync/forms/ProgressoAnaliseJanela.h"
 #include "platform/app/StartupConfig.h"
@@ -59,8 +60,10 @@ int main(int argc, char** argv) {
     });
     janela.ShowModal();
   }
+  core::TInteracaoDesktop interacao;
   core::TContexto contexto;
   contexto.conexao = conexao.getConnection();
+  contexto.interacao = &interacao;
   const core::TContextoScope escopo(contexto);
 
   QMainWindow window;
