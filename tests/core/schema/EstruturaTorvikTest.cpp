@@ -1,3 +1,4 @@
+#include "core/base/Ganchos.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/CodigosSistema.h"
 #include "core/schema/EstruturaTorvik.h"
@@ -11,47 +12,10 @@
 namespace kelpo::core {
 namespace {
 
-// The historical catalogue as the payroll history declares it, by register
-// and copy name.
-std::vector<TEntradaHistorica> catalogo() {
-  const char* const pares[][2] = {
-      {"cargos", "hist_cargos"},
-      {"cargos_riscos", "hist_cargos_riscos"},
-      {"cargo_habilidades", "hist_cargo_habilidades"},
-      {"cargo_idiomas", "hist_cargo_idiomas"},
-      {"cargo_competencias", "hist_cargo_competencias"},
-      {"cargos_departamentos", "hist_cargos_departamentos"},
-      {"funcoes", "hist_funcoes"},
-      {"funcoes_riscos", "hist_funcoes_riscos"},
-      {"funcao_habilidades", "hist_funcao_habilidades"},
-      {"funcao_idiomas", "hist_funcao_idiomas"},
-      {"funcao_competencias", "hist_funcao_competencias"},
-      {"departamentos", "hist_departamentos"},
-      {"cs_salarios_steps", "hist_cs_salarios_steps"},
-      {"cs_tabela_salarios", "hist_cs_tabela_salarios"},
-      {"hierarquias", "hist_hierarquias"},
-      {"pessoas", "hist_pessoas"},
-      {"fp_eventos", "hist_fp_eventos"},
-      {"sindicatos", "hist_sindicatos"},
-      {"niveis_alcadas", "hist_niveis_alcadas"},
-      {"formulas", "hist_formulas"},
-      {"hierarquias_rpps", "hist_hierarquias_rpps"},
-      {"estabelecimentos", "hist_estabelecimentos"},
-      {"lotacoes_tributarias", "hist_lotacoes_tributarias"},
-  };
-  std::vector<TEntradaHistorica> out;
-  for (const auto& p : pares) out.push_back({QString::fromUtf8(p[0]), QString::fromUtf8(p[1])});
-  return out;
-}
-
 class EstruturaTorvikTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TExtensoesEstrutura e;
-    e.tabelasHistoricas = catalogo;
-    setExtensoesEstrutura(e);
-  }
-  void TearDown() override { setExtensoesEstrutura({}); }
+  void SetUp() override { ganchos().remover<TExtensoesEstrutura>(); }
+  void TearDown() override { ganchos().remover<TExtensoesEstrutura>(); }
 };
 
 TEST_F(EstruturaTorvikTest, GeneralModuleRegistersItsTablesWithTheDeclaredCounts) {
@@ -237,7 +201,7 @@ TEST_F(EstruturaTorvikTest, ModuleStepsRunOncePerBuilder) {
     ++chamadas;
     b.Estrutura().addModulo("SMT");
   };
-  setExtensoesEstrutura(e);
+  ganchos().instalar(e);
   TEstruturaTorvik estrutura;
   EXPECT_EQ(chamadas, 1);
   estrutura.montarEstruturaMedicina();

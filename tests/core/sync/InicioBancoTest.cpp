@@ -1,6 +1,7 @@
 // The desktop program's start on its database: an empty schema is built
 // whole on the first connection, a built one is left as it is, and every
 // session, background threads' included, gets its temporary tables.
+#include "core/base/Ganchos.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/db/SafeConnection.h"
@@ -25,7 +26,7 @@ namespace {
 class InicioBanco : public ::testing::Test {
  protected:
   void SetUp() override {
-    setExtensoesEstrutura({});
+    ganchos().remover<TExtensoesEstrutura>();
     const QString arquivo = pasta.filePath(QStringLiteral("Config.ini"));
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -40,7 +41,7 @@ class InicioBanco : public ::testing::Test {
   void TearDown() override {
     qputenv("KELPO_CONFIG", anterior);
     dbStruct.reset();
-    setExtensoesEstrutura({});
+    ganchos().remover<TExtensoesEstrutura>();
   }
 
   // Names of one kind of object of the schema, lower-cased.

@@ -1,4 +1,5 @@
 // Person change tracking on the declared person tables.
+#include "core/base/Ganchos.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/TriggersPessoas.h"
@@ -72,7 +73,7 @@ class TriggersPessoas : public ::testing::Test {
          {"c", retorno ? rtl::Variant(retorno) : rtl::Variant()}});
   }
 
-  TEstruturaTorvik estrutura = (setExtensoesEstrutura({}), TEstruturaTorvik());
+  TEstruturaTorvik estrutura = (ganchos().remover<TExtensoesEstrutura>(), TEstruturaTorvik());
   test::ScratchSchema schema;
   db::Connection& c = schema.connection();
 };
