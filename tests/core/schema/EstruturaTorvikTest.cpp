@@ -1,7 +1,12 @@
 #include "core/base/Ganchos.h"
 #include "core/dictionary/TabelaDdl.h"
+#include "core/history/uTabelasHistoricas.h"
 #include "core/schema/CodigosSistema.h"
 #include "core/schema/EstruturaTorvik.h"
+#include "core/schema/RegistroObjetosBanco.h"
+#include "core/schema/TriggersESocialProtocolo.h"
+#include "core/schema/TriggersGerais.h"
+#include "core/schema/TriggersPessoas.h"
 #include "platform/db/DatabaseError.h"
 #include "support/TestDatabase.h"
 
@@ -107,8 +112,40 @@ TEST_F(EstruturaTorvikTest, HistoricalCopiesAreKeyedByCompetenceProcessAndSource
   chave.clear();
   for (TCampo* c : db.getTabela("hist_funcoes")->getPrimaryKey()) chave << c->getNome();
   EXPECT_EQ(chave, (QStringList{"hist_ano", "hist_mes", "hist_processo", "codigo"}));
-  // A register that no step declared yields no copy.
+  // A copy for each register of the catalogue that is declared, none for
+  // the others.
+  for (const TTabelaHistorica& h : dbHistorico().tabelas) {
+    SCOPED_TRACE(h.tabelaHistorica.toStdString());
+    EXPECT_EQ(db.getTabela(h.tabelaHistorica) != nullptr, db.getTabela(h.tabelaOriginal) != nullptr);
+  }
+  EXPECT_NE(db.getTabela("hist_cargos"), nullptr);
   EXPECT_EQ(db.getTabela("hist_fp_eventos"), nullptr);
+}
+
+TEST_F(EstruturaTorvikTest, TriggersAreDeclaredOnceEveryTableOfTheRunIs) {
+  // What the trigger steps declare on the finished dictionary is what the
+  // run itself must declare.
+  TEstruturaTorvik semTriggers;
+  semTriggers.montarCamposExtras();
+  TDatabase& referencia = semTriggers.Estrutura();
+  ASSERT_TRUE(referencia.getTriggers().empty());
+  montarTriggers(referencia);
+  montarTriggersPessoas(referencia);
+  MontarTriggersESocial(referencia);
+  QStringList esperados;
+  for (const TTrigger* t : referencia.getTriggers()) esperados << t->getNomeTrigger().toLower();
+
+  registrarObjetosBanco();
+  TEstruturaTorvik estrutura;
+  EXPECT_TRUE(estrutura.Estrutura().getTriggers().empty());  // the run has not ended yet
+  estrutura.montarCamposExtras();
+  QStringList declarados;
+  for (const TTrigger* t : estrutura.Estrutura().getTriggers()) declarados << t->getNomeTrigger().toLower();
+  esperados.sort();
+  declarados.sort();
+  EXPECT_EQ(declarados.join(' ').toStdString(), esperados.join(' ').toStdString());
+  for (const char* nome : {"tr_pessoas_estab_ensino", "tr_pessoas_escolaridade", "tr_pessoas_paises"})
+    EXPECT_TRUE(declarados.contains(nome)) << nome;
 }
 
 TEST_F(EstruturaTorvikTest, PasswordsAndTokensAreFlaggedSecretInTheirCopiesToo) {

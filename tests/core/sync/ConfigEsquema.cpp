@@ -3,9 +3,9 @@
 #include <QFile>
 #include <stdexcept>
 
-namespace kelpo::core::test {
+namespace kelpo::test {
 
-ConfigEsquema::ConfigEsquema(const kelpo::test::ScratchSchema& schema)
+ConfigEsquema::ConfigEsquema(const ScratchSchema& schema)
     : anterior_(qgetenv("KELPO_CONFIG")), havia_(qEnvironmentVariableIsSet("KELPO_CONFIG")) {
   QFile f(arquivo());
   if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("Config.ini de teste não foi criado");
@@ -23,4 +23,4 @@ ConfigEsquema::~ConfigEsquema() {
     qunsetenv("KELPO_CONFIG");
 }
 
-}  // namespace kelpo::core::test
+}  // namespace kelpo::test

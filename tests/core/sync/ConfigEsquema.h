@@ -8,13 +8,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace kelpo::core::test {
+namespace kelpo::test {
 
 // Writes the file in a temporary folder and points KELPO_CONFIG at it while
 // the object lives.
 class ConfigEsquema {
  public:
-  explicit ConfigEsquema(const kelpo::test::ScratchSchema& schema);
+  explicit ConfigEsquema(const ScratchSchema& schema);
   ~ConfigEsquema();
   ConfigEsquema(const ConfigEsquema&) = delete;
   ConfigEsquema& operator=(const ConfigEsquema&) = delete;
@@ -29,4 +29,4 @@ class ConfigEsquema {
   bool havia_;
 };
 
-}  // namespace kelpo::core::test
+}  // namespace kelpo::test

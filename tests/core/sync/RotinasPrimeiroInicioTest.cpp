@@ -52,7 +52,7 @@ class RotinasPrimeiroInicio : public ::testing::Test {
     return out;
   }
 
-  kelpo::test::ScratchSchema schema;
+  test::ScratchSchema schema;
   test::ConfigEsquema config{schema};
   TOpcoesInicio opcoes;
   TConnection conexao;

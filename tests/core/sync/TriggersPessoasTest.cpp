@@ -42,7 +42,7 @@ class TriggersPessoas : public ::testing::Test {
     dbStruct.reset();
     ganchos().remover<TExtensoesEstrutura>();
   }
-  QString texto(const QString& sql) { return kelpo::test::queryText(c, sql); }
+  QString texto(const QString& sql) { return test::queryText(c, sql); }
   void protocolo(const char* recibo, const char* retorno) {
     c.Execute(
         "insert into esocial_protocolo (tabela_kelpo, chave_kelpo, recibo, codigo_retorno, tabela_esocial) "
@@ -51,7 +51,7 @@ class TriggersPessoas : public ::testing::Test {
          {"c", retorno ? rtl::Variant(retorno) : rtl::Variant()}});
   }
 
-  kelpo::test::ScratchSchema schema;
+  test::ScratchSchema schema;
   test::ConfigEsquema config{schema};
   TOpcoesInicio opcoes;
   TConnection conexao;
