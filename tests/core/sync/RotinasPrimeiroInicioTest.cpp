@@ -92,14 +92,14 @@ select concat(a.rotina::regproc, case when a.tabela <> 0 then concat(' on ', a.t
 
 TEST_F(RotinasPrimeiroInicio, EveryTableWithATriggerTakesAWriteThatFiresIt) {
   db::Connection& c = sessao();
-  // Only the keys stay: minimal rows need no other value and no parent row.
+  // Only the keys stay: the rows below need no parent and no other value.
   c.Execute(QStringLiteral(R"(
 do $$
 declare r record;
 begin
   for r in select k.conrelid::regclass as tabela, k.conname
              from pg_constraint k
-            where k.connamespace = current_schema()::regnamespace and k.contype = 'f' loop
+            where k.connamespace = current_schema()::regnamespace and k.contype in ('f', 'c') loop
     execute format('alter table %s drop constraint %I', r.tabela, r.conname);
   end loop;
   for r in select a.attrelid::regclass as tabela, a.attname
@@ -113,67 +113,75 @@ begin
   end loop;
 end $$)"));
 
-  const QStringList tabelas = coluna(QStringLiteral(
-      "select distinct c.relname from pg_trigger t join pg_class c on c.oid = t.tgrelid "
-      "where c.relnamespace = current_schema()::regnamespace and not t.tgisinternal order by 1"));
-  ASSERT_GT(tabelas.size(), 50);
-  QStringList falhas;
-  for (const QString& tabela : tabelas) {
-    const db::Params p{{"t", tabela}};
-    // Each key column without a default gets a value of its type.
-    const db::ResultSet chave = c.Query(QStringLiteral(R"(
-select string_agg(quote_ident(a.attname), ', ' order by a.attnum),
-       string_agg(case t.typcategory when 'N' then '1' when 'D' then '''2024-01-01''' when 'B' then 'true'
-                  else '''1''' end || '::' || format_type(a.atttypid, a.atttypmod), ', ' order by a.attnum)
-  from pg_index i
-  join pg_attribute a on a.attrelid = i.indrelid and a.attnum = any(i.indkey)
+  // Per table: a row whose every column holds a plain value of its type, so
+  // that the lookups of one table's triggers find the rows of the others,
+  // and an update that sets every column to itself.
+  struct Tabela {
+    QString nome, insercao, atualizacao;
+    bool comTrigger = false;
+  };
+  std::vector<Tabela> tabelas;
+  for (const db::Row& r : c.Query(QStringLiteral(R"(
+select c.relname,
+       format('insert into %I (%s) values (%s)', c.relname,
+              string_agg(quote_ident(a.attname), ', ' order by a.attnum),
+              string_agg(case t.typcategory when 'N' then '1' when 'D' then '''2024-01-01'''
+                                            when 'B' then 'true' when 'A' then '''{}'''
+                                            when 'T' then '''1 day''' else '''1''' end
+                         || '::' || format_type(a.atttypid, a.atttypmod), ', ' order by a.attnum)),
+       format('update %I set %s', c.relname, string_agg(format('%1$I = %1$I', a.attname), ', ')),
+       exists (select 1 from pg_trigger g where g.tgrelid = c.oid and not g.tgisinternal)
+  from pg_class c
+  join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped and a.attgenerated = ''
   join pg_type t on t.oid = a.atttypid
- where i.indrelid = to_regclass(:t) and i.indisprimary
-   and not exists (select 1 from pg_attrdef d where d.adrelid = a.attrelid and d.adnum = a.attnum))"),
-                                        p);
-    const QString colunasChave = chave.rows.at(0).at(0).toString();
-    const QString valoresChave = chave.rows.at(0).at(1).toString();
-    const QString atribuicoes =
-        c.Query(QStringLiteral("select string_agg(format('%1$I = %1$I', a.attname), ', ' order by a.attnum) "
-                               "from pg_attribute a where a.attrelid = to_regclass(:t) and a.attnum > 0 "
-                               "and not a.attisdropped and a.attgenerated = ''"),
-                p)
-            .rows.at(0)
-            .at(0)
-            .toString();
-    const QString nome = db::quoteName(tabela);
-    const QString insercao =
-        colunasChave.isEmpty()
-            ? QStringLiteral("insert into %1 default values").arg(nome)
-            : QStringLiteral("insert into %1 (%2) values (%3)").arg(nome, colunasChave, valoresChave);
-    // One statement under a savepoint; null when it failed.
-    auto executar = [&](const char* passo, const QString& sql) -> std::optional<int64_t> {
-      db::Savepoint sp(c);
-      try {
-        const int64_t n = c.Execute(sql, {});
-        sp.release();
-        return n;
-      } catch (const db::EDatabaseError& e) {
-        if (!recusaDosDados(e.sqlState()))
-          falhas
-              << QStringLiteral("%1: %2: %3 %4").arg(tabela, QLatin1String(passo), e.sqlState(), e.Message());
-        return std::nullopt;
-      }
-    };
-    c.BeginTrans();
-    if (!executar("insert", insercao)) {
-      // The triggers refused the minimal row: it goes in without them, for
-      // the update and the delete.
-      c.Execute(QStringLiteral("alter table %1 disable trigger user").arg(nome));
-      executar("insert without triggers", insercao);
-      c.Execute(QStringLiteral("alter table %1 enable trigger user").arg(nome));
+ where c.relnamespace = current_schema()::regnamespace and c.relkind = 'r'
+ group by c.oid, c.relname
+ order by c.relname)"))
+                              .rows)
+    tabelas.push_back({r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toBool()});
+
+  QStringList falhas;
+  // One statement under a savepoint; null when it failed.
+  auto executar = [&](const Tabela& t, const char* passo, const QString& sql) -> std::optional<int64_t> {
+    db::Savepoint sp(c);
+    try {
+      const int64_t n = c.Execute(sql, {});
+      sp.release();
+      return n;
+    } catch (const db::EDatabaseError& e) {
+      if (!recusaDosDados(e.sqlState()))
+        falhas
+            << QStringLiteral("%1: %2: %3 %4").arg(t.nome, QLatin1String(passo), e.sqlState(), e.Message());
+      return std::nullopt;
     }
-    const std::optional<int64_t> alteradas =
-        executar("update", QStringLiteral("update %1 set %2").arg(nome, atribuicoes));
-    if (alteradas && *alteradas < 1) falhas << tabela + QStringLiteral(": update: no row");
-    executar("delete", QStringLiteral("delete from %1").arg(nome));
-    c.RollbackTrans();
+  };
+
+  c.BeginTrans();
+  for (const Tabela& t : tabelas) {
+    c.Execute(QStringLiteral("alter table %1 disable trigger user").arg(db::quoteName(t.nome)));
+    executar(t, "row without triggers", t.insercao);
+    c.Execute(QStringLiteral("alter table %1 enable trigger user").arg(db::quoteName(t.nome)));
   }
+  // Keys drawn from sequences stay clear of the rows above.
+  c.Execute(QStringLiteral(
+      "select setval(c.oid, 1000) from pg_class c where c.relnamespace = current_schema()::regnamespace "
+      "and c.relkind = 'S'"));
+  int comTrigger = 0;
+  for (const Tabela& t : tabelas) {
+    if (!t.comTrigger) continue;
+    ++comTrigger;
+    // Each table on its own: what one table's triggers write stays out of the next.
+    db::Savepoint sp(c);
+    const bool vazia =
+        c.Query(QStringLiteral("select 1 from %1 limit 1").arg(db::quoteName(t.nome))).rows.empty();
+    if (vazia) executar(t, "insert", t.insercao);
+    const std::optional<int64_t> alteradas = executar(t, "update", t.atualizacao);
+    if (alteradas && *alteradas < 1) falhas << t.nome + QStringLiteral(": update: no row");
+    executar(t, "delete", QStringLiteral("delete from %1").arg(db::quoteName(t.nome)));
+    if (!vazia) executar(t, "insert", t.insercao);
+  }
+  c.RollbackTrans();
+  EXPECT_GT(comTrigger, 50);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n');
 }
 
