@@ -2,6 +2,7 @@
 // copies, historical copies, auxiliary person tables and temporary tables.
 #include "core/base/CodigosSistema.h"
 #include "core/dictionary/DictionaryError.h"
+#include "core/history/uTabelasHistoricas.h"
 #include "core/schema/DeclaracaoTabela.h"
 #include "core/schema/EstruturaTorvik.h"
 
@@ -76,10 +77,9 @@ void TEstruturaTorvik::MontarParametrosIntegracaoFinanceira() {
 
 void TEstruturaTorvik::montarTabelasHistoricas() {
   TDatabase& db = Estrutura();
-  const auto& catalogo = extensoesEstrutura().tabelasHistoricas;
-  const std::vector<TEntradaHistorica> entradas = catalogo ? catalogo() : std::vector<TEntradaHistorica>{};
   const TabelaDecl& hist = declaracaoObrigatoria(kTabelasDerivadas, "hist_configuracoes");
-  for (const TEntradaHistorica& e : entradas) {
+  // A copy for each register of the catalogue that a step declared.
+  for (const TTabelaHistorica& e : dbHistorico().tabelas) {
     TTabela* origem = db.getTabela(e.tabelaOriginal);
     if (!origem) continue;
     auto t = std::make_unique<TTabela>(e.tabelaHistorica, QStringLiteral("Histórico de ") + e.tabelaOriginal);

@@ -1,6 +1,7 @@
 #include "core/schema/EstruturaTorvik.h"
 
 #include "core/base/CodigosSistema.h"
+#include "core/base/Ganchos.h"
 #include "core/dictionary/DictionaryError.h"
 #include "core/schema/DeclaracaoTabela.h"
 
@@ -9,11 +10,6 @@ namespace kelpo::core {
 using namespace schema;
 
 namespace {
-
-TExtensoesEstrutura& extensoes() {
-  static TExtensoesEstrutura e;
-  return e;
-}
 
 struct Passo {
   std::span<const TabelaDecl> lista;
@@ -101,14 +97,9 @@ TTabela* registrar(TDatabase& db, const TabelaDecl& d, const QStringList& fksAdi
 
 }  // namespace
 
-void setExtensoesEstrutura(TExtensoesEstrutura e) {
-  extensoes() = std::move(e);
-}
-const TExtensoesEstrutura& extensoesEstrutura() {
-  return extensoes();
-}
-
-TEstruturaTorvik::TEstruturaTorvik(TVarianteEstrutura variante) : variante_(variante) {
+TEstruturaTorvik::TEstruturaTorvik(TVarianteEstrutura variante)
+    : variante_(variante), extensoes_(ganchos().obter<TExtensoesEstrutura>()) {
+  if (!extensoes_) extensoes_ = std::make_shared<const TExtensoesEstrutura>();
   montarEstrutura();
   montarEstrutura2();
   montadas_ = {};
@@ -122,13 +113,12 @@ TEstruturaTorvik::TEstruturaTorvik(TVarianteEstrutura variante) : variante_(vari
   montarEstruturaTreinamento();
   montarPosEstrutura();
   montarTabelasHistoricas();
-  passo(extensoes().montarEstruturaSagres);
-  if (integrarVOZ()) passo(extensoes().montarIntegracaoVOZ);
-  passo(extensoes().montarEstruturaBrenn);
+  passo(extensoes_->montarEstruturaSagres);
+  if (integrarVOZ()) passo(extensoes_->montarIntegracaoVOZ);
+  passo(extensoes_->montarEstruturaBrenn);
   montarEstruturaAuxiliarPessoas();
-  if (variante_ == TVarianteEstrutura::Torvik) passo(extensoes().montarTriggersPessoas);
   montarTabelas_eSocial();
-  if (variante_ == TVarianteEstrutura::Torvik) passo(extensoes().MontarJobs);
+  if (variante_ == TVarianteEstrutura::Torvik) passo(extensoes_->MontarJobs);
 }
 
 void TEstruturaTorvik::passo(const TExtensoesEstrutura::Passo& p) {
@@ -142,28 +132,28 @@ void TEstruturaTorvik::moduloPasso(bool& flag, const TExtensoesEstrutura::Passo&
 }
 
 void TEstruturaTorvik::montarEstruturaFolha() {
-  moduloPasso(montadas_.estruturaFolha, extensoes().montarEstruturaFolha);
+  moduloPasso(montadas_.estruturaFolha, extensoes_->montarEstruturaFolha);
 }
 void TEstruturaTorvik::montarEstruturaMedicina() {
-  moduloPasso(montadas_.estruturaMedicina, extensoes().montarEstruturaMedicina);
+  moduloPasso(montadas_.estruturaMedicina, extensoes_->montarEstruturaMedicina);
 }
 void TEstruturaTorvik::montarEstruturaBeneficio() {
-  moduloPasso(montadas_.estruturaBeneficio, extensoes().montarEstruturaBeneficio);
+  moduloPasso(montadas_.estruturaBeneficio, extensoes_->montarEstruturaBeneficio);
 }
 void TEstruturaTorvik::montarEstruturaCargoSalario() {
-  moduloPasso(montadas_.estruturaCargoSalarios, extensoes().montarEstruturaCargoSalario);
+  moduloPasso(montadas_.estruturaCargoSalarios, extensoes_->montarEstruturaCargoSalario);
 }
 void TEstruturaTorvik::montarEstruturaPontoEletronico() {
-  moduloPasso(montadas_.estruturaPonto, extensoes().montarEstruturaPontoEletronico);
+  moduloPasso(montadas_.estruturaPonto, extensoes_->montarEstruturaPontoEletronico);
 }
 void TEstruturaTorvik::montarEstruturaGestaoPessoas() {
-  moduloPasso(montadas_.estruturaGestaoPessoas, extensoes().montarEstruturaGestaoPessoas);
+  moduloPasso(montadas_.estruturaGestaoPessoas, extensoes_->montarEstruturaGestaoPessoas);
 }
 void TEstruturaTorvik::montarEstruturaSelecao() {
-  moduloPasso(montadas_.estruturaSelecao, extensoes().montarEstruturaSelecao);
+  moduloPasso(montadas_.estruturaSelecao, extensoes_->montarEstruturaSelecao);
 }
 void TEstruturaTorvik::montarEstruturaTreinamento() {
-  moduloPasso(montadas_.estruturaTreinamento, extensoes().montarEstruturaTreinamento);
+  moduloPasso(montadas_.estruturaTreinamento, extensoes_->montarEstruturaTreinamento);
 }
 
 void TEstruturaTorvik::montarTypes() {
@@ -176,8 +166,8 @@ void TEstruturaTorvik::ParteGeral() {
 }
 
 void TEstruturaTorvik::montarEstruturaSindicatos() {
-  if (extensoes().montarEstruturaSindicatos) {
-    extensoes().montarEstruturaSindicatos(*this);
+  if (extensoes_->montarEstruturaSindicatos) {
+    extensoes_->montarEstruturaSindicatos(*this);
     return;
   }
   // Until the union register is declared by its own step, its key stands in
@@ -209,10 +199,7 @@ void TEstruturaTorvik::montarEstrutura() {
   for (const TabelaDecl& d : kTabelasLotacoes) registrar(db, d);
 
   montarEstruturaPessoas();
-  if (variante_ == TVarianteEstrutura::Torvik) {
-    passo(extensoes().montarTriggers);
-    montarTypes();
-  }
+  if (variante_ == TVarianteEstrutura::Torvik) montarTypes();
 
   for (const TabelaDecl& d : kTabelasPerfilPessoas) registrar(db, d);
   for (const TabelaDecl& d : kTabelasAuditoria) registrar(db, d);
@@ -253,7 +240,7 @@ void TEstruturaTorvik::montarEstrutura2() {
 
 void TEstruturaTorvik::montarTabelas_eSocial() {
   TDatabase& db = Estrutura();
-  passo(extensoes().montarEstruturaESocial);
+  passo(extensoes_->montarEstruturaESocial);
   for (const TabelaDecl& d : kTabelasControleESocial) {
     if (!d.copiaDe || d.descricao[0] != '\0') {
       registrar(db, d);
@@ -267,12 +254,20 @@ void TEstruturaTorvik::montarTabelas_eSocial() {
     t->enableLog(false);
     db.addTabela(std::move(t));
   }
-  if (variante_ == TVarianteEstrutura::Torvik) passo(extensoes().MontarTriggersESocial);
 }
 
 void TEstruturaTorvik::montarCamposExtras() {
-  passo(extensoes().montarCamposExtras);
+  passo(extensoes_->montarCamposExtras);
   montarTabelasTemporarias();
+  if (variante_ == TVarianteEstrutura::Torvik) montarObjetosBanco();
+}
+
+void TEstruturaTorvik::montarObjetosBanco() {
+  // A trigger is declared only when every table it touches is: run before
+  // the last table, it would be left out without a word.
+  passo(extensoes_->montarTriggers);
+  passo(extensoes_->montarTriggersPessoas);
+  passo(extensoes_->MontarTriggersESocial);
 }
 
 }  // namespace kelpo::core

@@ -1,14 +1,13 @@
 // The program's schema builder: declares the whole schema, module after
 // module, in a fixed order. Steps that belong to other subsystems (module
 // tables, triggers, staging tables, jobs, custom fields) are reached through
-// the extensions they register at start-up.
+// the extensions they install at start-up.
 #pragma once
 
 #include "core/dictionary/EstruturaAbstract.h"
 
-#include <QString>
 #include <functional>
-#include <vector>
+#include <memory>
 
 namespace kelpo::core {
 
@@ -18,12 +17,10 @@ class TEstruturaTorvik;
 // without the database triggers, types and jobs.
 enum class TVarianteEstrutura { Torvik, Ulmec };
 
-// One entry of the historical table catalogue.
-struct TEntradaHistorica {
-  QString tabelaOriginal;
-  QString tabelaHistorica;
-};
-
+// The steps other subsystems plug into the builder: a hook installed once at
+// start-up (`ganchos().instalar(TExtensoesEstrutura{...})`); a builder reads
+// it when it is created and keeps that copy for its whole run. The trigger
+// steps run last, once every table of the run is declared.
 struct TExtensoesEstrutura {
   using Passo = std::function<void(TEstruturaTorvik&)>;
   Passo montarEstruturaSindicatos;
@@ -43,12 +40,9 @@ struct TExtensoesEstrutura {
   Passo montarEstruturaESocial;
   Passo MontarTriggersESocial;
   Passo MontarJobs;
-  Passo montarCamposExtras;  // before the temporary tables
-  std::function<std::vector<TEntradaHistorica>()> tabelasHistoricas;
+  Passo montarCamposExtras;              // before the temporary tables
   bool objetosBancoRegistrados = false;  // the general database objects are hooked in
 };
-void setExtensoesEstrutura(TExtensoesEstrutura extensoes);
-const TExtensoesEstrutura& extensoesEstrutura();
 
 struct TEstruturasMontadas {
   bool estruturaFolha = false;
@@ -66,6 +60,8 @@ class TEstruturaTorvik : public TEstruturaAbstract {
   explicit TEstruturaTorvik(TVarianteEstrutura variante = TVarianteEstrutura::Torvik);
 
   TVarianteEstrutura variante() const { return variante_; }
+  // Ends the run: the custom fields, the temporary tables, then (on the
+  // desktop) the database triggers, which need every table they touch.
   void montarCamposExtras() override;
 
   // Each module step declares once per builder.
@@ -94,10 +90,12 @@ class TEstruturaTorvik : public TEstruturaAbstract {
   void montarEstrutura2();
   void montarPosEstrutura();
   void montarTabelas_eSocial();
+  void montarObjetosBanco();
   void passo(const TExtensoesEstrutura::Passo& p);
   void moduloPasso(bool& flag, const TExtensoesEstrutura::Passo& p);
 
   TVarianteEstrutura variante_;
+  std::shared_ptr<const TExtensoesEstrutura> extensoes_;
   TEstruturasMontadas montadas_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/schema/RegistroObjetosBanco.h"
 
 #include "core/base/CodigosSistema.h"
+#include "core/base/Ganchos.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
@@ -9,13 +10,13 @@
 namespace kelpo::core {
 
 void registrarObjetosBanco() {
-  TExtensoesEstrutura e = extensoesEstrutura();
+  const auto instaladas = ganchos().obter<TExtensoesEstrutura>();
+  TExtensoesEstrutura e = instaladas ? *instaladas : TExtensoesEstrutura{};
   if (e.objetosBancoRegistrados) return;
   e.objetosBancoRegistrados = true;
-  e.MontarTriggersESocial = [anterior = e.MontarTriggersESocial](TEstruturaTorvik& estrutura) {
+  e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();
-    MontarTriggersESocial(db);
     const int modulo = db.posicaoModulo();
     db.setPosicaoModulo(MODULO_GERAL);
     montarTriggers(db);
@@ -26,7 +27,11 @@ void registrarObjetosBanco() {
     if (anterior) anterior(estrutura);
     montarTriggersPessoas(estrutura.Estrutura());
   };
-  setExtensoesEstrutura(std::move(e));
+  e.MontarTriggersESocial = [anterior = e.MontarTriggersESocial](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    MontarTriggersESocial(estrutura.Estrutura());
+  };
+  ganchos().instalar(std::move(e));
 }
 
 }  // namespace kelpo::core

@@ -4,10 +4,9 @@
 
 namespace kelpo::core {
 
-// Keeps the extensions already registered and adds the trigger steps, once
-// however often it is called (until the extensions are replaced). The
-// general triggers are declared with the eSocial ones, once every table
-// they touch is declared.
+// Installs the builder's extensions with the trigger steps added to those
+// already installed, once however often it is called (until the extensions
+// are replaced). The builder runs them after the last table of its run.
 void registrarObjetosBanco();
 
 }  // namespace kelpo::core

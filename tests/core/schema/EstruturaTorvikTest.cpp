@@ -1,6 +1,12 @@
 #include "core/base/CodigosSistema.h"
+#include "core/base/Ganchos.h"
 #include "core/dictionary/TabelaDdl.h"
+#include "core/history/uTabelasHistoricas.h"
 #include "core/schema/EstruturaTorvik.h"
+#include "core/schema/RegistroObjetosBanco.h"
+#include "core/schema/TriggersESocialProtocolo.h"
+#include "core/schema/TriggersGerais.h"
+#include "core/schema/TriggersPessoas.h"
 #include "platform/db/DatabaseError.h"
 #include "support/TestDatabase.h"
 
@@ -11,47 +17,10 @@
 namespace kelpo::core {
 namespace {
 
-// The historical catalogue as the payroll history declares it, by register
-// and copy name.
-std::vector<TEntradaHistorica> catalogo() {
-  const char* const pares[][2] = {
-      {"cargos", "hist_cargos"},
-      {"cargos_riscos", "hist_cargos_riscos"},
-      {"cargo_habilidades", "hist_cargo_habilidades"},
-      {"cargo_idiomas", "hist_cargo_idiomas"},
-      {"cargo_competencias", "hist_cargo_competencias"},
-      {"cargos_departamentos", "hist_cargos_departamentos"},
-      {"funcoes", "hist_funcoes"},
-      {"funcoes_riscos", "hist_funcoes_riscos"},
-      {"funcao_habilidades", "hist_funcao_habilidades"},
-      {"funcao_idiomas", "hist_funcao_idiomas"},
-      {"funcao_competencias", "hist_funcao_competencias"},
-      {"departamentos", "hist_departamentos"},
-      {"cs_salarios_steps", "hist_cs_salarios_steps"},
-      {"cs_tabela_salarios", "hist_cs_tabela_salarios"},
-      {"hierarquias", "hist_hierarquias"},
-      {"pessoas", "hist_pessoas"},
-      {"fp_eventos", "hist_fp_eventos"},
-      {"sindicatos", "hist_sindicatos"},
-      {"niveis_alcadas", "hist_niveis_alcadas"},
-      {"formulas", "hist_formulas"},
-      {"hierarquias_rpps", "hist_hierarquias_rpps"},
-      {"estabelecimentos", "hist_estabelecimentos"},
-      {"lotacoes_tributarias", "hist_lotacoes_tributarias"},
-  };
-  std::vector<TEntradaHistorica> out;
-  for (const auto& p : pares) out.push_back({QString::fromUtf8(p[0]), QString::fromUtf8(p[1])});
-  return out;
-}
-
 class EstruturaTorvikTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TExtensoesEstrutura e;
-    e.tabelasHistoricas = catalogo;
-    setExtensoesEstrutura(e);
-  }
-  void TearDown() override { setExtensoesEstrutura({}); }
+  void SetUp() override { ganchos().remover<TExtensoesEstrutura>(); }
+  void TearDown() override { ganchos().remover<TExtensoesEstrutura>(); }
 };
 
 TEST_F(EstruturaTorvikTest, GeneralModuleRegistersItsTablesWithTheDeclaredCounts) {
@@ -143,8 +112,40 @@ TEST_F(EstruturaTorvikTest, HistoricalCopiesAreKeyedByCompetenceProcessAndSource
   chave.clear();
   for (TCampo* c : db.getTabela("hist_funcoes")->getPrimaryKey()) chave << c->getNome();
   EXPECT_EQ(chave, (QStringList{"hist_ano", "hist_mes", "hist_processo", "codigo"}));
-  // A register that no step declared yields no copy.
+  // A copy for each register of the catalogue that is declared, none for
+  // the others.
+  for (const TTabelaHistorica& h : dbHistorico().tabelas) {
+    SCOPED_TRACE(h.tabelaHistorica.toStdString());
+    EXPECT_EQ(db.getTabela(h.tabelaHistorica) != nullptr, db.getTabela(h.tabelaOriginal) != nullptr);
+  }
+  EXPECT_NE(db.getTabela("hist_cargos"), nullptr);
   EXPECT_EQ(db.getTabela("hist_fp_eventos"), nullptr);
+}
+
+TEST_F(EstruturaTorvikTest, TriggersAreDeclaredOnceEveryTableOfTheRunIs) {
+  // What the trigger steps declare on the finished dictionary is what the
+  // run itself must declare.
+  TEstruturaTorvik semTriggers;
+  semTriggers.montarCamposExtras();
+  TDatabase& referencia = semTriggers.Estrutura();
+  ASSERT_TRUE(referencia.getTriggers().empty());
+  montarTriggers(referencia);
+  montarTriggersPessoas(referencia);
+  MontarTriggersESocial(referencia);
+  QStringList esperados;
+  for (const TTrigger* t : referencia.getTriggers()) esperados << t->getNomeTrigger().toLower();
+
+  registrarObjetosBanco();
+  TEstruturaTorvik estrutura;
+  EXPECT_TRUE(estrutura.Estrutura().getTriggers().empty());  // the run has not ended yet
+  estrutura.montarCamposExtras();
+  QStringList declarados;
+  for (const TTrigger* t : estrutura.Estrutura().getTriggers()) declarados << t->getNomeTrigger().toLower();
+  esperados.sort();
+  declarados.sort();
+  EXPECT_EQ(declarados.join(' ').toStdString(), esperados.join(' ').toStdString());
+  for (const char* nome : {"tr_pessoas_estab_ensino", "tr_pessoas_escolaridade", "tr_pessoas_paises"})
+    EXPECT_TRUE(declarados.contains(nome)) << nome;
 }
 
 TEST_F(EstruturaTorvikTest, PasswordsAndTokensAreFlaggedSecretInTheirCopiesToo) {
@@ -237,7 +238,7 @@ TEST_F(EstruturaTorvikTest, ModuleStepsRunOncePerBuilder) {
     ++chamadas;
     b.Estrutura().addModulo("SMT");
   };
-  setExtensoesEstrutura(e);
+  ganchos().instalar(e);
   TEstruturaTorvik estrutura;
   EXPECT_EQ(chamadas, 1);
   estrutura.montarEstruturaMedicina();

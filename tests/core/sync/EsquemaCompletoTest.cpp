@@ -1,5 +1,6 @@
 // The whole declared schema: the first start builds it, and a second full
 // run finds nothing to change.
+#include "core/base/Ganchos.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/schema/RegistroObjetosBanco.h"
@@ -14,10 +15,10 @@ namespace kelpo::core {
 namespace {
 
 TEST(EsquemaCompleto, FirstStartBuildsEverythingAndASecondRunChangesNothing) {
-  setExtensoesEstrutura({});
+  ganchos().remover<TExtensoesEstrutura>();
   registrarObjetosBanco();
   TEstruturaTorvik estrutura;
-  setExtensoesEstrutura({});
+  ganchos().remover<TExtensoesEstrutura>();
   TDatabase& dic = estrutura.Estrutura();
   estrutura.montarCamposExtras();
   test::ScratchSchema schema;

@@ -1,22 +1,25 @@
 // The desktop program's start on its database: an empty schema is built
 // whole on the first connection, a built one is left as it is, and every
 // session, background threads' included, gets its temporary tables.
+#include "ConfigEsquema.h"
+#include "core/base/Ganchos.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/db/SafeConnection.h"
 #include "core/dictionary/DicionarioPublicado.h"
 #include "core/dictionary/TabelaDdl.h"
+#include "core/history/uTabelasHistoricas.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/sync/InicioBanco.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlQuote.h"
 #include "support/QStringPrinter.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <thread>
 
 namespace kelpo::core {
@@ -25,22 +28,12 @@ namespace {
 class InicioBanco : public ::testing::Test {
  protected:
   void SetUp() override {
-    setExtensoesEstrutura({});
-    const QString arquivo = pasta.filePath(QStringLiteral("Config.ini"));
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("[DATABASE]\r\nultimobanco=KELPO\r\n[KELPO]\r\nservidor=") + qgetenv("PGHOST") +
-            "\r\nporta=" + qgetenv("PGPORT") + "\r\ndatabase=" + qgetenv("PGDATABASE") +
-            "\r\nusuario=" + qgetenv("PGUSER") + "\r\nschema=" + schema.name().toUtf8() + "\r\n");
-    f.close();
-    anterior = qgetenv("KELPO_CONFIG");
-    qputenv("KELPO_CONFIG", arquivo.toUtf8());
-    opcoes.pastaLogs = pasta.filePath(QStringLiteral("logs"));
+    ganchos().remover<TExtensoesEstrutura>();
+    opcoes.pastaLogs = config.caminho(QStringLiteral("logs"));
   }
   void TearDown() override {
-    qputenv("KELPO_CONFIG", anterior);
     publicarDicionario(nullptr);
-    setExtensoesEstrutura({});
+    ganchos().remover<TExtensoesEstrutura>();
   }
 
   // Names of one kind of object of the schema, lower-cased.
@@ -55,23 +48,21 @@ class InicioBanco : public ::testing::Test {
                      "and c.relkind = any(string_to_array('%1', ',')::char[])")
                      .arg(QLatin1String(tipos)));
   }
-  // Every object of the schema with its identity: a rebuilt one shows.
+  // Every object of the schema with its identity, and the routines with
+  // their bodies: a rebuilt or rewritten one shows.
   QString retrato() {
-    return schema.connection()
-        .Query(QStringLiteral(
-            "select concat((select string_agg(concat(c.oid, c.relname, c.relkind), ',' order by c.oid) from "
-            "pg_class c "
-            "where c.relnamespace = current_schema()::regnamespace), '|', (select string_agg(t.oid::text, "
-            "',' "
-            "order by t.oid) from pg_trigger t join pg_class c on c.oid = t.tgrelid where c.relnamespace = "
-            "current_schema()::regnamespace), '|', (select string_agg(k.oid::text, ',' order by k.oid) from "
-            "pg_constraint k where k.connamespace = current_schema()::regnamespace), '|', (select count(*) "
-            "from "
-            "pg_attribute a join pg_class c on c.oid = a.attrelid where c.relnamespace = "
-            "current_schema()::regnamespace and a.attnum > 0 and not a.attisdropped))"))
-        .rows.at(0)
-        .at(0)
-        .toString();
+    return test::queryText(schema.connection(), QStringLiteral(R"(
+select (select string_agg(concat(c.oid, c.relname, c.relkind), ',' order by c.oid)
+          from pg_class c where c.relnamespace = current_schema()::regnamespace),
+       (select string_agg(t.oid::text, ',' order by t.oid)
+          from pg_trigger t join pg_class c on c.oid = t.tgrelid
+         where c.relnamespace = current_schema()::regnamespace),
+       (select string_agg(k.oid::text, ',' order by k.oid)
+          from pg_constraint k where k.connamespace = current_schema()::regnamespace),
+       (select string_agg(concat(p.oid, p.proname, md5(p.prosrc)), ',' order by p.oid)
+          from pg_proc p where p.pronamespace = current_schema()::regnamespace),
+       (select count(*) from pg_attribute a join pg_class c on c.oid = a.attrelid
+         where c.relnamespace = current_schema()::regnamespace and a.attnum > 0 and not a.attisdropped))"));
   }
   static bool temTabelasTemporarias(db::Connection& c, const TDatabase& dic) {
     for (TTabela* t : dic.getTabelas())
@@ -85,8 +76,7 @@ class InicioBanco : public ::testing::Test {
   }
 
   test::ScratchSchema schema;
-  QTemporaryDir pasta;
-  QByteArray anterior;
+  test::ConfigEsquema config{schema};
   TOpcoesInicio opcoes;
 };
 
@@ -125,6 +115,20 @@ TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAft
     EXPECT_TRUE(triggers.contains(t->getNomeTrigger().toLower())) << t->getNomeTrigger();
   EXPECT_TRUE(temTabelasTemporarias(*conexao.getConnection(), dic));
   EXPECT_TRUE(QFile::exists(opcoes.pastaLogs));
+
+  // Each register of the history catalogue that is declared has its monthly
+  // copy, and the competence's question finds the first one.
+  int copias = 0;
+  for (const TTabelaHistorica& h : dbHistorico().tabelas) {
+    if (!dic.getTabela(h.tabelaOriginal)) continue;
+    ++copias;
+    EXPECT_TRUE(tabelas.contains(h.tabelaHistorica.toLower())) << h.tabelaHistorica;
+  }
+  EXPECT_GE(copias, 10);
+  EXPECT_EQ(
+      test::queryText(schema.connection(), QStringLiteral("select count(*) from %1 where hist_ano = 2024")
+                                               .arg(db::quoteName(primeiraTabelaHistorica()))),
+      "0");
 
   // The next start finds the schema built: nothing runs, nothing changes.
   const QString antes = retrato();

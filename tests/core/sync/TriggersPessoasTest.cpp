@@ -1,7 +1,9 @@
-// Person change tracking on the declared person tables.
-#include "core/dictionary/TabelaDdl.h"
-#include "core/schema/EstruturaTorvik.h"
-#include "core/schema/TriggersPessoas.h"
+// Person change tracking, as the program's first start creates it.
+#include "ConfigEsquema.h"
+#include "core/dictionary/DicionarioPublicado.h"
+#include "core/base/Ganchos.h"
+#include "core/db/Connection.h"
+#include "core/sync/InicioBanco.h"
 #include "platform/db/DatabaseError.h"
 #include "support/QStringPrinter.h"
 #include "support/TestDatabase.h"
@@ -11,33 +13,11 @@
 namespace kelpo::core {
 namespace {
 
-const char* const kTabelas[] = {"pessoas",
-                                "pessoas_dependentes",
-                                "pessoas_cadastro_ini_vinc",
-                                "pessoas_cadastro_alt_vinc",
-                                "pessoas_dependentes_alt",
-                                "criticas_esocial_tmp",
-                                "esocial_protocolo",
-                                "pessoas_transferencias",
-                                "pessoas_movimentacoes",
-                                "tabela_movimentacoes",
-                                "pessoas_contratos_trabalho",
-                                "departamentos",
-                                "tabela_paises",
-                                "tabela_grauescolaridades",
-                                "cargahoraria",
-                                "horariotrabalho",
-                                "tabela_estabelecimentos_ensino"};
-
 class TriggersPessoas : public ::testing::Test {
  protected:
   void SetUp() override {
-    estrutura.montarCamposExtras();
-    TDatabase& db = estrutura.Estrutura();
-    for (const char* nome : kTabelas) {
-      ASSERT_NE(db.getTabela(nome), nullptr) << nome;
-      for (const QString& sql : createTableSql(*db.getTabela(nome))) c.Execute(sql);
-    }
+    ASSERT_TRUE(inicio.primeiroInicio);
+    ASSERT_FALSE(inicio.erro) << inicio.mensagemErro;
     // Only the columns a test fills matter: the rest may stay empty.
     c.Execute(
         "do $$ declare r record; begin for r in select c.relname, a.attname from pg_attribute a join "
@@ -48,8 +28,6 @@ class TriggersPessoas : public ::testing::Test {
         "pg_index i where i.indrelid = c.oid and i.indisprimary and a.attnum = any(i.indkey)) loop "
         "execute format('alter table %I alter column %I drop not null', r.relname, r.attname); end loop; "
         "end $$");
-    montarTriggersPessoas(db);
-    for (TTrigger* t : db.getTriggers()) c.Execute(t->getTriggerCode());
     c.BeginTrans();
     // The eSocial rules package stands in with the one function these triggers call.
     c.Execute("create schema if not exists pck_kelpo_esocial");
@@ -62,6 +40,8 @@ class TriggersPessoas : public ::testing::Test {
   }
   void TearDown() override {
     if (c.InTransaction()) c.RollbackTrans();
+    publicarDicionario(nullptr);
+    ganchos().remover<TExtensoesEstrutura>();
   }
   QString texto(const QString& sql) { return test::queryText(c, sql); }
   void protocolo(const char* recibo, const char* retorno) {
@@ -72,10 +52,26 @@ class TriggersPessoas : public ::testing::Test {
          {"c", retorno ? rtl::Variant(retorno) : rtl::Variant()}});
   }
 
-  TEstruturaTorvik estrutura = (setExtensoesEstrutura({}), TEstruturaTorvik());
   test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
+  test::ConfigEsquema config{schema};
+  TOpcoesInicio opcoes;
+  TConnection conexao;
+  // The program's own first start declares and creates the triggers.
+  TResultadoInicio inicio = (ganchos().remover<TExtensoesEstrutura>(), iniciarBanco(conexao, opcoes));
+  // The program's session: the per-session tables the triggers fill are its own.
+  db::Connection& c = *conexao.getConnection();
 };
+
+TEST_F(TriggersPessoas, TheFirstStartCreatesThePersonRegisterTriggers) {
+  EXPECT_EQ(
+      texto("select string_agg(t.tgname || ' on ' || c.relname, ', ' order by t.tgname) from pg_trigger t "
+            "join pg_class c on c.oid = t.tgrelid where c.relnamespace = current_schema()::regnamespace "
+            "and t.tgname in ('tr_pessoas_manu_alt_ariud', 'tr_pessoas_estab_ensino', "
+            "'tr_pessoas_escolaridade', 'tr_pessoas_paises')"),
+      "tr_pessoas_escolaridade on tabela_grauescolaridades, tr_pessoas_estab_ensino on "
+      "tabela_estabelecimentos_ensino, tr_pessoas_manu_alt_ariud on pessoas, tr_pessoas_paises on "
+      "tabela_paises");
+}
 
 TEST_F(TriggersPessoas, AValidatedChangeOfARegisteredWorkerIsSnapshotted) {
   c.Execute("update pessoas set nome = 'Ana Maria'");  // not validated by the program
@@ -106,6 +102,7 @@ TEST_F(TriggersPessoas, APendingInitialRegistrationRefusesChanges) {
 }
 
 TEST_F(TriggersPessoas, ChangedFieldsAreListedForTheCorrection) {
+  c.Execute("insert into cargos (codigo) values ('C1')");
   c.Execute("update pessoas set retificacao = '1', codcargo = 'C1', nome = 'Bia'");
   EXPECT_EQ(texto("select chave, evento, tabela_kelpo, descricao from criticas_esocial_tmp"),
             "1,S-2200,pessoas,,nome,codCargo");
