@@ -20,7 +20,7 @@ struct LinhaBloqueio {
   QString nomeComputador;
   int64_t processo = 0;
   QString usuario;
-  rtl::TDateTime dataHora = 0;
+  rtl::TDateTime dataHora;
 };
 
 // The session holding the advisory lock of `rotina`; 0 when it is free.
@@ -203,7 +203,7 @@ TLiberaProcessamento::~TLiberaProcessamento() {
 void iniciarProcessamentoPonto(bool individual, int idPeriodo, int idPessoa) {
   const QString coletivo = QStringLiteral("processamento_ponto_") + QString::number(idPeriodo);
   QString usuario, maquina;
-  rtl::TDateTime dataHora = 0;
+  rtl::TDateTime dataHora;
   bool apresentou = false;
   if (individual && !iniciarProcessamento(coletivo, usuario, maquina, dataHora, apresentou, false, {}, false))
     throw TExceptionProcessoPonto(usuario, dataHora, maquina);

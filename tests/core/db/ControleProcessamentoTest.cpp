@@ -49,7 +49,7 @@ struct Sessao {
   bool iniciar(const QString& rotina, bool grava = true, QString* quem = nullptr) {
     TContextoScope escopo(ctx);
     QString usuarioProcesso, maquina;
-    rtl::TDateTime dataHora = 0;
+    rtl::TDateTime dataHora;
     bool apresentou = false;
     const bool ok = iniciarProcessamento(rotina, usuarioProcesso, maquina, dataHora, apresentou, true,
                                          QStringLiteral("Em uso em %s há %s segundos. Assumir?"), grava);

@@ -13,7 +13,7 @@ using test::Compiled;
 
 std::string describe(const Variant& v) {
   const QString text = v.type() == Variant::Type::Boolean ? QString(v.toBool() ? u'V' : u'F') : v.toString();
-  return (QString::number(typeCodeOf(v)) + u':' + text).toStdString();
+  return (QString::number(int(typeCodeOf(v))) + u':' + text).toStdString();
 }
 
 // A fixed workstation clock and server clock for the formulas of a test.
@@ -21,7 +21,7 @@ class BuiltinFunctions : public ::testing::Test {
  protected:
   struct Host : IFormulaHost {
     rtl::TDateTime serverDateTime() override {
-      return rtl::EncodeDate(2024, 6, 10) + rtl::EncodeTime(14, 30, 5, 0);
+      return rtl::EncodeDate(2024, 6, 10) + rtl::EncodeTime(14, 30, 5, 0).dayNumber();
     }
     IInteraction& interaction() override { return messages; }
     HeadlessInteraction messages;

@@ -21,8 +21,8 @@ TEST(Variant, ToStringWritesNumbersAndDatesTheBrazilianWay) {
       {Variant(int64_t(-12)), "-12"},
       {Variant(true), "True"},
       {Variant(false), "False"},
-      {Variant::fromDateTime(45292), "01/01/2024"},
-      {Variant::fromDateTime(45292 + EncodeTime(13, 5, 0, 0)), "01/01/2024 13:05:00"},
+      {Variant::fromDateTime(TDateTime(45292)), "01/01/2024"},
+      {Variant::fromDateTime(TDateTime(45292) + EncodeTime(13, 5, 0, 0).dayNumber()), "01/01/2024 13:05:00"},
       {Variant("texto"), "texto"},
   };
   for (const auto& c : cases) {
@@ -55,7 +55,7 @@ TEST(Variant, EqualityNeedsTheSameTypeAndValue) {
   EXPECT_EQ(Variant(1), Variant(int64_t(1)));
   EXPECT_NE(Variant(1), Variant(1.0));
   EXPECT_NE(Variant(), Variant(""));
-  EXPECT_NE(Variant(1.0), Variant::fromDateTime(1.0));
+  EXPECT_NE(Variant(1.0), Variant::fromDateTime(TDateTime(1.0)));
   EXPECT_EQ(Variant(1).type(), Variant::Type::Integer);
-  EXPECT_EQ(Variant::fromDateTime(1).type(), Variant::Type::DateTime);
+  EXPECT_EQ(Variant::fromDateTime(TDateTime(1)).type(), Variant::Type::DateTime);
 }
