@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 using namespace kelpo::rtl;
 
@@ -106,4 +107,28 @@ TEST(DateTime, InjectableClock) {
             ToMilliseconds(EncodeDate(2024, 3, 15) + EncodeTime(14, 30, 5, 250).dayNumber()));
   SetClock({});
   EXPECT_EQ(ToQDate(Date()), QDate::currentDate());
+}
+
+// A date moves by days and two dates differ by days; nothing turns a date
+// into a plain number, or a number into a date, without saying so.
+static_assert(!std::is_convertible_v<double, TDateTime>);
+static_assert(!std::is_convertible_v<TDateTime, double>);
+static_assert(std::is_same_v<decltype(TDateTime() - TDateTime()), double>);
+static_assert(std::is_same_v<decltype(TDateTime() - 1), TDateTime>);
+static_assert(TDateTime(45292) + 1 == TDateTime(45293) && 1 + TDateTime(45292) == TDateTime(45293));
+
+TEST(DateTime, ArithmeticInDays) {
+  const TDateTime leapDay = EncodeDate(2024, 2, 29);
+  EXPECT_EQ(leapDay + 1, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(leapDay - 29, EncodeDate(2024, 1, 31));
+  EXPECT_EQ(decoded(leapDay + 0.25), "2024-2-29 6:0:0.0");
+  EXPECT_EQ(decoded(leapDay - 0.25), "2024-2-28 18:0:0.0");
+  EXPECT_EQ(EncodeDate(2025, 1, 1) - EncodeDate(2024, 1, 1), 366.0);
+  EXPECT_EQ(EncodeDate(2024, 1, 1) - (EncodeDate(2024, 1, 2) + 0.5), -1.5);
+  TDateTime d = leapDay;
+  d += 2;
+  d -= 0.5;
+  EXPECT_EQ(decoded(d), "2024-3-1 12:0:0.0");
+  EXPECT_LT(EncodeDate(1899, 12, 29), kNoDate);
+  EXPECT_GT(leapDay, EncodeDate(2024, 2, 28));
 }

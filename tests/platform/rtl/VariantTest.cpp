@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using namespace kelpo::rtl;
 
 TEST(Variant, ToStringWritesNumbersAndDatesTheBrazilianWay) {
@@ -58,4 +60,33 @@ TEST(Variant, EqualityNeedsTheSameTypeAndValue) {
   EXPECT_NE(Variant(1.0), Variant::fromDateTime(TDateTime(1.0)));
   EXPECT_EQ(Variant(1).type(), Variant::Type::Integer);
   EXPECT_EQ(Variant::fromDateTime(TDateTime(1)).type(), Variant::Type::DateTime);
+}
+
+namespace {
+
+template <class T>
+concept BecomesMoney = requires(T v) {
+  Currency::fromDouble(v);
+};
+
+}  // namespace
+
+// Money is never made from a date, neither by construction nor through the
+// conversion from double.
+static_assert(!std::is_constructible_v<Currency, TDateTime>);
+static_assert(!BecomesMoney<TDateTime>);
+static_assert(BecomesMoney<double>);
+
+TEST(Variant, ADateStaysADate) {
+  const TDateTime payday = EncodeDate(2024, 3, 5) + 0.5;
+  const Variant fromDate(payday);
+  EXPECT_EQ(fromDate.type(), Variant::Type::DateTime);
+  EXPECT_EQ(fromDate, Variant::fromDateTime(payday));
+  EXPECT_EQ(fromDate.toDateTime(), payday);
+  EXPECT_EQ(fromDate.toString(), "05/03/2024 12:00:00");
+  EXPECT_NE(fromDate, Variant(payday.dayNumber()));
+  EXPECT_EQ(Variant(payday.dayNumber()).type(), Variant::Type::Float);
+  Variant assigned;
+  assigned = payday;
+  EXPECT_EQ(assigned.type(), Variant::Type::DateTime);
 }
