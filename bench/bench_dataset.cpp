@@ -112,7 +112,8 @@ std::vector<db::Row> rowsToWrite(int count) {
   for (int i = 1; i <= count; ++i)
     rows.push_back({rtl::Variant(int64_t(i)), rtl::Variant(QStringLiteral("Nome %1").arg(i)),
                     rtl::Variant(rtl::Currency::fromRaw(int64_t(i) * 12500)),
-                    rtl::Variant::fromDateTime(45292.0 + i / 1440.0), rtl::Variant(i % 2 == 0)});
+                    rtl::Variant::fromDateTime(rtl::TDateTime(45292.0 + i / 1440.0)),
+                    rtl::Variant(i % 2 == 0)});
   return rows;
 }
 

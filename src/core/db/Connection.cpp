@@ -258,7 +258,7 @@ rtl::TDateTime TConnection::getDataSchema() {
       c->Query(QStringLiteral("select case when current_setting('track_commit_timestamp') = 'on' "
                               "then pg_xact_commit_timestamp(n.xmin)::timestamp end from pg_namespace n "
                               "where n.nspname = current_schema()"));
-  if (r.rows.empty() || r.rows[0][0].isNull()) return 0;
+  if (r.rows.empty() || r.rows[0][0].isNull()) return rtl::kNoDate;
   return r.rows[0][0].toDateTime();
 }
 

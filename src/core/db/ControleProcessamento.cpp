@@ -21,7 +21,7 @@ struct LinhaBloqueio {
   QString nomeComputador;
   int64_t processo = 0;
   QString usuario;
-  rtl::TDateTime dataHora = 0;
+  rtl::TDateTime dataHora;
 };
 
 // The session holding the advisory lock of `rotina`; 0 when it is free.

@@ -32,7 +32,7 @@ struct TResultadoBloqueio {
   // The holder, when refused and known.
   QString usuario;
   QString maquina;
-  rtl::TDateTime dataHora = 0;
+  rtl::TDateTime dataHora;
   bool apresentouMensagem = false;  // the holder was found idle beyond SEGUNDOS_OCIOSO
   explicit operator bool() const { return obtido; }
 };

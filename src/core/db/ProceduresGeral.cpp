@@ -6,8 +6,9 @@
 
 namespace kelpo::core {
 
-TParametroProcedure& TParametrosProcedure::add(const QString& nome, int tipo, TParameterDirection direcao,
-                                               const rtl::Variant& valor, int tamanho) {
+TParametroProcedure& TParametrosProcedure::add(const QString& nome, rtl::TFieldType tipo,
+                                               TParameterDirection direcao, const rtl::Variant& valor,
+                                               int tamanho) {
   itens_.push_back({nome, tipo, direcao, valor, tamanho});
   return itens_.back();
 }
@@ -67,11 +68,12 @@ void TProceduresGeral::executar(const QString& nome) {
 void TProceduresGeral::mensagemErroPadrao(int nErro) {
   TParametrosProcedure guardados = parametros_;
   parametros_.Clear();
-  parametros_.add(QStringLiteral("p_nError"), 3, pdOutput);
-  parametros_.add(QStringLiteral("p_sParams"), 1, pdOutput, {}, 2000);
-  parametros_.add(QStringLiteral("p_sContext"), 1, pdOutput, {}, 2000);
-  parametros_.add(QStringLiteral("p_nErrorOra"), 3, pdOutput);
-  parametros_.add(QStringLiteral("p_sErrorMsg"), 1, pdOutput, {}, 2000);
+  using rtl::TFieldType;
+  parametros_.add(QStringLiteral("p_nError"), TFieldType::ftInteger, pdOutput);
+  parametros_.add(QStringLiteral("p_sParams"), TFieldType::ftString, pdOutput, {}, 2000);
+  parametros_.add(QStringLiteral("p_sContext"), TFieldType::ftString, pdOutput, {}, 2000);
+  parametros_.add(QStringLiteral("p_nErrorOra"), TFieldType::ftInteger, pdOutput);
+  parametros_.add(QStringLiteral("p_sErrorMsg"), TFieldType::ftString, pdOutput, {}, 2000);
   executar(nomeInstancia + QStringLiteral("PCK_QND_UTILS.GETERROR"));
   auto valor = [&](const char* nome) { return parametros_.ParamByName(QString::fromLatin1(nome)).valor; };
   // A null context or message empties its whole line, as a sum of variants would.

@@ -5,6 +5,7 @@
 // sees; the routine is found through the connection given at creation.
 #pragma once
 
+#include "platform/rtl/TypeCodes.h"
 #include "platform/rtl/Variant.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ enum TParameterDirection { pdInput, pdOutput, pdInputOutput };
 
 struct TParametroProcedure {
   QString nome;
-  int tipo = 0;  // data-access field type: 1 text, 3 integer, 7 currency, 11 date-time
+  rtl::TFieldType tipo = rtl::TFieldType::ftUnknown;
   TParameterDirection direcao = pdInput;
   rtl::Variant valor;
   int tamanho = 0;
@@ -30,7 +31,7 @@ struct TParametroProcedure {
 class TParametrosProcedure {
  public:
   void Clear() { itens_.clear(); }
-  TParametroProcedure& add(const QString& nome, int tipo, TParameterDirection direcao,
+  TParametroProcedure& add(const QString& nome, rtl::TFieldType tipo, TParameterDirection direcao,
                            const rtl::Variant& valor = {}, int tamanho = 0);
   TParametroProcedure& ParamByName(const QString& nome);  // EArgumentoInvalido when absent
   int Count() const { return int(itens_.size()); }

@@ -219,7 +219,7 @@ TQueryBuilder* TQueryBuilder::GetUnion(int unionPos) const {
   return fBuilders[size_t(unionPos)].get();
 }
 
-void TQueryBuilder::setParameter(int index, const rtl::Variant& value, int datatype) {
+void TQueryBuilder::setParameter(int index, const rtl::Variant& value, rtl::TFieldType datatype) {
   if (index < 0) return;
   if (index >= int(parameters.size())) parameters.resize(size_t(index) + 1);
   parameters[size_t(index)] = {datatype, value};
@@ -465,64 +465,20 @@ QString TQueryBuilder::getInstruction() {
   return acabamento(sql, leuHistorico);
 }
 
-namespace {
-
-// The value type a field type code stands for; Null leaves values as given.
-rtl::Variant::Type tipoDoCodigo(int codigo) {
-  using T = rtl::Variant::Type;
-  switch (codigo) {
-    case 1:   // text
-    case 16:  // memo
-    case 23:  // fixed char
-    case 24:  // wide text
-    case 38:  // fixed wide char
-    case 39:  // wide memo
-      return T::String;
-    case 2:   // smallint
-    case 3:   // integer
-    case 4:   // word
-    case 14:  // auto-increment
-    case 25:  // large integer
-      return T::Integer;
-    case 5:
-      return T::Boolean;
-    case 6:
-      return T::Float;
-    case 7:   // currency
-    case 8:   // BCD
-    case 37:  // formatted BCD
-      return T::Currency;
-    case 9:   // date
-    case 10:  // time
-    case 11:  // date-time
-    case 36:  // timestamp
-      return T::DateTime;
-    case 12:  // bytes
-    case 13:  // varbytes
-    case 15:  // blob
-    case 17:  // graphic
-    case 21:  // typed binary
-      return T::Blob;
-    default:
-      return T::Null;
-  }
-}
-
-}  // namespace
-
 std::unique_ptr<db::Query> TQueryBuilder::CreateQuery(bool abrirDataSet) {
   return CreateQuery(nullptr, {}, abrirDataSet);
 }
 
-std::unique_ptr<db::Query> TQueryBuilder::CreateQuery(db::DataSet* datasource, const std::vector<int>& tipos,
+std::unique_ptr<db::Query> TQueryBuilder::CreateQuery(db::DataSet* datasource,
+                                                      const std::vector<rtl::TFieldType>& tipos,
                                                       bool abrirDataSet) {
   if (!fConexaoInterna) fConexaoInterna = &getConnection();
   auto q = std::make_unique<db::Query>(*fConexaoInterna);
   q->SetSQL(getInstruction());
   std::vector<rtl::Variant::Type> tiposQuery;
   for (size_t x = 0; x < std::max(tipos.size(), parameters.size()); ++x) {
-    const int codigo = x < parameters.size() ? parameters[x].datatype : tipos[x];
-    tiposQuery.push_back(tipoDoCodigo(codigo));
+    const rtl::TFieldType tipo = x < parameters.size() ? parameters[x].datatype : tipos[x];
+    tiposQuery.push_back(rtl::variantTypeOf(tipo));
   }
   for (const TExParam& p : parameters) q->Parameters().add(p.value);
   q->SetParamTypes(std::move(tiposQuery));

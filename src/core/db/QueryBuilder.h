@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/dictionary/View.h"
+#include "platform/rtl/TypeCodes.h"
 #include "platform/rtl/Variant.h"
 
 #include <QString>
@@ -42,7 +43,7 @@ struct TExJoin {
 using TExJoins = std::vector<TExJoin>;
 
 struct TExParam {
-  int datatype = 0;
+  rtl::TFieldType datatype = rtl::TFieldType::ftUnknown;
   rtl::Variant value;
 };
 using TExParameters = std::vector<TExParam>;
@@ -96,7 +97,8 @@ class TQueryBuilder : public IViewQueryBuilder {
   TQueryBuilder* GetUnion(int unionPos) const;
   void freeUnionBuilder() { fBuilders.clear(); }
 
-  void setParameter(int index, const rtl::Variant& value, int datatype = 0);
+  void setParameter(int index, const rtl::Variant& value,
+                    rtl::TFieldType datatype = rtl::TFieldType::ftUnknown);
   const TExParameters& getParameters() const { return parameters; }
   int getParametersCount() const { return int(parameters.size()); }
 
@@ -130,11 +132,10 @@ class TQueryBuilder : public IViewQueryBuilder {
   // connection (the thread's or default one when none was set); open when asked.
   std::unique_ptr<db::Query> CreateQuery(bool abrirDataSet = true);
   // Same, with a master dataset whose current row fills the parameters the
-  // builder leaves without a value (by name), and the field type code of each
-  // parameter by position (1 text, 3 integer, 6 float, 11 date-time, ...):
-  // values are converted to it. The builder's own parameters, with their
+  // builder leaves without a value (by name), and the field type of each
+  // parameter by position: values are converted to it. The builder's own parameters, with their
   // types, win over `tipos`. Read-only and BCD follow the builder's switches.
-  std::unique_ptr<db::Query> CreateQuery(db::DataSet* datasource, const std::vector<int>& tipos,
+  std::unique_ptr<db::Query> CreateQuery(db::DataSet* datasource, const std::vector<rtl::TFieldType>& tipos,
                                          bool abrirDataSet = true);
 
  private:

@@ -58,7 +58,7 @@ class TSafeConnection {
 
  private:
   uint8_t fStatus = 0;
-  rtl::TDateTime fDataAltStatus = 0;
+  rtl::TDateTime fDataAltStatus;
   int fId = 0;
   std::vector<const void*> fRef_Count;
   std::mutex fUso;

@@ -47,7 +47,7 @@ rtl::TDateTime TCompetencia::getDataInicial() const {
 
 rtl::TDateTime TCompetencia::getDataFinal() const {
   const rtl::TDateTime ultimoDia = rtl::IncDay(rtl::IncMonth(getDataInicial(), 1), -1);
-  return ultimoDia + rtl::EncodeTime(23, 59, 59, 999);
+  return ultimoDia + rtl::EncodeTime(23, 59, 59, 999).dayNumber();
 }
 
 QString TCompetencia::getDescricao() const {

@@ -19,33 +19,8 @@ void SQL(const QString& instrucao, const rtl::Variant& parametro) {
   SQL(instrucao, std::vector<rtl::Variant>{parametro});
 }
 
-int varTypeToDataType(int varType) {
-  switch (varType) {
-    case 2:
-    case 3:
-    case 4:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      return 3;
-    case 5:
-    case 6:
-      return 7;
-    case 7:
-      return 11;
-    case 8:
-    case 72:
-    case 74:
-    case 256:
-    case 257:
-    case 258:
-      return 1;
-    default:
-      return 0;
-  }
+rtl::TFieldType varTypeToDataType(rtl::TVarType varType) {
+  return rtl::fieldTypeOf(varType);
 }
 
 }  // namespace kelpo::core

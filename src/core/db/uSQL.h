@@ -2,6 +2,7 @@
 // the current work.
 #pragma once
 
+#include "platform/rtl/TypeCodes.h"
 #include "platform/rtl/Variant.h"
 
 #include <QString>
@@ -14,8 +15,7 @@ void SQL(const QString& instrucao);
 void SQL(const QString& instrucao, const std::vector<rtl::Variant>& parametros);
 void SQL(const QString& instrucao, const rtl::Variant& parametro);
 
-// Data-access field type of a variant type code: 3 integer, 7 currency,
-// 11 date-time, 1 text, 0 unknown.
-int varTypeToDataType(int varType);
+// Data-access field type of a variant type code (rtl::fieldTypeOf).
+rtl::TFieldType varTypeToDataType(rtl::TVarType varType);
 
 }  // namespace kelpo::core

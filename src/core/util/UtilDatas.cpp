@@ -14,7 +14,7 @@ int dayOfWeek(rtl::TDateTime d) {
 }
 
 TFeriadosPeriodo carregarFeriados(rtl::TDateTime referencia) {
-  if (std::floor(referencia) <= 0) referencia = rtl::Now();
+  if (std::floor(referencia.dayNumber()) <= 0) referencia = rtl::Now();
   return TFeriadosPeriodo(rtl::IncMonth(referencia, -12), rtl::IncMonth(referencia, 12));
 }
 
@@ -23,7 +23,7 @@ TFeriadosPeriodo carregarFeriados(rtl::TDateTime referencia) {
 rtl::TDateTime PrimeiroDiaDoMes(rtl::TDateTime dData) {
   int y = 0, m = 0, d = 0;
   rtl::DecodeDate(dData, y, m, d);
-  return rtl::EncodeDate(y, m, 1) + rtl::TimeOf(dData);
+  return rtl::EncodeDate(y, m, 1) + rtl::TimeOf(dData).dayNumber();
 }
 
 rtl::TDateTime UltimoDiaDoMes(rtl::TDateTime dData) {

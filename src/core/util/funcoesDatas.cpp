@@ -37,17 +37,17 @@ bool ValidaData(QStringView value, bool empty) {
   const QString c = value.trimmed().toString().remove(u'/').trimmed();
   if (empty && (value == u"  /  /    " || c.isEmpty())) return true;
   if (value.trimmed() == u"01/01/1899" || c.size() != 8) return false;
-  rtl::TDateTime data = 0;
+  rtl::TDateTime data;
   try {
     data = rtl::StrToDate(value.trimmed());
   } catch (const rtl::Exception&) {
     return false;
   }
-  return std::floor(data) > std::floor(rtl::EncodeDate(1899, 1, 1));
+  return std::floor(data.dayNumber()) > std::floor(rtl::EncodeDate(1899, 1, 1).dayNumber());
 }
 
 bool DataIsEmpty(rtl::TDateTime data) {
-  return std::trunc(data) <= 0;
+  return std::trunc(data.dayNumber()) <= 0;
 }
 
 bool DataIsEmpty(QStringView texto) {
@@ -58,7 +58,7 @@ QString DiaDaSemana(rtl::TDateTime data) {
   static const std::array<QString, 7> kDias{u"Segunda-Feira"_qs, u"Terça-Feira"_qs, u"Quarta-Feira"_qs,
                                             u"Quinta-Feira"_qs,  u"Sexta-Feira"_qs, u"Sábado"_qs,
                                             u"Domingo"_qs};
-  if (data == 0 || !ValidaData(data)) return {};
+  if (data == rtl::kNoDate || !ValidaData(data)) return {};
   return kDias[size_t(rtl::ToQDate(rtl::DateOf(data)).dayOfWeek() - 1)];
 }
 
@@ -87,9 +87,9 @@ QString nomeMes(int mes) {
 }
 
 rtl::TDateTime HHMMSS(rtl::TDateTime valor) {
-  const int64_t ms = rtl::ToMilliseconds(std::fabs(valor)) % rtl::kMsPerDay;
+  const int64_t ms = rtl::ToMilliseconds(rtl::TDateTime(std::fabs(valor.dayNumber()))) % rtl::kMsPerDay;
   const rtl::TDateTime hora = rtl::FromMilliseconds(ms / 1000 * 1000);
-  return valor < 0 ? -hora : hora;
+  return valor < rtl::kNoDate ? rtl::TDateTime(-hora.dayNumber()) : hora;
 }
 
 int mesesEntreDatas(rtl::TDateTime de, rtl::TDateTime ate) {
@@ -105,7 +105,7 @@ bool TryStrDateToDateTime(QStringView texto, rtl::TDateTime& data) {
       R"(^([\+-]?\d{4}(?!\d{2}\b))((-?)((0[1-9]|1[0-2])(\3([12]\d|0[1-9]|3[01]))?|W([0-4]\d|5[0-2])(-?[1-7])?|)"
       R"((00[1-9]|0[1-9]\d|[12]\d{2}|3([0-5]\d|6[1-6])))([T\s]((([01]\d|2[0-3])((:?)[0-5]\d)?|24\:?00)([\.,]\d+(?!:))?)?)"
       R"((\17[0-5]\d([\.,]\d+)?)?([zZ]|([\+-])([01]\d|2[0-3]):?([0-5]\d)?)?)?)?$)"));
-  data = 0;
+  data = rtl::kNoDate;
   if (!kIso.match(texto).hasMatch()) return false;
   int ano = 0, mes = 0, dia = 0, hora = 0, minuto = 0, segundo = 0;
   if (!tryReadNumber(texto.mid(0, 4), ano) || !tryReadNumber(texto.mid(5, 2), mes) ||
@@ -115,12 +115,12 @@ bool TryStrDateToDateTime(QStringView texto, rtl::TDateTime& data) {
       (!tryReadNumber(texto.mid(11, 2), hora) || !tryReadNumber(texto.mid(14, 2), minuto) ||
        !tryReadNumber(texto.mid(17, 2), segundo)))
     return false;
-  rtl::TDateTime d = 0;
+  rtl::TDateTime d;
   if (!rtl::TryEncodeDate(ano, mes, dia, d)) return false;
   try {
-    data = d + rtl::EncodeTime(hora, minuto, segundo, 0);
+    data = d + rtl::EncodeTime(hora, minuto, segundo, 0).dayNumber();
   } catch (const rtl::Exception&) {
-    data = 0;
+    data = rtl::kNoDate;
     return false;
   }
   return true;

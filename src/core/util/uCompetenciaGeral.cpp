@@ -18,7 +18,7 @@ TCompetenciaGeral::TCompetenciaGeral(int AId) {
   TQueryBuilder builder(QStringLiteral("competencias"), QStringLiteral("c"), true);
   builder.setFields(QStringLiteral("c.mes, c.ano"));
   builder.addWhere(QStringLiteral("c.id = :id"));
-  builder.setParameter(0, AId, 3);
+  builder.setParameter(0, AId, rtl::TFieldType::ftInteger);
   auto q = builder.CreateQuery();
   if (q->IsEmpty()) return;
   const int mes = q->FieldByName(QStringLiteral("mes")).AsInteger();

@@ -17,8 +17,8 @@ class TCompetenciaGeral : public TCompetencia {
   rtl::TDateTime GetDataFinal() const { return FDataFinal; }
 
  private:
-  rtl::TDateTime FDataInicial = 0;
-  rtl::TDateTime FDataFinal = 0;
+  rtl::TDateTime FDataInicial;
+  rtl::TDateTime FDataFinal;
 };
 
 }  // namespace kelpo::core

@@ -68,8 +68,10 @@ void TEvaluate::registerBuiltins() {
   addVariable(QStringLiteral("horaatual"), ftDateTime, Variant::fromDateTime(serverTime));
   addVariable(QStringLiteral("horaatualtexto"), ftString, Variant(rtl::TimeToStr(serverTime)));
 
-  constexpr int I = ftInteger, F = ftFloat, V = ftCurrency, D = ftDateTime, B = ftBoolean, T = ftString;
-  auto fn = [this](const char* name, int ret, std::vector<int> types, int count, TFunctionCall call) {
+  constexpr TFormulaType I = ftInteger, F = ftFloat, V = ftCurrency, D = ftDateTime, B = ftBoolean,
+                         T = ftString;
+  auto fn = [this](const char* name, TFormulaType ret, std::vector<TFormulaType> types, int count,
+                   TFunctionCall call) {
     addFunction(QString::fromLatin1(name), ret, std::move(call), std::move(types), count);
   };
   auto a = [this](const TFunctionArgs& args, size_t i, const char* name) -> const Variant& {
@@ -124,12 +126,12 @@ void TEvaluate::registerBuiltins() {
   datePart("ano", 2);
   fn("diasemana", I, {D}, 1, [a](const TFunctionArgs& x) {
     // Day 0 (30/12/1899) was a Saturday; 1 is Monday, 7 Sunday.
-    const int64_t day = int64_t(std::floor(dateOf(a(x, 0, "diasemana"))));
+    const int64_t day = int64_t(std::floor(dateOf(a(x, 0, "diasemana")).dayNumber()));
     return Variant(int(((day + 5) % 7 + 7) % 7) + 1);
   });
   fn("somadia", D, {D, I}, 2, [a](const TFunctionArgs& x) {
     const TDateTime date = dateOf(a(x, 0, "somadia"));
-    return Variant::fromDateTime(checkedDateTime(date + double(toInteger(a(x, 1, "somadia")))));
+    return Variant::fromDateTime(checkedDateTime(date.dayNumber() + double(toInteger(a(x, 1, "somadia")))));
   });
   fn("somames", D, {D, I}, 2, [a](const TFunctionArgs& x) {
     const TDateTime date = dateOf(a(x, 0, "somames"));

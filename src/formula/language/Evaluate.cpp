@@ -83,11 +83,11 @@ Variant defaultForColumn(core::TTipo type) {
 
 }  // namespace
 
-TEvaluate::TEvaluate(TLexico& tokens, int resultType) : TEvaluate(resultType, DeferLoad{}) {
+TEvaluate::TEvaluate(TLexico& tokens, TFormulaType resultType) : TEvaluate(resultType, DeferLoad{}) {
   loadTokens(tokens);
 }
 
-TEvaluate::TEvaluate(int resultType, DeferLoad) {
+TEvaluate::TEvaluate(TFormulaType resultType, DeferLoad) {
   addVariable(QStringLiteral("resultado"), resultType, Variant(0));
 }
 
@@ -157,7 +157,7 @@ void TEvaluate::loadTokens(TLexico& tokens) {
   }
 }
 
-TVariable& TEvaluate::addVariable(const QString& name, int varType, const Variant& value) {
+TVariable& TEvaluate::addVariable(const QString& name, TFormulaType varType, const Variant& value) {
   variables_.push_back(TVariable{name.toLower(), varType, value});
   return variables_.back();
 }
@@ -199,8 +199,8 @@ void TEvaluate::assignVariable(TVariable* variable, const QString& name, const V
   variable->value = value;
 }
 
-TFunction& TEvaluate::addFunction(const QString& name, int returnType, TFunctionCall call,
-                                  std::vector<int> paramType, int paramCount) {
+TFunction& TEvaluate::addFunction(const QString& name, TFormulaType returnType, TFunctionCall call,
+                                  std::vector<TFormulaType> paramType, int paramCount) {
   functions_.push_back(
       TFunction{name.toLower(), returnType, paramCount, std::move(paramType), std::move(call)});
   return functions_.back();
@@ -484,7 +484,7 @@ Variant TEvaluate::callFunction() {
     throw ESemanticError(
         QStringLiteral("Número incorreto de parâmetros para a função \"%1\"").arg(function->name), position);
   for (int i = 0; i < count && !function->paramType.empty(); ++i) {
-    const int type = function->paramType[std::min<size_t>(i, function->paramType.size() - 1)];
+    const TFormulaType type = function->paramType[std::min<size_t>(i, function->paramType.size() - 1)];
     if (!varIsCompatibleType(args[i], type))
       throw ESemanticError(
           QStringLiteral("Tipo incorreto de parâmetros para a função \"%1\"").arg(function->name), position);

@@ -47,7 +47,7 @@ struct TTokenItem {
 
 struct TVariable {
   QString name;
-  int varType = ftUndefined;
+  TFormulaType varType = ftUndefined;
   rtl::Variant value;
 };
 
@@ -56,9 +56,9 @@ using TFunctionCall = std::function<rtl::Variant(const TFunctionArgs& args)>;
 
 struct TFunction {
   QString name;
-  int returnType = ftInteger;
+  TFormulaType returnType = ftInteger;
   int paramCount = 0;  // -1: one or more
-  std::vector<int> paramType;
+  std::vector<TFormulaType> paramType;
   TFunctionCall execute;
 };
 
@@ -78,7 +78,7 @@ class TEvaluate {
  public:
   // Declares `resultado`, the built-in names, and loads the lexer's tokens.
   // EConvertError when a date literal is no calendar date.
-  TEvaluate(TLexico& tokens, int resultType);
+  TEvaluate(TLexico& tokens, TFormulaType resultType);
   virtual ~TEvaluate();
   TEvaluate(const TEvaluate&) = delete;
   TEvaluate& operator=(const TEvaluate&) = delete;
@@ -90,13 +90,13 @@ class TEvaluate {
   bool fDebug = false;
   void setDebug(bool debug) { fDebug = debug; }
 
-  TVariable& addVariable(const QString& name, int varType, const rtl::Variant& value);
+  TVariable& addVariable(const QString& name, TFormulaType varType, const rtl::Variant& value);
   TVariable* getVariable(const QString& name);  // exact, lower-case name
   bool existsVariable(const QString& name) const;
   void setVariableValue(const QString& name, const rtl::Variant& value);
 
-  TFunction& addFunction(const QString& name, int returnType, TFunctionCall call, std::vector<int> paramType,
-                         int paramCount);
+  TFunction& addFunction(const QString& name, TFormulaType returnType, TFunctionCall call,
+                         std::vector<TFormulaType> paramType, int paramCount);
   const TFunction* getFunction(const QString& name) const;  // exact, lower-case name
   bool existsFunction(const QString& name) const;
 
@@ -111,7 +111,7 @@ class TEvaluate {
   struct DeferLoad {};
   // For contexts: declares `resultado` only; the context's constructor calls
   // loadTokens once its own members exist, so its loadDefs runs.
-  TEvaluate(int resultType, DeferLoad);
+  TEvaluate(TFormulaType resultType, DeferLoad);
   void loadTokens(TLexico& tokens);
 
   virtual void loadDefs();

@@ -79,10 +79,10 @@ rtl::TDateTime checkedDateTime(double value) {
   constexpr double kAfterLastDay = 2958466.0;  // 01/01/10000
   if (!(value >= kFirstDay && value < kAfterLastDay))
     throw rtl::EConvertError(QStringLiteral("Data fora do intervalo válido"));
-  return value;
+  return rtl::TDateTime(value);
 }
 
-int typeCodeOf(const Variant& value) {
+TFormulaType typeCodeOf(const Variant& value) {
   switch (value.type()) {
     case Type::Null:
       return ftNull;
@@ -99,7 +99,7 @@ int typeCodeOf(const Variant& value) {
     case Type::DateTime:
       return ftDateTime;
     case Type::Blob:
-      return 0x2011;  // array of bytes
+      return TFormulaType::varArrayOfByte;
   }
   return ftNull;
 }
@@ -109,7 +109,7 @@ bool isNumericValue(const Variant& value) {
   return t == Type::Integer || t == Type::Float || t == Type::Currency || t == Type::Boolean;
 }
 
-bool varIsCompatibleType(const Variant& value, int type) {
+bool varIsCompatibleType(const Variant& value, TFormulaType type) {
   switch (type) {
     case ftDateTime:
       return value.type() == Type::DateTime;
@@ -124,7 +124,7 @@ bool varIsCompatibleType(const Variant& value, int type) {
   }
 }
 
-Variant valueByType(int type) {
+Variant valueByType(TFormulaType type) {
   switch (type) {
     case ftFloat:
       return Variant(0.0);
@@ -163,8 +163,8 @@ Variant arithmetic(char op, const Variant& a, const Variant& b) {
   if ((ta == Type::DateTime || tb == Type::DateTime) && (op == '+' || op == '-')) {
     if (op == '-' && ta == Type::DateTime && tb == Type::DateTime)
       return checkedDouble(a.toDateTime() - b.toDateTime());
-    const double x = ta == Type::DateTime ? a.toDateTime() : toFloat(a);
-    const double y = tb == Type::DateTime ? b.toDateTime() : toFloat(b);
+    const double x = ta == Type::DateTime ? a.toDateTime().dayNumber() : toFloat(a);
+    const double y = tb == Type::DateTime ? b.toDateTime().dayNumber() : toFloat(b);
     return Variant::fromDateTime(checkedDateTime(floatOp(op, x, y).toDouble()));
   }
   if (ta == Type::Currency || tb == Type::Currency) {
@@ -176,8 +176,8 @@ Variant arithmetic(char op, const Variant& a, const Variant& b) {
     return floatOp(op, toFloat(a), toFloat(b));
   }
   if (isOrdinal(ta) && isOrdinal(tb)) return integerOp(op, toInteger(a), toInteger(b));
-  const double x = ta == Type::DateTime ? a.toDateTime() : toFloat(a);
-  const double y = tb == Type::DateTime ? b.toDateTime() : toFloat(b);
+  const double x = ta == Type::DateTime ? a.toDateTime().dayNumber() : toFloat(a);
+  const double y = tb == Type::DateTime ? b.toDateTime().dayNumber() : toFloat(b);
   return floatOp(op, x, y);
 }
 
@@ -209,7 +209,7 @@ int compareValues(const Variant& a, const Variant& b) {
       case Type::Boolean:
         return (long double)toInteger(v);
       case Type::DateTime:
-        return v.toDateTime();
+        return v.toDateTime().dayNumber();
       default:
         return toFloat(v);
     }

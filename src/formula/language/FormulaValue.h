@@ -2,36 +2,36 @@
 // language runs on: type codes, compatibility, operators, comparison.
 #pragma once
 
+#include "platform/rtl/TypeCodes.h"
 #include "platform/rtl/Variant.h"
 
 namespace kelpo::formula {
 
-// Type codes of declarations (the variant type codes).
-enum TFormulaType : int {
-  ftNull = 1,
-  ftInteger = 3,
-  ftFloat = 5,
-  ftCurrency = 6,
-  ftDateTime = 7,
-  ftText8 = 8,
-  ftBoolean = 11,
-  ftUndefined = 13,
-  ftString = 256,
-  ftText258 = 258,
-};
+// Type codes of declarations: variant type codes, under the language's names.
+using TFormulaType = rtl::TVarType;
+inline constexpr TFormulaType ftNull = TFormulaType::varNull;
+inline constexpr TFormulaType ftInteger = TFormulaType::varInteger;
+inline constexpr TFormulaType ftFloat = TFormulaType::varDouble;
+inline constexpr TFormulaType ftCurrency = TFormulaType::varCurrency;
+inline constexpr TFormulaType ftDateTime = TFormulaType::varDate;
+inline constexpr TFormulaType ftText8 = TFormulaType::varOleStr;
+inline constexpr TFormulaType ftBoolean = TFormulaType::varBoolean;
+inline constexpr TFormulaType ftUndefined = TFormulaType::varUnknown;
+inline constexpr TFormulaType ftString = TFormulaType::varString;
+inline constexpr TFormulaType ftText258 = TFormulaType::varUString;
 
-inline constexpr rtl::TDateTime DATA_NULA = 0.0;
+inline constexpr rtl::TDateTime DATA_NULA = rtl::kNoDate;
 
 // A date-time between 01/01/0001 and 31/12/9999, else EConvertError: the
 // date functions and the text forms of dates only know that range.
 rtl::TDateTime checkedDateTime(double value);
 
-int typeCodeOf(const rtl::Variant& value);
+TFormulaType typeCodeOf(const rtl::Variant& value);
 bool isNumericValue(const rtl::Variant& value);  // integer, money, float or boolean
 // Whether a variable or parameter declared with `type` takes `value`.
-bool varIsCompatibleType(const rtl::Variant& value, int type);
+bool varIsCompatibleType(const rtl::Variant& value, TFormulaType type);
 // The placeholder a function of that return type gives in validation runs.
-rtl::Variant valueByType(int type);
+rtl::Variant valueByType(TFormulaType type);
 
 // Numbers as the language reads them: true counts -1, false and null 0.
 double toFloat(const rtl::Variant& value);

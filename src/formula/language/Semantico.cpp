@@ -12,7 +12,7 @@ namespace {
 bool isCalendarDate(const QString& lexeme) {
   const QStringList parts = lexeme.mid(1, lexeme.size() - 2).split(u'/');
   if (parts.size() != 3) return false;
-  rtl::TDateTime date = 0;
+  rtl::TDateTime date;
   return rtl::TryEncodeDate(parts[2].toInt(), parts[1].toInt(), parts[0].toInt(), date);
 }
 

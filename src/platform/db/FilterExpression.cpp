@@ -128,13 +128,14 @@ class Parser {
     static const QRegularExpression re(
         QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
     const auto m = re.match(body);
-    rtl::TDateTime value = 0;
+    rtl::TDateTime value;
     if (!m.hasMatch() ||
         !rtl::TryEncodeDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt(), value))
       fail(QStringLiteral("invalid date #%1#").arg(body));
     if (!m.captured(4).isEmpty()) {
       try {
-        value += rtl::EncodeTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), 0);
+        value += rtl::EncodeTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), 0)
+                     .dayNumber();
       } catch (const rtl::Exception&) {
         fail(QStringLiteral("invalid time in #%1#").arg(body));
       }

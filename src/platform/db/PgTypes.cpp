@@ -125,7 +125,7 @@ Variant decodeInterval(const char* text, int length) {
     else
       days += double(number);
   }
-  return Variant::fromDateTime(days + double(ms) / double(rtl::kMsPerDay));
+  return Variant::fromDateTime(rtl::TDateTime(days + double(ms) / double(rtl::kMsPerDay)));
 }
 
 Variant decodeNumeric(const char* text, int length) {
@@ -174,7 +174,7 @@ rtl::TDateTime composeDateTime(int64_t day, int64_t msOfDay) {
   msOfDay %= rtl::kMsPerDay;
   const double fraction = double(msOfDay) / double(rtl::kMsPerDay);
   // Before day 0 the fraction still counts forward from midnight.
-  return day >= 0 ? double(day) + fraction : double(day) - fraction;
+  return rtl::TDateTime(day >= 0 ? double(day) + fraction : double(day) - fraction);
 }
 
 ColumnType columnType(unsigned typeOid, int typeModifier, unsigned dateOid) {
@@ -278,7 +278,7 @@ Variant decodeCell(Decoder decoder, const char* text, int length) {
     case Decoder::Time: {
       const char* p = text;
       int64_t ms = readTimeOfDay(p, text + length);
-      return Variant::fromDateTime(double(ms) / double(rtl::kMsPerDay));
+      return Variant::fromDateTime(rtl::TDateTime(double(ms) / double(rtl::kMsPerDay)));
     }
     case Decoder::Interval:
       return decodeInterval(text, length);
@@ -329,8 +329,9 @@ void appendDouble(QByteArray& out, double value) {
   out.append(buffer, end - buffer);
 }
 
-void appendTimestamp(QByteArray& out, rtl::TDateTime value) {
+void appendTimestamp(QByteArray& out, rtl::TDateTime date) {
   // The integral part is the day; the fraction, in absolute value, the time.
+  const double value = date.dayNumber();
   double whole = std::trunc(value);
   int64_t day = int64_t(whole);
   int64_t ms = std::llround(std::fabs(value - whole) * double(rtl::kMsPerDay));

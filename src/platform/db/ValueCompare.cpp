@@ -23,7 +23,7 @@ long double numericValue(const rtl::Variant& v) {
     case Type::Currency:
       return v.toCurrency().toLongDouble();
     case Type::DateTime:
-      return v.toDateTime();
+      return v.toDateTime().dayNumber();
     default:
       return v.toDouble();
   }

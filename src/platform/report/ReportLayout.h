@@ -87,7 +87,7 @@ class ReportLayout {
   const Band* pageHeader_ = nullptr;
   const Band* pageFooter_ = nullptr;
   DataPipeline* master_ = nullptr;
-  double now_ = 0;
+  rtl::TDateTime now_;
   bool pageOpen_ = false;
   bool repeating_ = false;
   double y_ = 0;

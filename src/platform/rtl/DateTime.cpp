@@ -22,7 +22,8 @@ struct Split {
 // Far beyond the years 1 to 9999 the milliseconds no longer fit 64 bits.
 constexpr double kMaxDays = 100'000'000.0;
 
-Split split(TDateTime value) {
+Split split(TDateTime date) {
+  const double value = date.dayNumber();
   if (!(std::fabs(value) < kMaxDays)) throw EConvertError(QStringLiteral("Invalid date value"));
   auto scaled = int64_t(std::nearbyint(value * double(kMsPerDay)));
   return {scaled / kMsPerDay, (scaled < 0 ? -scaled : scaled) % kMsPerDay};
@@ -30,7 +31,7 @@ Split split(TDateTime value) {
 
 TDateTime compose(int64_t day, int64_t timeMs) {
   double frac = double(timeMs) / double(kMsPerDay);
-  return day < 0 ? double(day) - frac : double(day) + frac;
+  return TDateTime(day < 0 ? double(day) - frac : double(day) + frac);
 }
 
 bool isLeap(int y) {
@@ -53,7 +54,7 @@ Clock& clockSlot() {
 bool TryEncodeDate(int year, int month, int day, TDateTime& out) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
     return false;
-  out = double(QDate(year, month, day).toJulianDay() - kEpochJulianDay);
+  out = TDateTime(double(QDate(year, month, day).toJulianDay() - kEpochJulianDay));
   return true;
 }
 
@@ -67,7 +68,7 @@ TDateTime EncodeDate(int year, int month, int day) {
 TDateTime EncodeTime(int hour, int minute, int second, int ms) {
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || ms < 0 || ms > 999)
     throw EConvertError(QStringLiteral("Invalid argument to time encode"));
-  return double(((int64_t(hour) * 60 + minute) * 60 + second) * 1000 + ms) / double(kMsPerDay);
+  return TDateTime(double(((int64_t(hour) * 60 + minute) * 60 + second) * 1000 + ms) / double(kMsPerDay));
 }
 
 void DecodeDate(TDateTime value, int& year, int& month, int& day) {
@@ -88,7 +89,7 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& ms) {
 }
 
 TDateTime DateOf(TDateTime value) {
-  return double(split(value).day);
+  return TDateTime(double(split(value).day));
 }
 
 TDateTime TimeOf(TDateTime value) {
@@ -100,11 +101,12 @@ TDateTime IncMonth(TDateTime value, int months) {
   int y, m, d;
   DecodeDate(value, y, m, d);
   const int64_t total = int64_t(y) * 12 + (m - 1) + months;
-  if (total < 12 || total >= 10000 * 12) throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+  if (total < 12 || total >= 10000 * 12)
+    throw EConvertError(QStringLiteral("Invalid argument to date encode"));
   y = int(total / 12);
   m = int(total % 12) + 1;
   d = std::min(d, daysInMonth(y, m));
-  return compose(int64_t(EncodeDate(y, m, d)), s.timeMs);
+  return compose(int64_t(EncodeDate(y, m, d).dayNumber()), s.timeMs);
 }
 
 TDateTime IncDay(TDateTime value, int days) {
@@ -141,7 +143,7 @@ QDateTime ToQDateTime(TDateTime value) {
 
 TDateTime FromQDate(const QDate& date) {
   if (!date.isValid()) return kNoDate;
-  return double(date.toJulianDay() - kEpochJulianDay);
+  return TDateTime(double(date.toJulianDay() - kEpochJulianDay));
 }
 
 TDateTime FromQDateTime(const QDateTime& dateTime) {

@@ -8,14 +8,37 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <compare>
 #include <cstdint>
 #include <functional>
 
 namespace kelpo::rtl {
 
-using TDateTime = double;
+// A day number of its own type, so that a date never passes for a number or
+// for money without saying so. Adding or subtracting days gives a date; the
+// difference of two dates is a number of days.
+class TDateTime {
+ public:
+  constexpr TDateTime() = default;
+  constexpr explicit TDateTime(double dayNumber) : days_(dayNumber) {}
 
-inline constexpr TDateTime kNoDate = 0.0;
+  constexpr double dayNumber() const { return days_; }
+
+  friend constexpr auto operator<=>(TDateTime a, TDateTime b) = default;
+  friend constexpr bool operator==(TDateTime a, TDateTime b) = default;
+
+  friend constexpr TDateTime operator+(TDateTime date, double days) { return TDateTime(date.days_ + days); }
+  friend constexpr TDateTime operator+(double days, TDateTime date) { return TDateTime(days + date.days_); }
+  friend constexpr TDateTime operator-(TDateTime date, double days) { return TDateTime(date.days_ - days); }
+  friend constexpr double operator-(TDateTime a, TDateTime b) { return a.days_ - b.days_; }
+  constexpr TDateTime& operator+=(double days) { return *this = *this + days; }
+  constexpr TDateTime& operator-=(double days) { return *this = *this - days; }
+
+ private:
+  double days_ = 0.0;
+};
+
+inline constexpr TDateTime kNoDate{};
 inline constexpr int64_t kMsPerDay = 86'400'000;
 
 TDateTime EncodeDate(int year, int month, int day);              // EConvertError when invalid

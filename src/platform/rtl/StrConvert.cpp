@@ -95,7 +95,7 @@ std::optional<TDateTime> parseDateTime(QStringView text) {
   auto date = parseDate(text.left(space));
   auto time = parseTime(text.mid(space + 1));
   if (!date || !time) return std::nullopt;
-  return *date < 0 ? *date - *time : *date + *time;
+  return *date < kNoDate ? *date - time->dayNumber() : *date + time->dayNumber();
 }
 
 }  // namespace

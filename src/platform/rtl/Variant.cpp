@@ -82,12 +82,6 @@ double textToDouble(const QString& s) {
 
 }  // namespace
 
-Variant Variant::fromDateTime(TDateTime v) {
-  Variant r;
-  r.v_ = DateTimeValue{v};
-  return r;
-}
-
 Variant::Type Variant::type() const {
   return Type(v_.index());
 }
@@ -106,7 +100,7 @@ bool Variant::toBool() const {
                           if (TryStrToFloat(s, d)) return d != 0;
                           throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(s));
                         },
-                        [](DateTimeValue d) { return d.value != 0; },
+                        [](TDateTime d) { return d != kNoDate; },
                         [this](const QByteArray&) -> bool { cannotConvert(type(), "Boolean"); },
                     },
                     v_);
@@ -124,7 +118,7 @@ int64_t Variant::toInt64() const {
                           if (TryStrToInt64(s, i)) return i;
                           return Round(StrToFloat(s));
                         },
-                        [](DateTimeValue d) { return Round(d.value); },
+                        [](TDateTime d) { return Round(d.dayNumber()); },
                         [this](const QByteArray&) -> int64_t { cannotConvert(type(), "Int64"); },
                     },
                     v_);
@@ -138,7 +132,7 @@ double Variant::toDouble() const {
                         [](double d) { return d; },
                         [](Currency c) { return c.toDouble(); },
                         [](const QString& s) { return textToDouble(s); },
-                        [](DateTimeValue d) { return d.value; },
+                        [](TDateTime d) { return d.dayNumber(); },
                         [this](const QByteArray&) -> double { cannotConvert(type(), "Double"); },
                     },
                     v_);
@@ -152,7 +146,7 @@ Currency Variant::toCurrency() const {
                         [](double d) { return Currency::fromDouble(d); },
                         [](Currency c) { return c; },
                         [](const QString& s) { return StrToCurr(s); },
-                        [](DateTimeValue d) { return Currency::fromDouble(d.value); },
+                        [](TDateTime d) { return Currency::fromDouble(d.dayNumber()); },
                         [this](const QByteArray&) -> Currency { cannotConvert(type(), "Currency"); },
                     },
                     v_);
@@ -166,7 +160,7 @@ QString Variant::toString() const {
                         [](double d) { return FloatToStr(d); },
                         [](Currency c) { return c.toString(); },
                         [](const QString& s) { return s; },
-                        [](DateTimeValue d) { return fixedDateTimeText(d.value); },
+                        [](TDateTime d) { return fixedDateTimeText(d); },
                         [this](const QByteArray&) -> QString { cannotConvert(type(), "String"); },
                     },
                     v_);
@@ -176,11 +170,11 @@ TDateTime Variant::toDateTime() const {
   return std::visit(Overloaded{
                         [](std::monostate) { return kNoDate; },
                         [this](bool) -> TDateTime { cannotConvert(type(), "Date"); },
-                        [](int64_t i) { return double(i); },
-                        [](double d) { return d; },
-                        [](Currency c) { return c.toDouble(); },
+                        [](int64_t i) { return TDateTime(double(i)); },
+                        [](double d) { return TDateTime(d); },
+                        [](Currency c) { return TDateTime(c.toDouble()); },
                         [](const QString& s) { return StrToDateTime(s); },
-                        [](DateTimeValue d) { return d.value; },
+                        [](TDateTime d) { return d; },
                         [this](const QByteArray&) -> TDateTime { cannotConvert(type(), "Date"); },
                     },
                     v_);

@@ -28,7 +28,8 @@ class Variant {
   Variant(const QString& v) : v_(v) {}
   Variant(const char* v) : v_(QString::fromUtf8(v)) {}
   Variant(const QByteArray& v) : v_(v) {}
-  static Variant fromDateTime(TDateTime v);
+  Variant(TDateTime v) : v_(v) {}
+  static Variant fromDateTime(TDateTime v) { return Variant(v); }  // same as Variant(v)
 
   Type type() const;
   bool isNull() const { return v_.index() == 0; }
@@ -48,12 +49,8 @@ class Variant {
   friend bool operator==(const Variant& a, const Variant& b);
 
  private:
-  struct DateTimeValue {
-    TDateTime value;
-    friend bool operator==(DateTimeValue a, DateTimeValue b) { return a.value == b.value; }
-  };
   using Storage =
-      std::variant<std::monostate, bool, int64_t, double, Currency, QString, DateTimeValue, QByteArray>;
+      std::variant<std::monostate, bool, int64_t, double, Currency, QString, TDateTime, QByteArray>;
   Storage v_;
 };
 

@@ -145,5 +145,5 @@ TEST(ApiUtil, RegimeAndEsocialEnvironment) {
     c.Execute(u"update configuracoes set esocial_ambiente = :a"_qs, {{u"a"_qs, amb}});
     EXPECT_EQ(GetTipoAmbienteSped(c), tipo);
   }
-  EXPECT_GT(getDataHoraServidor(c), 40000.0);
+  EXPECT_GT(getDataHoraServidor(c).dayNumber(), 40000.0);
 }

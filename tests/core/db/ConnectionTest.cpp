@@ -106,8 +106,8 @@ TEST(Connection, ConnectsFromASectionWithAScrambledPassword) {
   EXPECT_EQ(q->FieldByName(QStringLiteral("horario")).AsString(), "08:00'; drop table x; --");
   EXPECT_THROW(conexao.updateidentity(QStringLiteral("t; drop"), QStringLiteral("id"), 1, {}, {}),
                EArgumentoInvalido);
-  EXPECT_GT(conexao.getDataHora(true), 40000.0);
-  EXPECT_GE(conexao.getDataSchema(), 0.0);  // 0 where the server keeps no commit times
+  EXPECT_GT(conexao.getDataHora(true).dayNumber(), 40000.0);
+  EXPECT_GE(conexao.getDataSchema().dayNumber(), 0.0);  // 0 where the server keeps no commit times
 }
 
 TEST(Connection, SchemaSettings) {

@@ -84,12 +84,12 @@ TEST(ControleProcessamento, TakesRefusesAndReleases) {
   {
     TContextoScope escopo(bia.ctx);
     QString usuario, maquina;
-    rtl::TDateTime dataHora = 0;
+    rtl::TDateTime dataHora;
     bool apresentou = true;
     EXPECT_FALSE(iniciarProcessamento(rotina, usuario, maquina, dataHora, apresentou, false, {}, true));
     EXPECT_EQ(usuario, "ana");
     EXPECT_FALSE(maquina.isEmpty());
-    EXPECT_GT(dataHora, 40000.0);
+    EXPECT_GT(dataHora.dayNumber(), 40000.0);
     EXPECT_FALSE(apresentou);
   }
 

@@ -60,10 +60,11 @@ TEST(ProceduresGeral, CallsAPackageRoutineAndPassesItsErrorOn) {
   Procedures p(&c, {}, QStringLiteral("PCK_KELPO_TESTE"));
   p.setProcedureAtual(QStringLiteral("SOMAR"));
   auto& params = p.getParameters();
-  params.add(QStringLiteral("p_a"), 3, pdInput, 2);
-  params.add(QStringLiteral("p_b"), 3, pdInput, 3);
-  params.add(QStringLiteral("p_total"), 3, pdOutput);
-  params.add(QStringLiteral("p_texto"), 1, pdOutput, {}, 100);
+  using rtl::TFieldType;
+  params.add(QStringLiteral("p_a"), TFieldType::ftInteger, pdInput, 2);
+  params.add(QStringLiteral("p_b"), TFieldType::ftInteger, pdInput, 3);
+  params.add(QStringLiteral("p_total"), TFieldType::ftInteger, pdOutput);
+  params.add(QStringLiteral("p_texto"), TFieldType::ftString, pdOutput, {}, 100);
   p.executeProcedure();
   EXPECT_EQ(params.ParamByName(QStringLiteral("P_TOTAL")).valor.toInt64(), 5);
   EXPECT_EQ(params.ParamByName(QStringLiteral("p_texto")).valor.toString(), "ok");
@@ -90,9 +91,11 @@ TEST(uSQL, BindsValuesInOrder) {
   const db::ResultSet r = db.connection().Query(QStringLiteral("select a, d from x order by a"));
   ASSERT_EQ(r.rows.size(), 2u);
   EXPECT_EQ(r.rows[0][1].toDateTime(), rtl::EncodeDate(2024, 2, 29));
-  EXPECT_EQ(varTypeToDataType(7), 11);
-  EXPECT_EQ(varTypeToDataType(258), 1);
-  EXPECT_EQ(varTypeToDataType(6), 7);
-  EXPECT_EQ(varTypeToDataType(17), 3);
-  EXPECT_EQ(varTypeToDataType(9), 0);
+  using rtl::TFieldType;
+  using rtl::TVarType;
+  EXPECT_EQ(varTypeToDataType(TVarType::varDate), TFieldType::ftDateTime);
+  EXPECT_EQ(varTypeToDataType(TVarType::varUString), TFieldType::ftString);
+  EXPECT_EQ(varTypeToDataType(TVarType::varCurrency), TFieldType::ftCurrency);
+  EXPECT_EQ(varTypeToDataType(TVarType::varByte), TFieldType::ftInteger);
+  EXPECT_EQ(varTypeToDataType(TVarType(9)), TFieldType::ftUnknown);
 }

@@ -43,7 +43,7 @@ TEST_F(QueryBuilderMaster, DetailOfAMasterFollowsItsRow) {
   eventos.setFields(QStringLiteral("e.nome"));
   eventos.addWhere(QStringLiteral("(e.id + 1) / 2 = :id"));
   eventos.setOrderBy(QStringLiteral("e.id"));
-  auto detalhe = eventos.CreateQuery(pessoas.get(), {3});
+  auto detalhe = eventos.CreateQuery(pessoas.get(), {rtl::TFieldType::ftInteger});
   EXPECT_EQ(detalhe->FieldByName(QStringLiteral("nome")).AsString(), "admissao");
   EXPECT_EQ(detalhe->RecordCount(), 2);
   pessoas->Last();
@@ -67,10 +67,11 @@ TEST_F(QueryBuilderMaster, TypesConvertUnlessTheBuilderGivesItsOwn) {
   b.setConexaoInterna(&conn());
   b.setFields(QStringLiteral("pg_typeof(:x)::text tx, pg_typeof(coalesce(:y, 'y'))::text ty"));
   b.addWhere(QStringLiteral("a.id = :z"));
-  b.setParameter(0, "10", 3);  // integer, whatever tipos says
-  b.setParameter(1, "10", 1);  // text, whatever tipos says
-  b.setParameter(2, "1");      // no type: sent as given
-  auto q = b.CreateQuery(nullptr, {1, 3, 1});
+  b.setParameter(0, "10", rtl::TFieldType::ftInteger);  // integer, whatever tipos says
+  b.setParameter(1, "10", rtl::TFieldType::ftString);   // text, whatever tipos says
+  b.setParameter(2, "1");                               // no type: sent as given
+  auto q = b.CreateQuery(nullptr,
+                         {rtl::TFieldType::ftString, rtl::TFieldType::ftInteger, rtl::TFieldType::ftString});
   ASSERT_EQ(q->RecordCount(), 1);
   EXPECT_EQ(q->FieldByName(QStringLiteral("tx")).AsString(), "integer");
   EXPECT_EQ(q->FieldByName(QStringLiteral("ty")).AsString(), "text");
@@ -82,7 +83,7 @@ TEST_F(QueryBuilderMaster, TypesConvertUnlessTheBuilderGivesItsOwn) {
   auto mestre = std::make_unique<db::Query>(conn());
   mestre->SetSQL(QStringLiteral("select '10' as x, '2' as z"));
   mestre->Open();
-  auto r = c.CreateQuery(mestre.get(), {3});
+  auto r = c.CreateQuery(mestre.get(), {rtl::TFieldType::ftInteger});
   ASSERT_EQ(r->RecordCount(), 1);
   EXPECT_EQ(r->FieldByName(QStringLiteral("tx")).AsString(), "integer");  // "10" from the master, converted
 }

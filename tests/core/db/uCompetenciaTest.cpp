@@ -19,7 +19,7 @@ TEST(Competencia, MonthTexts) {
   EXPECT_EQ(c.getAnoMes(), "202403");
   EXPECT_EQ(c.getDescricao(), QStringLiteral("Março/2024"));
   EXPECT_EQ(c.getDataInicial(), rtl::EncodeDate(2024, 3, 1));
-  EXPECT_EQ(c.getDataFinal(), rtl::EncodeDate(2024, 3, 31) + rtl::EncodeTime(23, 59, 59, 999));
+  EXPECT_EQ(c.getDataFinal(), rtl::EncodeDate(2024, 3, 31) + rtl::EncodeTime(23, 59, 59, 999).dayNumber());
   c.setMesAno(1, 2024);
   EXPECT_EQ(c.getAnoMesAnterior(), "202312");
   EXPECT_FALSE(c.isDefined());
@@ -42,7 +42,7 @@ TEST(Competencia, GeneralCompetenceSpans) {
   EXPECT_THROW(TCompetenciaGeral(2024, 13), rtl::EConvertError);
   const TCompetenciaGeral semId(0);
   EXPECT_EQ(semId.getMes(), 0);
-  EXPECT_EQ(semId.GetDataInicial(), 0.0);
+  EXPECT_EQ(semId.GetDataInicial(), rtl::kNoDate);
 }
 
 TEST(Competencia, AsksForSnapshotsOncePerMonth) {
@@ -85,5 +85,5 @@ TEST(Competencia, GeneralCompetenceOfARow) {
   EXPECT_EQ(c.GetDataFinal(), rtl::EncodeDate(2024, 2, 29));
   const TCompetenciaGeral semLinha(5);
   EXPECT_EQ(semLinha.getAno(), 0);
-  EXPECT_EQ(semLinha.GetDataInicial(), 0.0);
+  EXPECT_EQ(semLinha.GetDataInicial(), rtl::kNoDate);
 }

@@ -175,7 +175,7 @@ TEST(Dates, ValidaDataOfTypedText) {
     EXPECT_EQ(ValidaData(c.text, c.empty), c.valid);
   }
   EXPECT_TRUE(ValidaData(EncodeDate(2024, 3, 5)));
-  EXPECT_TRUE(DataIsEmpty(0.75));
+  EXPECT_TRUE(DataIsEmpty(kelpo::rtl::TDateTime(0.75)));
   EXPECT_FALSE(DataIsEmpty(EncodeDate(2024, 3, 5)));
   EXPECT_TRUE(DataIsEmpty(u"  /  /    "));
   EXPECT_TRUE(DataIsEmpty(u" / / "));
@@ -186,7 +186,7 @@ TEST(Dates, NamesAndTexts) {
   const auto terca = EncodeDate(2024, 3, 5);
   EXPECT_EQ(DiaDaSemana(terca), u"Terça-Feira");
   EXPECT_EQ(DiaDaSemana(EncodeDate(2024, 3, 10)), u"Domingo");
-  EXPECT_EQ(DiaDaSemana(0), u"");
+  EXPECT_EQ(DiaDaSemana(kelpo::rtl::kNoDate), u"");
   EXPECT_EQ(SabadoDomingo(EncodeDate(2024, 3, 9)), u"Sábado");
   EXPECT_EQ(SabadoDomingo(terca), u"");
   EXPECT_EQ(DataExtenso(terca), u"5 de Março de 2024");
@@ -196,8 +196,8 @@ TEST(Dates, NamesAndTexts) {
   EXPECT_EQ(mesesEntreDatas(EncodeDate(2024, 1, 31), EncodeDate(2024, 3, 1)), 3);
   EXPECT_EQ(mesesEntreDatas(EncodeDate(2024, 3, 1), EncodeDate(2024, 1, 31)), 0);
   EXPECT_EQ(mesesEntreDatas(EncodeDate(2023, 11, 1), EncodeDate(2024, 2, 1)), 4);
-  EXPECT_DOUBLE_EQ(HHMMSS(1.5 + 250.0 / 86400000.0), 0.5);
-  EXPECT_DOUBLE_EQ(HHMMSS(-0.25), -0.25);
+  EXPECT_DOUBLE_EQ(HHMMSS(kelpo::rtl::TDateTime(1.5 + 250.0 / 86400000.0)).dayNumber(), 0.5);
+  EXPECT_DOUBLE_EQ(HHMMSS(kelpo::rtl::TDateTime(-0.25)).dayNumber(), -0.25);
 }
 
 TEST(Dates, IsoParser) {
@@ -206,11 +206,11 @@ TEST(Dates, IsoParser) {
     bool ok;
     double expected;
   };
-  const double dia = EncodeDate(2024, 3, 5);
+  const double dia = EncodeDate(2024, 3, 5).dayNumber();
   const Case cases[] = {
-      {u"2024-03-05T10:20:30Z"_qs, true, dia + EncodeTime(10, 20, 30, 0)},
-      {u"2024-03-05T10:20:30-03:00"_qs, true, dia + EncodeTime(10, 20, 30, 0)},
-      {u"2024-03-05 10:20:30.123"_qs, true, dia + EncodeTime(10, 20, 30, 0)},
+      {u"2024-03-05T10:20:30Z"_qs, true, dia + EncodeTime(10, 20, 30, 0).dayNumber()},
+      {u"2024-03-05T10:20:30-03:00"_qs, true, dia + EncodeTime(10, 20, 30, 0).dayNumber()},
+      {u"2024-03-05 10:20:30.123"_qs, true, dia + EncodeTime(10, 20, 30, 0).dayNumber()},
       {u"2024-03-05"_qs, true, dia},
       {u"05/03/2024"_qs, false, 0},
       {u"2024-13-05"_qs, false, 0},
@@ -222,8 +222,8 @@ TEST(Dates, IsoParser) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
-    double out = -1;
+    kelpo::rtl::TDateTime out(-1);
     EXPECT_EQ(TryStrDateToDateTime(c.text, out), c.ok);
-    EXPECT_DOUBLE_EQ(out, c.expected);
+    EXPECT_DOUBLE_EQ(out.dayNumber(), c.expected);
   }
 }

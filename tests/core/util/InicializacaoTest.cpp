@@ -181,7 +181,7 @@ TEST(RegimeEmpresa, PublicPrivateOrMixed) {
 TEST(VariaveisAmbiente, BrazilianFormats) {
   const kelpo::rtl::TFormatSettings antes = kelpo::rtl::FormatSettings();
   setVariaveisAmbiente();
-  const double dia = kelpo::rtl::EncodeDate(2024, 3, 5) + 0.5;
+  const kelpo::rtl::TDateTime dia = kelpo::rtl::EncodeDate(2024, 3, 5) + 0.5;
   EXPECT_EQ(kelpo::rtl::FormatDateTime(u"dddddd", dia), u"terça-feira, 05 de março de 2024");
   EXPECT_EQ(kelpo::rtl::FormatDateTime(u"ddddd", dia), u"05/03/2024");
   EXPECT_EQ(kelpo::rtl::TimeToStr(dia), u"12:00");

@@ -15,7 +15,7 @@ using test::Compiled;
 
 std::string describe(const Variant& v) {
   const QString text = v.type() == Variant::Type::Boolean ? QString(v.toBool() ? u'V' : u'F') : v.toString();
-  return (QString::number(typeCodeOf(v)) + u':' + text).toStdString();
+  return (QString::number(int(typeCodeOf(v))) + u':' + text).toStdString();
 }
 
 // A fixed workstation clock and server clock for the formulas of a test.
@@ -24,7 +24,7 @@ class BuiltinFunctions : public ::testing::Test {
   void SetUp() override {
     rtl::SetClock([] { return QDateTime(QDate(2024, 6, 15), QTime(9, 0)); });
     core::ganchos().instalar(
-        TGanchoRelogioServidor{[] { return rtl::EncodeDate(2024, 6, 10) + rtl::EncodeTime(14, 30, 5, 0); }});
+        TGanchoRelogioServidor{[] { return rtl::EncodeDate(2024, 6, 10) + rtl::EncodeTime(14, 30, 5, 0).dayNumber(); }});
   }
   void TearDown() override { rtl::SetClock({}); }
 

@@ -16,7 +16,7 @@ using test::Compiled;
 // "type:value", the value as the variant writes it, booleans as V/F.
 std::string describe(const Variant& v) {
   const QString text = v.type() == Variant::Type::Boolean ? QString(v.toBool() ? u'V' : u'F') : v.toString();
-  return (QString::number(typeCodeOf(v)) + u':' + text).toStdString();
+  return (QString::number(int(typeCodeOf(v))) + u':' + text).toStdString();
 }
 
 std::string evaluate(const char* text) {
@@ -119,7 +119,7 @@ TEST(TEvaluate, ValidationRunsBothBranches) {
 TEST(TEvaluate, RaisesTypeErrorsWithTheirPositions) {
   struct Case {
     const char* text;
-    int resultType;
+    TFormulaType resultType;
     bool validation;
     const char* message;
     int position;

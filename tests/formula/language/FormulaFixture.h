@@ -15,7 +15,7 @@ struct Compiled {
   TLexico lexer;
   std::unique_ptr<TEvaluate> evaluator;
 
-  explicit Compiled(const QString& text, int resultType = ftUndefined, bool parse = true)
+  explicit Compiled(const QString& text, TFormulaType resultType = ftUndefined, bool parse = true)
       : lexer(text + u'\r'), evaluator(std::make_unique<TEvaluate>(lexer, resultType)) {
     if (parse) this->parse();
   }

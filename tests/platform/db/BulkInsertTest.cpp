@@ -21,8 +21,8 @@ TEST(BulkInsert, ManyRowsReadBackEqual) {
   for (int i = 0; i < 5000; ++i) {
     Variant text = i % 7 == 0 ? Variant() : i % 7 == 1 ? Variant("") : Variant(kTexts[i % 6]);
     rows.push_back({int64_t(i), text, Currency::fromRaw(int64_t(i) * 12'345 - 1),
-                    Variant::fromDateTime(i % 5 == 0 ? -1000.25 : 45'000 + i + 0.5),
-                    Variant::fromDateTime(45'000 + 1234.0 / 86'400'000), i % 2 == 0,
+                    Variant::fromDateTime(rtl::TDateTime(i % 5 == 0 ? -1000.25 : 45'000 + i + 0.5)),
+                    Variant::fromDateTime(rtl::TDateTime(45'000 + 1234.0 / 86'400'000)), i % 2 == 0,
                     i % 3 == 0 ? Variant() : Variant(QByteArray("\0\t\\", 3)), i / 8.0});
   }
   // Names from code fold as the server folds them unquoted.

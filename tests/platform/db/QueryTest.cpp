@@ -73,9 +73,9 @@ TEST(ConnectionQuery, ValuesRoundTripThroughEveryType) {
       "create table v (money numeric(15,4), small numeric(15,2), big bigint, flag boolean, bytes bytea, "
       "born oracle.date, stamp timestamp(3), real8 float8, wide numeric(20,6), txt text)");
   const QByteArray bytes("a\0b\0\xff", 5);
-  const rtl::TDateTime born = -21'000.0;                                // 1842, before 1900
-  const rtl::TDateTime stamp = 45'000.0 + 12'345'678.0 / 86'400'000.0;  // 03:25:45.678
-  const rtl::TDateTime withTime = 45'321.0 + 0.75;                      // 18:00
+  const rtl::TDateTime born(-21'000.0);                                // 1842, before 1900
+  const rtl::TDateTime stamp(45'000.0 + 12'345'678.0 / 86'400'000.0);  // 03:25:45.678
+  const rtl::TDateTime withTime(45'321.0 + 0.75);                      // 18:00
   const struct {
     Variant money;
     Variant small;
@@ -140,9 +140,9 @@ TEST(ConnectionQuery, ReadsNumericTimeAndIntervalForms) {
   EXPECT_EQ(row[1], Variant(0.00001));  // beyond 4 decimals: not money
   EXPECT_EQ(row[2].type(), T::Float);
   EXPECT_DOUBLE_EQ(row[2].toDouble(), 1.2345678901234568e29);
-  EXPECT_DOUBLE_EQ(row[3].toDateTime(), 13.5 / 24);
-  EXPECT_DOUBLE_EQ(row[4].toDateTime(), 1 + 2.5 / 24);
-  EXPECT_DOUBLE_EQ(row[5].toDateTime(), -1.0);
+  EXPECT_DOUBLE_EQ(row[3].toDateTime().dayNumber(), 13.5 / 24);
+  EXPECT_DOUBLE_EQ(row[4].toDateTime().dayNumber(), 1 + 2.5 / 24);
+  EXPECT_DOUBLE_EQ(row[5].toDateTime().dayNumber(), -1.0);
   EXPECT_EQ(row[6].type(), T::DateTime);
   EXPECT_EQ(row[7], Variant(int64_t(42)));
   EXPECT_TRUE(std::isnan(row[8].toDouble()));
@@ -154,14 +154,14 @@ TEST(ConnectionQuery, OracleDateKeepsItsTimeOfDay) {
   test::ScratchSchema db;
   Connection& c = db.connection();
   c.Execute("create table d (d oracle.date)");
-  const rtl::TDateTime value = 45'000.0 + (14 * 3600 + 5 * 60 + 6) / 86'400.0;
+  const rtl::TDateTime value(45'000.0 + (14 * 3600 + 5 * 60 + 6) / 86'400.0);
   c.Execute("insert into d values (:d)", Params{{"d", Variant::fromDateTime(value)}});
   ResultSet r =
       c.Query("select d, d + 1 as tomorrow from d where d = :d", Params{{"d", Variant::fromDateTime(value)}});
   ASSERT_EQ(r.rows.size(), 1u);
   EXPECT_EQ(r.columns[0].type, T::DateTime);
-  EXPECT_DOUBLE_EQ(r.rows[0][0].toDateTime(), value);
-  EXPECT_DOUBLE_EQ(r.rows[0][1].toDateTime(), value + 1);
+  EXPECT_DOUBLE_EQ(r.rows[0][0].toDateTime().dayNumber(), value.dayNumber());
+  EXPECT_DOUBLE_EQ(r.rows[0][1].toDateTime().dayNumber(), (value + 1).dayNumber());
 }
 
 TEST(ConnectionQuery, ArraysBindAsOneParameter) {

@@ -36,7 +36,7 @@ TEST(Session, IsSetUpIndependentOfTheServer) {
 
   const rtl::TDateTime before = rtl::Now();
   const rtl::TDateTime server = c.ServerTime();
-  EXPECT_NEAR(server, before, 1.0);  // same day, whatever the server's zone
+  EXPECT_NEAR(server.dayNumber(), before.dayNumber(), 1.0);  // same day, whatever the server's zone
 }
 
 TEST(Session, LongProgramNameIsCutAt63Bytes) {

@@ -284,7 +284,7 @@ TEST(ReportRender, NullValuesPrintEmptyAndAccentsAndMoneySurviveIntoThePdf) {
       memData({{"nome", T::String}, {"valor", T::Currency}, {"data", T::DateTime}, {"n", T::Integer}},
               {{"João Conceição", money("1234,5"), Variant::fromDateTime(rtl::EncodeDate(2024, 1, 31)), 7},
                {Variant(), Variant(), Variant(), Variant()},
-               {"Zero", Variant(), Variant::fromDateTime(0), Variant()}});
+               {"Zero", Variant(), Variant::fromDateTime(rtl::kNoDate), Variant()}});
   ReportTemplate t;
   t.body.bands.push_back(
       band(BandKind::Detail, 6,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <type_traits>
 
 using namespace kelpo::rtl;
 
@@ -21,25 +22,26 @@ QString decoded(TDateTime v) {
 }  // namespace
 
 TEST(DateTime, DayNumbering) {
-  EXPECT_EQ(EncodeDate(2024, 1, 1), 45292);
-  EXPECT_EQ(EncodeDate(1899, 12, 30), 0);
-  EXPECT_EQ(EncodeDate(1899, 12, 29), -1);
-  EXPECT_EQ(EncodeDate(1900, 3, 1), 61);
-  EXPECT_EQ(decoded(45292.5), "2024-1-1 12:0:0.0");
+  EXPECT_EQ(EncodeDate(2024, 1, 1).dayNumber(), 45292);
+  EXPECT_EQ(EncodeDate(1899, 12, 30).dayNumber(), 0);
+  EXPECT_EQ(EncodeDate(1899, 12, 29).dayNumber(), -1);
+  EXPECT_EQ(EncodeDate(1900, 3, 1).dayNumber(), 61);
+  EXPECT_EQ(decoded(TDateTime(45292.5)), "2024-1-1 12:0:0.0");
   EXPECT_THROW(EncodeDate(2023, 2, 29), EConvertError);
   EXPECT_THROW(EncodeDate(2024, 13, 1), EConvertError);
   EXPECT_THROW(EncodeTime(24, 0, 0, 0), EConvertError);
-  EXPECT_EQ(EncodeTime(6, 0, 0, 0), 0.25);
+  EXPECT_EQ(EncodeTime(6, 0, 0, 0).dayNumber(), 0.25);
 }
 
 TEST(DateTime, NegativeValuesKeepTheTimeAsAnAbsoluteFraction) {
-  EXPECT_EQ(decoded(-1.25), "1899-12-29 6:0:0.0");
-  EXPECT_EQ(DateOf(-1.25), -1);
-  EXPECT_EQ(TimeOf(-1.25), 0.25);
-  EXPECT_EQ(ToMilliseconds(-1.25), -18 * 3600 * 1000);  // linear: 18 hours before day 0
-  EXPECT_EQ(FromMilliseconds(-18 * 3600 * 1000), -1.25);
-  EXPECT_EQ(IncDay(-1.25, 2), 1.25);
-  EXPECT_EQ(IncDay(1.25, -2), -1.25);
+  const TDateTime before(-1.25);
+  EXPECT_EQ(decoded(before), "1899-12-29 6:0:0.0");
+  EXPECT_EQ(DateOf(before).dayNumber(), -1);
+  EXPECT_EQ(TimeOf(before).dayNumber(), 0.25);
+  EXPECT_EQ(ToMilliseconds(before), -18 * 3600 * 1000);  // linear: 18 hours before day 0
+  EXPECT_EQ(FromMilliseconds(-18 * 3600 * 1000), before);
+  EXPECT_EQ(IncDay(before, 2), TDateTime(1.25));
+  EXPECT_EQ(IncDay(TDateTime(1.25), -2), before);
 }
 
 TEST(DateTime, OldDatesAndTheZeroDateRoundTrip) {
@@ -51,14 +53,14 @@ TEST(DateTime, OldDatesAndTheZeroDateRoundTrip) {
     int yy, mm, dd;
     DecodeDate(v, yy, mm, dd);
     EXPECT_EQ(std::tuple(yy, mm, dd), std::tuple(y, m, d));
-    EXPECT_EQ(FromQDateTime(ToQDateTime(v + (v < 0 ? -0.75 : 0.75))), v + (v < 0 ? -0.75 : 0.75));
+    EXPECT_EQ(FromQDateTime(ToQDateTime(v + (v < kNoDate ? -0.75 : 0.75))), v + (v < kNoDate ? -0.75 : 0.75));
   }
   EXPECT_FALSE(ToQDate(kNoDate).isValid());
   EXPECT_FALSE(ToQDateTime(kNoDate).isValid());
   EXPECT_EQ(FromQDate(QDate()), kNoDate);
   EXPECT_EQ(FromQDate(QDate(1850, 6, 1)), EncodeDate(1850, 6, 1));
   EXPECT_EQ(ToQDate(EncodeDate(1850, 6, 1)), QDate(1850, 6, 1));
-  EXPECT_TRUE(IsNoDate(0));
+  EXPECT_TRUE(IsNoDate(TDateTime(0)));
 }
 
 TEST(DateTime, IncMonthClampsTheDayAndKeepsTheTime) {
@@ -84,9 +86,9 @@ TEST(DateTime, ValuesOutsideTheCalendarRaiseInsteadOfReadingGarbage) {
   EXPECT_THROW(IncMonth(EncodeDate(9999, 12, 15), 1), EConvertError);
   EXPECT_THROW(IncMonth(EncodeDate(2024, 1, 15), -30'000), EConvertError);
   int y, m, d;
-  EXPECT_THROW(DecodeDate(1e12, y, m, d), EConvertError);
-  EXPECT_THROW(ToMilliseconds(-1e15), EConvertError);
-  EXPECT_THROW(DateOf(std::nan("")), EConvertError);
+  EXPECT_THROW(DecodeDate(TDateTime(1e12), y, m, d), EConvertError);
+  EXPECT_THROW(ToMilliseconds(TDateTime(-1e15)), EConvertError);
+  EXPECT_THROW(DateOf(TDateTime(std::nan(""))), EConvertError);
 }
 
 TEST(DateTime, MillisecondsCountDurationsInFull) {
@@ -95,13 +97,38 @@ TEST(DateTime, MillisecondsCountDurationsInFull) {
   EXPECT_EQ(FromMilliseconds(ToMilliseconds(twentySixThirty)), twentySixThirty);
   EXPECT_EQ(ToMilliseconds(EncodeTime(0, 0, 0, 1)), 1);
   // day fractions that are not exact in binary still land on the millisecond
-  EXPECT_EQ(ToMilliseconds(EncodeTime(7, 20, 0, 0) - EncodeTime(7, 0, 0, 0)), 20 * 60 * 1000);
+  EXPECT_EQ(ToMilliseconds(TDateTime(EncodeTime(7, 20, 0, 0) - EncodeTime(7, 0, 0, 0))), 20 * 60 * 1000);
 }
 
 TEST(DateTime, InjectableClock) {
   SetClock([] { return QDateTime(QDate(2024, 3, 15), QTime(14, 30, 5, 250)); });
   EXPECT_EQ(Date(), EncodeDate(2024, 3, 15));
-  EXPECT_EQ(ToMilliseconds(Now()), ToMilliseconds(EncodeDate(2024, 3, 15) + EncodeTime(14, 30, 5, 250)));
+  EXPECT_EQ(ToMilliseconds(Now()),
+            ToMilliseconds(EncodeDate(2024, 3, 15) + EncodeTime(14, 30, 5, 250).dayNumber()));
   SetClock({});
   EXPECT_EQ(ToQDate(Date()), QDate::currentDate());
+}
+
+// A date moves by days and two dates differ by days; nothing turns a date
+// into a plain number, or a number into a date, without saying so.
+static_assert(!std::is_convertible_v<double, TDateTime>);
+static_assert(!std::is_convertible_v<TDateTime, double>);
+static_assert(std::is_same_v<decltype(TDateTime() - TDateTime()), double>);
+static_assert(std::is_same_v<decltype(TDateTime() - 1), TDateTime>);
+static_assert(TDateTime(45292) + 1 == TDateTime(45293) && 1 + TDateTime(45292) == TDateTime(45293));
+
+TEST(DateTime, ArithmeticInDays) {
+  const TDateTime leapDay = EncodeDate(2024, 2, 29);
+  EXPECT_EQ(leapDay + 1, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(leapDay - 29, EncodeDate(2024, 1, 31));
+  EXPECT_EQ(decoded(leapDay + 0.25), "2024-2-29 6:0:0.0");
+  EXPECT_EQ(decoded(leapDay - 0.25), "2024-2-28 18:0:0.0");
+  EXPECT_EQ(EncodeDate(2025, 1, 1) - EncodeDate(2024, 1, 1), 366.0);
+  EXPECT_EQ(EncodeDate(2024, 1, 1) - (EncodeDate(2024, 1, 2) + 0.5), -1.5);
+  TDateTime d = leapDay;
+  d += 2;
+  d -= 0.5;
+  EXPECT_EQ(decoded(d), "2024-3-1 12:0:0.0");
+  EXPECT_LT(EncodeDate(1899, 12, 29), kNoDate);
+  EXPECT_GT(leapDay, EncodeDate(2024, 2, 28));
 }

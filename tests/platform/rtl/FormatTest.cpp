@@ -93,14 +93,14 @@ TEST(FloatToStr, FixedNumberAndCurrencyFormats) {
 
 TEST(FormatDateTime, Patterns) {
   const TDateTime monday = EncodeDate(2024, 1, 1);
-  const TDateTime afternoon = EncodeDate(2024, 3, 5) + EncodeTime(13, 5, 9, 7);
+  const TDateTime afternoon = EncodeDate(2024, 3, 5) + EncodeTime(13, 5, 9, 7).dayNumber();
   struct Case {
     const char* format;
     TDateTime value;
     const char* expected;
   };
   const Case cases[] = {
-      {"dd/mm/yyyy", 45292, "01/01/2024"},
+      {"dd/mm/yyyy", TDateTime(45292), "01/01/2024"},
       {"mmmm", monday, "janeiro"},
       {"mmmm", afternoon, "março"},
       {"mmm", afternoon, "mar"},
@@ -117,7 +117,7 @@ TEST(FormatDateTime, Patterns) {
       {"dddddd", monday, "segunda-feira, 1 de janeiro de 2024"},
       {"'dia' dd \"de\" mmmm", monday, "dia 01 de janeiro"},
       {"yyyy-mm-dd", EncodeDate(1850, 7, 4), "1850-07-04"},
-      {"dd/mm/yyyy hh:nn", -1.25, "29/12/1899 06:00"},
+      {"dd/mm/yyyy hh:nn", TDateTime(-1.25), "29/12/1899 06:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);
@@ -153,8 +153,9 @@ TEST(StrConvert, Dates) {
   EXPECT_EQ(StrToDate(u"1/2/73"), EncodeDate(2073, 2, 1));
   EXPECT_EQ(StrToDate(u"15/08"), EncodeDate(2024, 8, 15));
   EXPECT_EQ(StrToDate(u"01/01/1850"), EncodeDate(1850, 1, 1));
-  EXPECT_EQ(StrToDateTime(u"01/02/2024 13:45:10"), EncodeDate(2024, 2, 1) + EncodeTime(13, 45, 10, 0));
-  EXPECT_EQ(StrToDateTime(u"29/12/1899 06:00"), -1.25);
+  EXPECT_EQ(StrToDateTime(u"01/02/2024 13:45:10"),
+            EncodeDate(2024, 2, 1) + EncodeTime(13, 45, 10, 0).dayNumber());
+  EXPECT_EQ(StrToDateTime(u"29/12/1899 06:00"), TDateTime(-1.25));
   EXPECT_EQ(StrToDateTime(u"08:30"), EncodeTime(8, 30, 0, 0));
   EXPECT_EQ(StrToTime(u"08:30:15.5"), EncodeTime(8, 30, 15, 500));
   for (const char* bad : {"31/02/2024", "abc", "", "1/2/3/4", "  /  /    ", "25:00"}) {

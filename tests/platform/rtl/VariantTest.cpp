@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using namespace kelpo::rtl;
 
 TEST(Variant, ToStringWritesNumbersAndDatesTheBrazilianWay) {
@@ -21,8 +23,8 @@ TEST(Variant, ToStringWritesNumbersAndDatesTheBrazilianWay) {
       {Variant(int64_t(-12)), "-12"},
       {Variant(true), "True"},
       {Variant(false), "False"},
-      {Variant::fromDateTime(45292), "01/01/2024"},
-      {Variant::fromDateTime(45292 + EncodeTime(13, 5, 0, 0)), "01/01/2024 13:05:00"},
+      {Variant::fromDateTime(TDateTime(45292)), "01/01/2024"},
+      {Variant::fromDateTime(TDateTime(45292) + EncodeTime(13, 5, 0, 0).dayNumber()), "01/01/2024 13:05:00"},
       {Variant("texto"), "texto"},
   };
   for (const auto& c : cases) {
@@ -55,7 +57,36 @@ TEST(Variant, EqualityNeedsTheSameTypeAndValue) {
   EXPECT_EQ(Variant(1), Variant(int64_t(1)));
   EXPECT_NE(Variant(1), Variant(1.0));
   EXPECT_NE(Variant(), Variant(""));
-  EXPECT_NE(Variant(1.0), Variant::fromDateTime(1.0));
+  EXPECT_NE(Variant(1.0), Variant::fromDateTime(TDateTime(1.0)));
   EXPECT_EQ(Variant(1).type(), Variant::Type::Integer);
-  EXPECT_EQ(Variant::fromDateTime(1).type(), Variant::Type::DateTime);
+  EXPECT_EQ(Variant::fromDateTime(TDateTime(1)).type(), Variant::Type::DateTime);
+}
+
+namespace {
+
+template <class T>
+concept BecomesMoney = requires(T v) {
+  Currency::fromDouble(v);
+};
+
+}  // namespace
+
+// Money is never made from a date, neither by construction nor through the
+// conversion from double.
+static_assert(!std::is_constructible_v<Currency, TDateTime>);
+static_assert(!BecomesMoney<TDateTime>);
+static_assert(BecomesMoney<double>);
+
+TEST(Variant, ADateStaysADate) {
+  const TDateTime payday = EncodeDate(2024, 3, 5) + 0.5;
+  const Variant fromDate(payday);
+  EXPECT_EQ(fromDate.type(), Variant::Type::DateTime);
+  EXPECT_EQ(fromDate, Variant::fromDateTime(payday));
+  EXPECT_EQ(fromDate.toDateTime(), payday);
+  EXPECT_EQ(fromDate.toString(), "05/03/2024 12:00:00");
+  EXPECT_NE(fromDate, Variant(payday.dayNumber()));
+  EXPECT_EQ(Variant(payday.dayNumber()).type(), Variant::Type::Float);
+  Variant assigned;
+  assigned = payday;
+  EXPECT_EQ(assigned.type(), Variant::Type::DateTime);
 }
