@@ -13,6 +13,7 @@
 #include "platform/db/SqlParams.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kelpo::core {
 namespace {
@@ -24,6 +25,14 @@ bool isIdentChar(QChar c) {
 // Appends `texto` after a blank, as the builder joins its pieces.
 void anexar(QString& destino, const QString& texto) {
   destino += QLatin1Char(' ') + texto;
+}
+
+// The condition of a value list; nothing for an empty list.
+std::optional<TFragmentoSql> condicaoDaLista(const QString& campo, TInClause inClause,
+                                             const QStringList* lista) {
+  if (!lista) throw EArgumentoInvalido(QStringLiteral("A lista de valores deve ser informada"));
+  if (lista->isEmpty()) return std::nullopt;
+  return condicaoEmLista(campo, inClause, *lista);
 }
 
 }  // namespace
@@ -116,8 +125,7 @@ void TQueryBuilder::addWhere(const QString& condicao, const db::Params& valoresC
 }
 
 void TQueryBuilder::addWhere(const QString& campo, TInClause inClause, const QStringList* lista) {
-  if (!lista) throw EArgumentoInvalido(QStringLiteral("A lista de valores deve ser informada"));
-  if (!lista->isEmpty()) addWhere(condicaoEmLista(campo, inClause, *lista));
+  if (const auto condicao = condicaoDaLista(campo, inClause, lista)) addWhere(*condicao);
 }
 
 void TQueryBuilder::addHaving(const QString& condicao) {
@@ -130,10 +138,8 @@ void TQueryBuilder::addHaving(const QString& condicao, const db::Params& valores
 }
 
 void TQueryBuilder::addHaving(const QString& campo, TInClause inClause, const QStringList* lista) {
-  if (!lista) throw EArgumentoInvalido(QStringLiteral("A lista de valores deve ser informada"));
-  if (lista->isEmpty()) return;
-  const TFragmentoSql condicao = condicaoEmLista(campo, inClause, *lista);
-  addHaving(condicao.texto, condicao.valores);
+  if (const auto condicao = condicaoDaLista(campo, inClause, lista))
+    addHaving(condicao->texto, condicao->valores);
 }
 
 void TQueryBuilder::addRestrictWhere(const QString& value, bool concat) {
@@ -149,11 +155,10 @@ void TQueryBuilder::addRestrictWhere(const QString& condicao, const db::Params& 
 }
 
 void TQueryBuilder::addRestrictWhere(const QString& campo, TInClause inClause, const QStringList* lista) {
-  if (!lista) throw EArgumentoInvalido(QStringLiteral("A lista de valores deve ser informada"));
-  if (lista->isEmpty()) return;
-  const TFragmentoSql condicao = condicaoEmLista(campo, inClause, *lista);
-  juntarValores(valores, condicao.valores);
-  addRestrictWhere(condicao.texto, true);
+  const auto condicao = condicaoDaLista(campo, inClause, lista);
+  if (!condicao) return;
+  juntarValores(valores, condicao->valores);
+  addRestrictWhere(condicao->texto, true);
 }
 
 db::Params TQueryBuilder::getValores() const {
