@@ -10,8 +10,10 @@
 #include "core/history/uTabelasHistoricas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlParams.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kelpo::core {
 namespace {
@@ -34,32 +36,15 @@ void anexar(QString& destino, const QString& texto) {
   destino += QLatin1Char(' ') + texto;
 }
 
+// The condition of a value list; nothing for an empty list.
+std::optional<TFragmentoSql> condicaoDaLista(const QString& campo, TInClause inClause,
+                                             const QStringList* lista) {
+  if (!lista) throw EArgumentoInvalido(QStringLiteral("A lista de valores deve ser informada"));
+  if (lista->isEmpty()) return std::nullopt;
+  return condicaoEmLista(campo, inClause, *lista);
+}
+
 }  // namespace
-
-QString quotedStr(const QString& valor) {
-  QString v = valor;
-  v.replace(QLatin1Char('\''), QLatin1String("''"));
-  return QLatin1Char('\'') + v + QLatin1Char('\'');
-}
-
-QString condicaoListaValores(const QString& campo, TInClause inClause, const QStringList& valores) {
-  if (valores.isEmpty()) return {};
-  QString texto;
-  anexar(texto, QStringLiteral("("));
-  for (qsizetype x = 0; x < valores.size(); ++x) {
-    if (x % MAX_VALORES_IN == 0) {
-      if (x > 0) anexar(texto, inClause == icIn ? QStringLiteral(") or") : QStringLiteral(") and"));
-      anexar(texto, campo);
-      if (inClause == icNotIn) anexar(texto, QStringLiteral("not"));
-      anexar(texto, QStringLiteral("in ("));
-      anexar(texto, quotedStr(valores[x]));
-    } else {
-      anexar(texto, QLatin1Char(',') + quotedStr(valores[x]));
-    }
-  }
-  anexar(texto, QStringLiteral("))"));
-  return texto.mid(1);
-}
 
 QString lowerForaDeLiterais(const QString& sql) {
   QString out = sql;
@@ -142,18 +127,27 @@ void TQueryBuilder::addWhere(const QString& value) {
   anexar(where, value);
 }
 
-void TQueryBuilder::addWhere(const QString& campo, TInClause inClause, const QStringList* valores) {
-  if (!valores) throw EArgumentoInvalido(QStringLiteral("A lista de valores deve ser informada"));
-  if (!valores->isEmpty()) anexar(where, condicaoListaValores(campo, inClause, *valores));
+void TQueryBuilder::addWhere(const QString& condicao, const db::Params& valoresCondicao) {
+  juntarValores(valores, valoresCondicao);
+  addWhere(condicao);
+}
+
+void TQueryBuilder::addWhere(const QString& campo, TInClause inClause, const QStringList* lista) {
+  if (const auto condicao = condicaoDaLista(campo, inClause, lista)) addWhere(*condicao);
 }
 
 void TQueryBuilder::addHaving(const QString& condicao) {
   anexar(havingCondition, condicao);
 }
 
-void TQueryBuilder::addHaving(const QString& campo, TInClause inClause, const QStringList* valores) {
-  if (!valores) throw EArgumentoInvalido(QStringLiteral("A lista de valores deve ser informada"));
-  if (!valores->isEmpty()) anexar(havingCondition, condicaoListaValores(campo, inClause, *valores));
+void TQueryBuilder::addHaving(const QString& condicao, const db::Params& valoresCondicao) {
+  juntarValores(valores, valoresCondicao);
+  addHaving(condicao);
+}
+
+void TQueryBuilder::addHaving(const QString& campo, TInClause inClause, const QStringList* lista) {
+  if (const auto condicao = condicaoDaLista(campo, inClause, lista))
+    addHaving(condicao->texto, condicao->valores);
 }
 
 void TQueryBuilder::addRestrictWhere(const QString& value, bool concat) {
@@ -163,9 +157,35 @@ void TQueryBuilder::addRestrictWhere(const QString& value, bool concat) {
     restrictWhere += (concat ? QStringLiteral(" ") : QStringLiteral(" and ")) + value;
 }
 
-void TQueryBuilder::addRestrictWhere(const QString& campo, TInClause inClause, const QStringList* valores) {
-  if (!valores) throw EArgumentoInvalido(QStringLiteral("A lista de valores deve ser informada"));
-  if (!valores->isEmpty()) addRestrictWhere(condicaoListaValores(campo, inClause, *valores), true);
+void TQueryBuilder::addRestrictWhere(const QString& condicao, const db::Params& valoresCondicao) {
+  juntarValores(valores, valoresCondicao);
+  addRestrictWhere(condicao);
+}
+
+void TQueryBuilder::addRestrictWhere(const QString& campo, TInClause inClause, const QStringList* lista) {
+  const auto condicao = condicaoDaLista(campo, inClause, lista);
+  if (!condicao) return;
+  juntarValores(valores, condicao->valores);
+  addRestrictWhere(condicao->texto, true);
+}
+
+db::Params TQueryBuilder::getValores() const {
+  db::Params out;
+  juntarValores(out, valores);
+  juntarValores(out, valoresGerados);
+  auto deOutro = [&out](const TQueryBuilder* outro) {
+    if (outro) juntarValores(out, outro->getValores());
+  };
+  deOutro(table.builder);
+  for (const TExJoin& j : joins) deOutro(j.join.builder);
+  for (const auto& parte : fBuilders) deOutro(parte.get());
+  return out;
+}
+
+QString TQueryBuilder::listaGerada(const QString& campo, const QStringList& lista) const {
+  const TFragmentoSql condicao = condicaoEmLista(campo, icIn, lista);
+  juntarValores(valoresGerados, condicao.valores);
+  return condicao.texto;
 }
 
 void TQueryBuilder::setRestricao(bool restricao) {
@@ -295,18 +315,14 @@ QString TQueryBuilder::nomeFonte(TAbstractTable* tabela, QString& hist) const {
 }
 
 QString TQueryBuilder::condicaoHistorica(const QString& p) const {
-  QString texto = p + QStringLiteral("hist_ano = ") + QString::number(anoHistorico) +
-                  QStringLiteral(" and ") + p + QStringLiteral("hist_mes = ") +
-                  QString::number(mesHistorico) + QStringLiteral(" and ") + p +
-                  QStringLiteral("hist_processo");
-  if (ProcessosHistoricos.size() == 1) {
-    const QString& codigo = ProcessosHistoricos.first();
-    return texto + QStringLiteral(" = ") + (fProcHistoricoIsField ? codigo : quotedStr(codigo));
-  }
-  QStringList codigos;
-  for (const QString& c : ProcessosHistoricos) codigos.append(quotedStr(c));
-  return texto + QStringLiteral(" in ") + QStringLiteral(" (") + codigos.join(QStringLiteral(", ")) +
-         QStringLiteral(" )");
+  const QString texto = p + QStringLiteral("hist_ano = ") + QString::number(anoHistorico) +
+                        QStringLiteral(" and ") + p + QStringLiteral("hist_mes = ") +
+                        QString::number(mesHistorico) + QStringLiteral(" and ");
+  const QString processo = p + QStringLiteral("hist_processo");
+  // A process given as a column of the statement is compared as written.
+  if (fProcHistoricoIsField && ProcessosHistoricos.size() == 1)
+    return texto + processo + QStringLiteral(" = ") + ProcessosHistoricos.first();
+  return texto + listaGerada(processo, ProcessosHistoricos);
 }
 
 void TQueryBuilder::restringirTabela(TAbstractTable* tabela, const QString& alias, QString& texto) const {
@@ -316,8 +332,8 @@ void TQueryBuilder::restringirTabela(TAbstractTable* tabela, const QString& alia
   auto restringir = [&](const QString& coluna, const QStringList& lista) {
     if (!tabela->getField(coluna)) return;
     const QString campo = prefixo + coluna;
-    const QString cond = QStringLiteral("( ") + condicaoListaValores(campo, icIn, lista) +
-                         QStringLiteral(" or ") + campo + QStringLiteral(" is null )");
+    const QString cond = QStringLiteral("( ") + listaGerada(campo, lista) + QStringLiteral(" or ") + campo +
+                         QStringLiteral(" is null )");
     texto = texto.isEmpty() ? cond : texto + QStringLiteral(" and ") + cond;
   };
   auto porChavesEstrangeiras = [&](const QString& referida, const QString& propria,
@@ -452,6 +468,7 @@ QString TQueryBuilder::getInstructionUnion() {
 }
 
 QString TQueryBuilder::getInstruction() {
+  valoresGerados = db::Params();
   if (fUnion) {
     QString uniao = getInstructionUnion();
     // Conditions and grouping given to the union itself apply to the whole of it.
@@ -475,12 +492,29 @@ std::unique_ptr<db::Query> TQueryBuilder::CreateQuery(db::DataSet* datasource,
   if (!fConexaoInterna) fConexaoInterna = &getConnection();
   auto q = std::make_unique<db::Query>(*fConexaoInterna);
   q->SetSQL(getInstruction());
+  const db::Params nomeados = getValores();
+  // Types go by marker: the markers of named values keep their values as
+  // they are; the others count as the positional parameters.
   std::vector<rtl::Variant::Type> tiposQuery;
-  for (size_t x = 0; x < std::max(tipos.size(), parameters.size()); ++x) {
-    const rtl::TFieldType tipo = x < parameters.size() ? parameters[x].datatype : tipos[x];
+  size_t x = 0;
+  for (const QString& marca : db::cachedSqlParams(q->SQL())->names) {
+    if (nomeados.contains(marca)) {
+      tiposQuery.push_back(rtl::Variant::Type::Null);
+      continue;
+    }
+    const rtl::TFieldType tipo = x < parameters.size() ? parameters[x].datatype
+                               : x < tipos.size()      ? tipos[x]
+                                                       : rtl::TFieldType::ftUnknown;
     tiposQuery.push_back(rtl::variantTypeOf(tipo));
+    ++x;
   }
   for (const TExParam& p : parameters) q->Parameters().add(p.value);
+  for (int i = 0; i < nomeados.size(); ++i) {
+    if (nomeados.isArrayAt(i))
+      q->Parameters().setArray(nomeados.nameAt(i), nomeados.arrayAt(i));
+    else
+      q->Parameters().set(nomeados.nameAt(i), nomeados.valueAt(i));
+  }
   q->SetParamTypes(std::move(tiposQuery));
   if (datasource) q->SetMasterSource(datasource);
   q->SetReadOnly(fReadOnly);

@@ -2,9 +2,11 @@
 // dictionary: select list, left joins, conditions, grouping, ordering, row
 // limit and positional parameters. It reads closed months from the hist_
 // snapshot tables, adds the logged user's employer and department
-// restrictions, and rewrites month(, year( and day( into extract(.
+// restrictions, and rewrites month(, year( and day( into extract(. Value
+// lists and conditions given with their values are bound by name.
 #pragma once
 
+#include "core/db/FragmentoSql.h"
 #include "core/dictionary/View.h"
 #include "platform/rtl/TypeCodes.h"
 #include "platform/rtl/Variant.h"
@@ -28,8 +30,6 @@ class TDatabase;
 class IField;
 class TQueryBuilder;
 
-enum TInClause { icIn, icNotIn };
-
 struct TExTable {
   QString alias;
   TAbstractTable* table = nullptr;
@@ -49,13 +49,6 @@ struct TExParam {
 using TExParameters = std::vector<TExParam>;
 
 inline constexpr int MAX_JOINS = 256;
-inline constexpr int MAX_VALORES_IN = 999;
-
-// "( campo in ( 'a' ,'b' ))": values quoted as literals, at most 999 per list,
-// further lists joined by "or" (by "and" for NOT IN).
-QString condicaoListaValores(const QString& campo, TInClause inClause, const QStringList& valores);
-// Quotes a value as an SQL text literal, single quotes doubled.
-QString quotedStr(const QString& valor);
 
 class TQueryBuilder : public IViewQueryBuilder {
  public:
@@ -73,12 +66,19 @@ class TQueryBuilder : public IViewQueryBuilder {
   void addFields(const QString& value) { fields += QLatin1Char(',') + value; }
   const QString& GetFields() const { return fields; }
 
+  // Conditions; those given with values (a fragment, or a text and the values
+  // of its :name markers) have them bound by name. A value list (never null)
+  // adds the list condition of condicaoEmLista; an empty list adds nothing.
   void addWhere(const QString& value);
+  void addWhere(const QString& condicao, const db::Params& valores);
+  void addWhere(const TFragmentoSql& condicao) { addWhere(condicao.texto, condicao.valores); }
   void addWhere(const QString& campo, TInClause inClause, const QStringList* valores);
   bool hasWhere() const { return !where.trimmed().isEmpty(); }
   void addHaving(const QString& condicao);
+  void addHaving(const QString& condicao, const db::Params& valores);
   void addHaving(const QString& campo, TInClause inClause, const QStringList* valores);
   void addRestrictWhere(const QString& value, bool concat = false);
+  void addRestrictWhere(const QString& condicao, const db::Params& valores);
   void addRestrictWhere(const QString& campo, TInClause inClause, const QStringList* valores);
   void setRestricao(bool restricao) override;
   void setGroupBy(const QString& value) { group = value; }
@@ -101,6 +101,12 @@ class TQueryBuilder : public IViewQueryBuilder {
                     rtl::TFieldType datatype = rtl::TFieldType::ftUnknown);
   const TExParameters& getParameters() const { return parameters; }
   int getParametersCount() const { return int(parameters.size()); }
+  // The values of the named markers of the text getInstruction gave last:
+  // those given with conditions and those the builder adds itself (the
+  // user's restrictions, the snapshot's processes), of this builder and of
+  // the builders it selects from. CreateQuery binds them with the positional
+  // parameters; a caller that runs the text itself binds them too.
+  db::Params getValores() const;
 
   void setModoHistorico(bool value) { modoHistorico = value; }
   void setCompetencia(TCompetencia* competencia) { competenciaHistorica = competencia; }
@@ -148,6 +154,8 @@ class TQueryBuilder : public IViewQueryBuilder {
   QString nomeFonte(TAbstractTable* tabela, QString& hist) const;
   QString condicaoHistorica(const QString& prefixo) const;
   QString corpo(bool& leuHistorico);
+  // A value list the builder writes while composing the text.
+  QString listaGerada(const QString& campo, const QStringList& valores) const;
   QString acabamento(QString sql, bool leuHistorico);
 
   TQueryBuilder* owner = nullptr;
@@ -162,6 +170,8 @@ class TQueryBuilder : public IViewQueryBuilder {
   int limit = 0;
   int extraLimit = 0;
   TExParameters parameters;
+  db::Params valores;                 // given with conditions
+  mutable db::Params valoresGerados;  // written by the last getInstruction
   bool modoHistorico = false;
   QString cTabelaHist, cAliasTable;
   TCompetencia* competenciaHistorica = nullptr;

@@ -1,5 +1,6 @@
-// DDL cannot bind values: comment texts, defaults and job actions become
-// quoted literals through this one function.
+// The one literal-escaping function. DDL cannot bind values: comment texts,
+// defaults and job actions become quoted literals here. A statement that
+// takes values binds them instead (core/db/FragmentoSql.h).
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "core/base/uExceptions.h"
 #include "core/dictionary/SqlLiteral.h"
 #include "core/dictionary/TabelaDdl.h"
+#include "core/schema/TriggersModelo.h"
 #include "platform/db/Connection.h"
 
 namespace kelpo::core {
@@ -38,22 +39,66 @@ QString chave(const TTabela& t, const QString& registro) {
 }
 
 QString insercao(const TTabela& t, const char* operacao, const QString& registro) {
-  return QStringLiteral(
-             "  insert into log_ocorrencias( usuario, datahora, operacao, sistema, tabela, chave, versao, "
-             "formulario, maquina, ip ) values(v_usuario, localtimestamp, %1, v_modulo, %2, %3, v_versao, "
-             "v_formulario, v_maquina, v_ip) returning id into v_newid;")
-      .arg(sqlLiteral(QString::fromLatin1(operacao)), sqlLiteral(t.getNome()), chave(t, registro));
+  return preencherModelo(
+      uR"(insert into log_ocorrencias( usuario, datahora, operacao, sistema, tabela, chave, versao, formulario, maquina, ip )
+  values(v_usuario, localtimestamp, {{operacao}}, v_modulo, {{tabela}}, {{chave}}, v_versao, v_formulario, v_maquina, v_ip)
+  returning id into v_newid;)",
+      {{"operacao", sqlLiteral(QString::fromLatin1(operacao))},
+       {"tabela", sqlLiteral(t.getNome())},
+       {"chave", chave(t, registro)}});
 }
 
 // A secret column's trail says only that it changed.
 const QString kAlterado = QStringLiteral("'(alterado)'");
 
-QString detalhe(const QString& campo, const QString& antigo, const QString& novo) {
-  return QStringLiteral(
-             "insert into log_detalhes(idlog, campo, valorantigo, valornovo) values (v_newid, %1, "
-             "left(%2::text, 255), left(%3::text, 255));")
-      .arg(sqlLiteral(campo), antigo, novo);
+// One line per column: the detail row of a changed (or deleted) value.
+QString detalhe(const QString& condicao, const QString& campo, const QString& antigo, const QString& novo) {
+  return preencherModelo(
+      uR"(if {{condicao}} then insert into log_detalhes(idlog, campo, valorantigo, valornovo) values (v_newid, {{campo}}, left({{antigo}}::text, 255), left({{novo}}::text, 255)); end if;)",
+      {{"condicao", condicao}, {"campo", sqlLiteral(campo)}, {"antigo", antigo}, {"novo", novo}});
 }
+
+// A session that never wrote its row is known by its program's name; the
+// portal's own sessions leave no trail.
+const char16_t* const kTriggerLog =
+    uR"(declare
+v_usuario varchar(70);
+v_modulo varchar(70);
+v_versao varchar(70);
+v_formulario varchar(100);
+v_maquina varchar(70);
+v_ip varchar(70);
+v_newid bigint;
+v_app text := current_setting('application_name', true);
+begin
+if to_regclass('kelpo_config') is not null then
+  select usuario, modulo, versao, formulario into v_usuario, v_modulo, v_versao, v_formulario from kelpo_config limit 1;
+end if;
+if v_modulo is null then
+  v_modulo := nullif(split_part(v_app, ' ', 1), '');
+end if;
+if upper(v_modulo) <> 'ZIZIZUDODUVU' then
+v_maquina := coalesce(nullif(split_part(v_app, ' ', 3), ''), host(inet_client_addr()));
+v_ip := host(inet_client_addr());
+if v_usuario is null then
+  v_usuario := session_user;
+end if;
+if tg_op = 'INSERT' then
+  {{sequencias}}
+  {{insercao}}
+end if;
+if tg_op = 'UPDATE' then
+  {{alteracao}}
+  {{detalhes_alteracao}}
+end if;
+if tg_op = 'DELETE' then
+  {{exclusao}}
+  {{detalhes_exclusao}}
+end if;
+end if;
+if tg_op = 'DELETE' then return old; end if;
+return new;
+end;)";
 
 }  // namespace
 
@@ -99,67 +144,39 @@ void TManutencaoLog::atualizarFormulario(const QString& nome, db::Connection* co
 std::unique_ptr<TTrigger> TManutencaoLog::criarTriggerLog(const TTabela& tabela) {
   const QString nome = formatTriggerNome(tabela.getTriggerLog());
   try {
-    auto t =
-        std::make_unique<TTrigger>(nome, nomeSql(tabela.getNome()), evBefore, acInsert | acUpdate | acDelete);
     TCampos campos;
     for (TCampo* c : tabela.getCampos())
       if (auditavel(*c)) campos.push_back(c);
-    for (const char* linha :
-         {"declare", "v_usuario varchar(70);", "v_modulo varchar(70);", "v_versao varchar(70);",
-          "v_formulario varchar(100);", "v_maquina varchar(70);", "v_ip varchar(70);", "v_newid bigint;",
-          "v_app text := current_setting('application_name', true);", "begin",
-          // A session that never wrote its row is known by its program's name.
-          "if to_regclass('kelpo_config') is not null then",
-          "  select usuario, modulo, versao, formulario into v_usuario, v_modulo, v_versao, v_formulario "
-          "from "
-          "kelpo_config limit 1;",
-          "end if;", "if v_modulo is null then", "  v_modulo := nullif(split_part(v_app, ' ', 1), '');",
-          "end if;",
-          // The portal's own sessions leave no trail.
-          "if upper(v_modulo) <> 'ZIZIZUDODUVU' then",
-          "v_maquina := coalesce(nullif(split_part(v_app, ' ', 3), ''), host(inet_client_addr()));",
-          "v_ip := host(inet_client_addr());", "if v_usuario is null then", "  v_usuario := session_user;",
-          "end if;", "if tg_op = 'INSERT' then"})
-      t->addSQL(QString::fromLatin1(linha));
+    QStringList sequencias;
     const QString sequence = nomeSequence(tabela);
     for (TCampo* c : tabela.getCampos()) {
       if (!isAutoIncremento(c->getTipo()) || sequence.isEmpty()) continue;
-      const QString col = nomeSql(c->getNome());
-      t->addSQL(QStringLiteral("  if ( new.%1 is null ) then new.%1 := nextval(%2); end if;")
-                    .arg(col, sqlLiteral(sequence)));
+      sequencias << QStringLiteral("if ( new.%1 is null ) then new.%1 := nextval(%2); end if;")
+                        .arg(nomeSql(c->getNome()), sqlLiteral(sequence));
     }
-    t->addSQL(insercao(tabela, "INC", QStringLiteral("new")));
-    t->addSQL(QStringLiteral("end if;"));
-    t->addSQL(QStringLiteral("if tg_op = 'UPDATE' then"));
-    QStringList teste;
-    for (TCampo* c : campos)
-      teste << QStringLiteral("new.%1 is distinct from old.%1").arg(nomeSql(c->getNome()));
-    if (!teste.isEmpty()) t->addSQL(QStringLiteral("if ") + teste.join(QStringLiteral(" or ")) + " then");
-    t->addSQL(insercao(tabela, "ALT", QStringLiteral("old")));
-    if (!teste.isEmpty()) t->addSQL(QStringLiteral("end if;"));
+    QStringList teste, alterados, excluidos;
     for (TCampo* c : campos) {
       const QString col = nomeSql(c->getNome());
       const bool segredo = c->isSegredo();
-      t->addSQL(QStringLiteral("  if v_newid is not null and new.%1 is distinct from old.%1 then ").arg(col) +
-                detalhe(c->getNome(true), segredo ? QStringLiteral("null") : "old." + col,
-                        segredo ? kAlterado : "new." + col) +
-                " end if;");
+      teste << QStringLiteral("new.%1 is distinct from old.%1").arg(col);
+      alterados << detalhe(QStringLiteral("v_newid is not null and new.%1 is distinct from old.%1").arg(col),
+                           c->getNome(true), segredo ? QStringLiteral("null") : "old." + col,
+                           segredo ? kAlterado : "new." + col);
+      excluidos << detalhe(QStringLiteral("old.%1 is not null").arg(col), c->getNome(true),
+                           segredo ? kAlterado : "old." + col, QStringLiteral("null"));
     }
-    t->addSQL(QStringLiteral("end if;"));
-    t->addSQL(QStringLiteral("if tg_op = 'DELETE' then"));
-    t->addSQL(insercao(tabela, "EXC", QStringLiteral("old")));
-    for (TCampo* c : campos) {
-      const QString col = nomeSql(c->getNome());
-      t->addSQL(QStringLiteral("  if old.%1 is not null then ").arg(col) +
-                detalhe(c->getNome(true), c->isSegredo() ? kAlterado : "old." + col, QStringLiteral("null")) +
-                " end if;");
-    }
-    t->addSQL(QStringLiteral("end if;"));
-    t->addSQL(QStringLiteral("end if;"));
-    t->addSQL(QStringLiteral("if tg_op = 'DELETE' then return old; end if;"));
-    t->addSQL(QStringLiteral("return new;"));
-    t->addSQL(QStringLiteral("end;"));
-    return t;
+    QString alteracao = insercao(tabela, "ALT", QStringLiteral("old"));
+    if (!teste.isEmpty())
+      alteracao = preencherModelo(u"if {{teste}} then\n  {{insercao}}\nend if;",
+                                  {{"teste", teste.join(QStringLiteral(" or "))}, {"insercao", alteracao}});
+    return triggerDoModelo(nome, nomeSql(tabela.getNome()), evBefore, acInsert | acUpdate | acDelete,
+                           kTriggerLog,
+                           {{"sequencias", sequencias.join(u'\n')},
+                            {"insercao", insercao(tabela, "INC", QStringLiteral("new"))},
+                            {"alteracao", alteracao},
+                            {"detalhes_alteracao", alterados.join(u'\n')},
+                            {"exclusao", insercao(tabela, "EXC", QStringLiteral("old"))},
+                            {"detalhes_exclusao", excluidos.join(u'\n')}});
   } catch (const std::exception& e) {
     throw EDBStructureException(QStringLiteral("Ocorreu um erro na criação da trigger ") + nome, &e);
   }

@@ -1,6 +1,7 @@
 // Payable titles in Fortes: one title with a single instalment per call,
 // and its removal.
 #include "core/schema/ObjetosIntegracao.h"
+#include "core/schema/TriggersModelo.h"
 
 namespace kelpo::core {
 
@@ -12,11 +13,43 @@ std::unique_ptr<TStoredProcedure> procedure(const char* nome, const QString& par
   return p;
 }
 
-void semLink(TStoredMethod& p) {
-  p.addSQL(QStringLiteral(
-      "raise exception 'Integração Fortes: o link do Fortes (nomeDblinkIntegracaoFortes) não está "
-      "configurado.';"));
-}
+const char16_t* const kSemLink =
+    uR"(raise exception 'Integração Fortes: o link do Fortes (nomeDblinkIntegracaoFortes) não está configurado.';)";
+
+// The next running number of the company's titles of this month names the
+// title.
+const char16_t* const kTitulo =
+    uR"(if not exists (select 1 from {{est}} where emp_codigo = v_empresa and codigo = v_filial) then
+  raise exception '-20101: Unidade: % de negocio não cadastrado no Fortes', v_filial;
+end if;
+if not exists (select 1 from {{frn}} where codigo = v_fornecedor) then
+  raise exception '-20101: Forncedor: % não cadastrado no Fortes', v_fornecedor;
+end if;
+if not exists (select 1 from {{tdc}} where codigo = v_tipoconta) then
+  raise exception '-20101: Tipo de conta: % não cadastrado no Fortes', v_tipoconta;
+end if;
+select coalesce(max(substr(codigo, 7, 5)::bigint), 0) + 1 into v_sequencia from {{cpg}}
+  where emp_codigo = v_empresa and substr(codigo, 1, 6) = v_mes;
+v_codigo := v_mes || lpad(v_sequencia::text, 5, '0');
+insert into {{cpg}} (emp_codigo, codigo, est_codigo, frn_codigo, tdc_codigo, valor, valorbruto, dtemissao, dtentrada,
+    documento, origemcpg, explanunico, usarindexadorvenc, jaexportado)
+  values (v_empresa, v_codigo, v_filial, v_fornecedor, v_tipoconta, p_nValor, p_nValor, p_dDataEmissao, p_dDataEntrada,
+    p_sDocumento, 'O', 0, 0, 0);
+insert into {{vcp}} (emp_codigo, cpg_codigo, data, sequencial, numtit, valor, autorizado, valorbruto, enviado, agencia,
+    cc, dvconta, dvag, frn_codigo)
+  values (v_empresa, v_codigo, p_dDataVencimento, 1, p_sNumeroTitulo, p_nValor,
+    coalesce(nullif(trim(p_cRequerAutorizacao), ''), '0'), p_nValor, 0, p_sAgencia, p_sContaCorrente, p_sDVConta,
+    p_sDVAgencia, v_fornecedor);)";
+
+const char16_t* const kExclusao =
+    uR"(begin
+  select cpg_codigo into strict v_codigo from {{vcp}}
+    where emp_codigo = v_empresa and numtit = p_sNumeroTitulo and frn_codigo = v_fornecedor;
+exception when no_data_found then
+  raise exception '-20101: título não encontrado!';
+end;
+delete from {{vcp}} where emp_codigo = v_empresa and numtit = p_sNumeroTitulo and frn_codigo = v_fornecedor;
+delete from {{cpg}} where emp_codigo = v_empresa and codigo = v_codigo and frn_codigo = v_fornecedor;)";
 
 void montarStoredProceduresImportacaoFortes(TObjetosIntegracao& out, const TLocalParceiro& fortes) {
   auto p =
@@ -28,55 +61,24 @@ void montarStoredProceduresImportacaoFortes(TObjetosIntegracao& out, const TLoca
                     "p_sDVAgencia varchar, p_sDVConta varchar, p_sNumeroTitulo varchar, p_cRequerAutorizacao "
                     "char"));
   if (fortes.link.trimmed().isEmpty()) {
-    semLink(*p);
+    adicionarModelo(*p, kSemLink);
     out.procedures.push_back(std::move(p));
     return;
   }
-  for (const char* v : {"v_empresa varchar(4) := lpad(p_sEmpresa, 4, '0');",
-                        "v_filial varchar(4) := lpad(p_sFilial, 4, '0');",
-                        "v_fornecedor varchar(6) := lpad(p_sFornecedor, 6, '0');",
-                        "v_tipoconta varchar(3) := lpad(p_sTipoConta, 3, '0');",
-                        "v_mes varchar(6) := to_char(localtimestamp, 'YYYYMM');", "v_sequencia bigint;",
-                        "v_codigo varchar(11);"})
-    p->addVariaveis(QString::fromLatin1(v));
-  const QString est = fortes.tabela(QStringLiteral("est"));
-  const QString frn = fortes.tabela(QStringLiteral("frn"));
-  const QString tdc = fortes.tabela(QStringLiteral("tdc"));
-  const QString cpg = fortes.tabela(QStringLiteral("cpg"));
-  const QString vcp = fortes.tabela(QStringLiteral("vcp"));
-  p->addSQL(QStringLiteral(
-                "if not exists (select 1 from %1 where emp_codigo = v_empresa and codigo = v_filial) then")
-                .arg(est));
-  p->addSQL(QStringLiteral(
-      "  raise exception '-20101: Unidade: % de negocio não cadastrado no Fortes', v_filial;"));
-  p->addSQL(QStringLiteral("end if;"));
-  p->addSQL(QStringLiteral("if not exists (select 1 from %1 where codigo = v_fornecedor) then").arg(frn));
-  p->addSQL(
-      QStringLiteral("  raise exception '-20101: Forncedor: % não cadastrado no Fortes', v_fornecedor;"));
-  p->addSQL(QStringLiteral("end if;"));
-  p->addSQL(QStringLiteral("if not exists (select 1 from %1 where codigo = v_tipoconta) then").arg(tdc));
-  p->addSQL(
-      QStringLiteral("  raise exception '-20101: Tipo de conta: % não cadastrado no Fortes', v_tipoconta;"));
-  p->addSQL(QStringLiteral("end if;"));
-  // The next running number of the company's titles of this month.
-  p->addSQL(
-      QStringLiteral("select coalesce(max(substr(codigo, 7, 5)::bigint), 0) + 1 into v_sequencia from %1 "
-                     "where emp_codigo = v_empresa and substr(codigo, 1, 6) = v_mes;")
-          .arg(cpg));
-  p->addSQL(QStringLiteral("v_codigo := v_mes || lpad(v_sequencia::text, 5, '0');"));
-  p->addSQL(QStringLiteral(
-                "insert into %1 (emp_codigo, codigo, est_codigo, frn_codigo, tdc_codigo, valor, "
-                "valorbruto, dtemissao, dtentrada, documento, origemcpg, explanunico, usarindexadorvenc, "
-                "jaexportado) values (v_empresa, v_codigo, v_filial, v_fornecedor, v_tipoconta, "
-                "p_nValor, p_nValor, p_dDataEmissao, p_dDataEntrada, p_sDocumento, 'O', 0, 0, 0);")
-                .arg(cpg));
-  p->addSQL(
-      QStringLiteral("insert into %1 (emp_codigo, cpg_codigo, data, sequencial, numtit, valor, autorizado, "
-                     "valorbruto, enviado, agencia, cc, dvconta, dvag, frn_codigo) values (v_empresa, "
-                     "v_codigo, p_dDataVencimento, 1, p_sNumeroTitulo, p_nValor, "
-                     "coalesce(nullif(trim(p_cRequerAutorizacao), ''), '0'), p_nValor, 0, p_sAgencia, "
-                     "p_sContaCorrente, p_sDVConta, p_sDVAgencia, v_fornecedor);")
-          .arg(vcp));
+  p->addVariaveis(
+      preencherModelo(uR"(v_empresa varchar(4) := lpad(p_sEmpresa, 4, '0');
+v_filial varchar(4) := lpad(p_sFilial, 4, '0');
+v_fornecedor varchar(6) := lpad(p_sFornecedor, 6, '0');
+v_tipoconta varchar(3) := lpad(p_sTipoConta, 3, '0');
+v_mes varchar(6) := to_char(localtimestamp, 'YYYYMM');
+v_sequencia bigint;
+v_codigo varchar(11);)"));
+  adicionarModelo(*p, kTitulo,
+                  {{"est", fortes.tabela(QStringLiteral("est"))},
+                   {"frn", fortes.tabela(QStringLiteral("frn"))},
+                   {"tdc", fortes.tabela(QStringLiteral("tdc"))},
+                   {"cpg", fortes.tabela(QStringLiteral("cpg"))},
+                   {"vcp", fortes.tabela(QStringLiteral("vcp"))}});
   out.procedures.push_back(std::move(p));
 }
 
@@ -84,31 +86,17 @@ void montarStoredProceduresExclusaoImportacaoFortes(TObjetosIntegracao& out, con
   auto p = procedure("sp_exclusao_titulos_fortes",
                      QStringLiteral("p_sEmpresa varchar, p_sFornecedor varchar, p_sNumeroTitulo varchar"));
   if (fortes.link.trimmed().isEmpty()) {
-    semLink(*p);
+    adicionarModelo(*p, kSemLink);
     out.procedures.push_back(std::move(p));
     return;
   }
-  for (const char* v : {"v_empresa varchar(4) := lpad(p_sEmpresa, 4, '0');",
-                        "v_fornecedor varchar(6) := lpad(p_sFornecedor, 6, '0');", "v_codigo varchar(11);"})
-    p->addVariaveis(QString::fromLatin1(v));
-  const QString cpg = fortes.tabela(QStringLiteral("cpg"));
-  const QString vcp = fortes.tabela(QStringLiteral("vcp"));
-  p->addSQL(QStringLiteral("begin"));
-  p->addSQL(QStringLiteral(
-                "  select cpg_codigo into strict v_codigo from %1 where emp_codigo = v_empresa and numtit "
-                "= p_sNumeroTitulo and frn_codigo = v_fornecedor;")
-                .arg(vcp));
-  p->addSQL(QStringLiteral("exception when no_data_found then"));
-  p->addSQL(QStringLiteral("  raise exception '-20101: título não encontrado!';"));
-  p->addSQL(QStringLiteral("end;"));
-  p->addSQL(QStringLiteral(
-                "delete from %1 where emp_codigo = v_empresa and numtit = p_sNumeroTitulo and frn_codigo "
-                "= v_fornecedor;")
-                .arg(vcp));
-  p->addSQL(
-      QStringLiteral("delete from %1 where emp_codigo = v_empresa and codigo = v_codigo and frn_codigo = "
-                     "v_fornecedor;")
-          .arg(cpg));
+  p->addVariaveis(
+      preencherModelo(uR"(v_empresa varchar(4) := lpad(p_sEmpresa, 4, '0');
+v_fornecedor varchar(6) := lpad(p_sFornecedor, 6, '0');
+v_codigo varchar(11);)"));
+  adicionarModelo(
+      *p, kExclusao,
+      {{"cpg", fortes.tabela(QStringLiteral("cpg"))}, {"vcp", fortes.tabela(QStringLiteral("vcp"))}});
   out.procedures.push_back(std::move(p));
 }
 

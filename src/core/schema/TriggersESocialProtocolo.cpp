@@ -1,52 +1,34 @@
 #include "core/schema/TriggersESocialProtocolo.h"
 
+#include "core/schema/TriggersModelo.h"
+
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace kelpo::core {
 
 namespace {
 
-// The status update of a source record, written where the text calls
-// "status(table, key column, key, status)".
-QStringList atualizacaoStatus(const QString& indent, const QStringList& args) {
-  const QString t = args.value(0), c = args.value(1), k = args.value(2), st = args.value(3);
-  return {indent + QStringLiteral("v_tabela := to_regclass(format('%I', lower(%1)));").arg(t),
-          indent +
-              QStringLiteral("if v_tabela is null or not exists (select 1 from pg_attribute where attrelid = "
-                             "v_tabela and attname = lower(%1) and not attisdropped) then")
-                  .arg(c),
-          indent + QStringLiteral(
-                       "  raise exception 'Tabela ou campo inválido no protocolo do eSocial: %.%', %1, %2;")
-                       .arg(t, c),
-          indent + QStringLiteral("end if;"),
-          indent + QStringLiteral(
-                       "execute format('update %s set esocial_status = $1 where %I::text = $2', v_tabela, "
-                       "lower(%1)) using %2, %3;")
-                       .arg(c, st, k)};
-}
-
-std::unique_ptr<TTrigger> comTexto(const char* nome, const char* tabela, TEvento evento, TAcao acao,
-                                   TNivelTrigger nivel, const char* texto) {
-  static const QRegularExpression chamada(QStringLiteral("^(\\s*)status\\((.*)\\);$"));
-  auto t =
-      std::make_unique<TTrigger>(QString::fromLatin1(nome), QString::fromLatin1(tabela), evento, acao, nivel);
-  for (const QString& l : QString::fromUtf8(texto).split('\n')) {
-    const QRegularExpressionMatch m = chamada.match(l);
-    if (!m.hasMatch()) {
-      t->addSQL(l);
-      continue;
-    }
-    for (const QString& linha : atualizacaoStatus(m.captured(1), m.captured(2).split(QStringLiteral(", "))))
-      t->addSQL(linha);
-  }
-  return t;
+// The status update of a source record. Names of tables and columns come
+// from the protocol rows: each is checked against this schema's catalogue
+// and quoted before it reaches SQL.
+QString atualizacaoStatus(const char* tabela, const char* campo, const char* chave, const char* status) {
+  return preencherModelo(
+      uR"(v_tabela := to_regclass(format('%I', lower({{tabela}})));
+if v_tabela is null or not exists (select 1 from pg_attribute where attrelid = v_tabela and attname = lower({{campo}}) and not attisdropped) then
+  raise exception 'Tabela ou campo inválido no protocolo do eSocial: %.%', {{tabela}}, {{campo}};
+end if;
+execute format('update %s set esocial_status = $1 where %I::text = $2', v_tabela, lower({{campo}})) using {{status}}, {{chave}};)",
+      {{"tabela", QString::fromLatin1(tabela)},
+       {"campo", QString::fromLatin1(campo)},
+       {"chave", QString::fromLatin1(chave)},
+       {"status", QString::fromLatin1(status)}});
 }
 
 // Fires only for statements that set an answer column (see the trigger's
 // update column list), whether or not the value changed.
-const char* const kProtocoloLinha = R"(begin
+const char16_t* const kProtocoloLinha =
+    uR"(begin
   insert into esocial_protocolo_tmp (id, status_controlador, chave_kelpo, id_esocial, tabela_kelpo, tabela_esocial,
     versao_leiaute, campo_chave_kelpo, codigo_retorno, recibo_inc, recibo, codigo_hierarquia, esquema)
   values (new.id, new.status_gerenciador, new.chave_kelpo, new.id_esocial, new.tabela_kelpo, new.tabela_esocial,
@@ -56,9 +38,8 @@ const char* const kProtocoloLinha = R"(begin
 return null;
 end;)";
 
-// Names of tables and columns come from the protocol rows: each is checked
-// against this schema's catalogue and quoted before it reaches SQL.
-const char* const kProtocoloComando = R"(declare
+const char16_t* const kProtocoloComando =
+    uR"(declare
   v_ver record;
   v_tmp record;
   v_pr record;
@@ -114,9 +95,9 @@ for v_ver in select id, nomeversaolayout from esocial_versao where ativo = '1' o
         end if;
       end if;
       perform pck_kelpo_esocial.archiveesocialinfo(v_tmp.tabela_kelpo, v_tmp.chave_kelpo, v_recibos);
-      status(v_tmp.tabela_kelpo, v_tmp.campo_chave_kelpo, v_tmp.chave_kelpo, 3);
+      {{status_arquivado}}
     elsif upper(trim(v_tmp.status_controlador)) = 'X' then
-      status(v_tmp.tabela_kelpo, v_tmp.campo_chave_kelpo, v_tmp.chave_kelpo, 0);
+      {{status_descartado}}
     else
       for v_pr in select p.* from esocial_protocolo p
           where (v_evento in ('S1000', 'S1005', 'S1010', 'S1020', 'S1030', 'S1035', 'S1040', 'S1050', 'S1060',
@@ -189,7 +170,7 @@ for v_ver in select id, nomeversaolayout from esocial_versao where ativo = '1' o
           end if;
           perform pck_kelpo_esocial.setstatusesocialcadastrobasico(v_pr.chave_kelpo, v_pr.tabela_kelpo);
         else
-          status(v_pr.tabela_kelpo, v_pr.campo_chave_kelpo, v_pr.chave_kelpo, v_status);
+          {{status_retorno}}
         end if;
       end loop;
     end if;
@@ -201,7 +182,8 @@ end loop;
 return null;
 end;)";
 
-const char* const kEstabelecimento = R"(declare
+const char16_t* const kEstabelecimento =
+    uR"(declare
   v_qtd bigint := 0;
   v_rat numeric;
 begin
@@ -228,13 +210,20 @@ end;)";
 
 std::vector<std::unique_ptr<TTrigger>> criarTriggersESocialProtocolo() {
   std::vector<std::unique_ptr<TTrigger>> out;
-  out.push_back(comTexto("tr_esocial_protocolo_aru", "esocial_protocolo", evAfter, acUpdate,
-                         TNivelTrigger::porLinha, kProtocoloLinha));
+  out.push_back(
+      triggerDoModelo("tr_esocial_protocolo_aru", "esocial_protocolo", evAfter, acUpdate, kProtocoloLinha));
   out.back()->setColunasUpdate({"codigo_retorno", "protocolo", "recibo"});
-  out.push_back(comTexto("tr_esocial_protocolo_asu", "esocial_protocolo", evAfter, acUpdate,
-                         TNivelTrigger::porComando, kProtocoloComando));
-  out.push_back(comTexto("tr_hier_estabelecimento_ariud", "hierarquias", evAfter, acInsert,
-                         TNivelTrigger::porLinha, kEstabelecimento));
+  out.push_back(triggerDoModelo(
+      "tr_esocial_protocolo_asu", "esocial_protocolo", evAfter, acUpdate, kProtocoloComando,
+      {{"status_arquivado",
+        atualizacaoStatus("v_tmp.tabela_kelpo", "v_tmp.campo_chave_kelpo", "v_tmp.chave_kelpo", "3")},
+       {"status_descartado",
+        atualizacaoStatus("v_tmp.tabela_kelpo", "v_tmp.campo_chave_kelpo", "v_tmp.chave_kelpo", "0")},
+       {"status_retorno",
+        atualizacaoStatus("v_pr.tabela_kelpo", "v_pr.campo_chave_kelpo", "v_pr.chave_kelpo", "v_status")}},
+      TNivelTrigger::porComando));
+  out.push_back(
+      triggerDoModelo("tr_hier_estabelecimento_ariud", "hierarquias", evAfter, acInsert, kEstabelecimento));
   return out;
 }
 

@@ -20,6 +20,6 @@ void montarTriggers(TDatabase& db);
 // The checks that refuse deleting a record with eSocial receipts or waiting
 // in eSocial, then drop its protocol rows (and, for movements, their staging
 // rows). `registro` is the row variable ("old").
-QStringList guardaExclusaoESocial(const QString& tabela, bool apagarStaging);
+QString guardaExclusaoESocial(const QString& tabela, bool apagarStaging);
 
 }  // namespace kelpo::core

@@ -1,5 +1,6 @@
 #include "core/util/Util.h"
 
+#include "core/dictionary/SqlLiteral.h"
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
@@ -182,10 +183,7 @@ QString listToString(const rtl::TStringList& lista, QChar separador, bool quoted
   QString out;
   for (int i = 0; i < lista.Count(); ++i) {
     if (i > 0) out += separador;
-    if (quoted)
-      out += u'\'' + QString(lista[i]).replace(u'\'', QStringLiteral("''")) + u'\'';
-    else
-      out += lista[i];
+    out += quoted ? sqlLiteral(lista[i]) : QString(lista[i]);
   }
   return out;
 }

@@ -56,6 +56,8 @@ int CharCount(QStringView str, QChar chr);
 // Splits at the one-character separator; empty pieces between separators
 // count, a last empty piece does not. Returns whether the list holds items.
 bool stringToList(QStringView texto, rtl::TStringList& lista, QChar separador);
+// With `quoted`, each item as a quoted literal (sqlLiteral): for text that
+// is no statement with values; a statement binds a list (getInWhere).
 QString listToString(const rtl::TStringList& lista, QChar separador, bool quoted);
 
 // `percentual` per cent of `valor`, the amount cut (not rounded) to cents first.

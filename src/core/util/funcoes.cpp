@@ -1,6 +1,7 @@
 #include "core/util/funcoes.h"
 
 #include "core/base/Constantes.h"
+#include "core/dictionary/SqlLiteral.h"
 #include "core/util/Util.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
@@ -98,7 +99,7 @@ QString getPrimeiroNome(QStringView nome) {
 }
 
 QString ListToQuotedList(QStringView aList, QChar aDelimiter) {
-  auto quote = [](QStringView s) { return u'\'' + s.toString().replace(u'\'', u"''"_qs) + u'\''; };
+  auto quote = [](QStringView s) { return sqlLiteral(s.toString()); };
   const QList<QStringView> partes = aList.split(aDelimiter, Qt::SkipEmptyParts);
   if (partes.isEmpty()) return quote(aList);
   QStringList out;

@@ -39,7 +39,8 @@ QString editaNomeArquivo(QStringView texto);  // / \ | * < > ? : " become blanks
 // Split at every single blank; a final empty piece is dropped.
 QStringList getNomesSeparados(QStringView nome);
 QString getPrimeiroNome(QStringView nome);
-// "a;b" -> "'a','b'" as SQL text literals.
+// "a;b" -> "'a','b'" as quoted literals (sqlLiteral), for text that is no
+// statement with values; a statement binds a list (getInWhere).
 QString ListToQuotedList(QStringView aList, QChar aDelimiter);
 
 // A JFIF image: the start-of-image and APP0 markers, then "JFIF\0".

@@ -65,19 +65,8 @@ QString getFieldsWithoutID(const QString& tabela) {
   return nomes.join(QStringLiteral(", "));
 }
 
-QString getInWhere(const QString& campo, TInClause inClause, const QStringList& valores) {
-  QString texto = QStringLiteral("( ");
-  for (qsizetype p = 0; p < valores.size(); ++p) {
-    if (p % MAX_VALORES_IN == 0) {
-      if (p > 0) texto += inClause == icIn ? QStringLiteral(" ) or ") : QStringLiteral(" ) and ");
-      texto += campo;
-      if (inClause == icNotIn) texto += QStringLiteral(" not");
-      texto += QStringLiteral(" in ( ") + quotedStr(valores[p]);
-    } else {
-      texto += QStringLiteral(", ") + quotedStr(valores[p]);
-    }
-  }
-  return texto + QStringLiteral(" ) )");
+TFragmentoSql getInWhere(const QString& campo, TInClause inClause, const QStringList& valores) {
+  return condicaoEmLista(campo, inClause, valores);
 }
 
 QStringList RemontaStringList(const QStringList& pLista, int maxRegistro) {

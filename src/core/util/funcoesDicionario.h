@@ -21,7 +21,9 @@ QString AdicionaTodosOsCampos(const QString& ptabela, const QString& palias, boo
 QString AdicionaTodosOsCamposTag(const QString& ptabela, const QString& palias);
 QString getFieldsWithoutID(const QString& tabela);
 
-QString getInWhere(const QString& campo, TInClause inClause, const QStringList& valores);
+// The IN (NOT IN) condition over the values, bound as one array: give the
+// fragment to the query builder or the connection with its values.
+TFragmentoSql getInWhere(const QString& campo, TInClause inClause, const QStringList& valores);
 QString MontaWhereLista(const QStringList& pListaWhere, const QString& pCampo, int pQtd);
 QStringList RemontaStringList(const QStringList& pLista, int maxRegistro);
 QString addAnd(const TQueryBuilder& builder);

@@ -17,16 +17,17 @@ const QString kCodigoLivre = QStringLiteral(
 
 }  // namespace
 
-QString getInsertModeloEmailSistema(const QString& nomeModelo, const QString& assunto,
-                                    const QString& msgPadrao, const QString& codigoSistema,
-                                    const QString& rotina) {
-  return QStringLiteral(
-             "insert into modelo_emails (codigo, nome, assunto, texto, codigoSistema, rotina ) values (") +
-         kCodigoLivre + QStringLiteral(", ") +
-         QStringList{quotedStr(nomeModelo), quotedStr(assunto), quotedStr(msgPadrao),
-                     quotedStr(codigoSistema), quotedStr(rotina)}
-             .join(QStringLiteral(", ")) +
-         QStringLiteral(" )");
+TFragmentoSql getInsertModeloEmailSistema(const QString& nomeModelo, const QString& assunto,
+                                          const QString& msgPadrao, const QString& codigoSistema,
+                                          const QString& rotina) {
+  return {QStringLiteral(
+              "insert into modelo_emails (codigo, nome, assunto, texto, codigoSistema, rotina ) values (") +
+              kCodigoLivre + QStringLiteral(", :nome, :assunto, :texto, :codigoSistema, :rotina )"),
+          {{QStringLiteral("nome"), nomeModelo},
+           {QStringLiteral("assunto"), assunto},
+           {QStringLiteral("texto"), msgPadrao},
+           {QStringLiteral("codigoSistema"), codigoSistema},
+           {QStringLiteral("rotina"), rotina}}};
 }
 
 void inserirModeloEmailSistema(const QString& titulo, const QString& codigoSistema, const QString& rotina,
@@ -42,15 +43,8 @@ void inserirModeloEmailSistema(const QString& titulo, const QString& codigoSiste
     existe = !b.CreateQuery()->IsEmpty();
   }
   if (existe) return;
-  getConnection().Execute(
-      QStringLiteral(
-          "insert into modelo_emails (codigo, nome, assunto, texto, codigoSistema, rotina) values (") +
-          kCodigoLivre + QStringLiteral(", :nome, :assunto, :texto, :codigoSistema, :rotina)"),
-      {{QStringLiteral("nome"), titulo},
-       {QStringLiteral("assunto"), assunto},
-       {QStringLiteral("texto"), texto},
-       {QStringLiteral("codigoSistema"), codigoSistema},
-       {QStringLiteral("rotina"), rotina}});
+  const TFragmentoSql insercao = getInsertModeloEmailSistema(titulo, assunto, texto, codigoSistema, rotina);
+  getConnection().Execute(insercao.texto, insercao.valores);
 }
 
 bool ConfiguracaoSMTPValida() {

@@ -2,6 +2,8 @@
 // automatic first portal password of a collaborator.
 #pragma once
 
+#include "core/db/FragmentoSql.h"
+
 #include <QString>
 #include <functional>
 
@@ -12,10 +14,11 @@ class DataSet;
 namespace kelpo::core {
 
 // The INSERT of a template whose number the database picks: one above the
-// lowest number whose successor is free ("0001" for an empty table).
-QString getInsertModeloEmailSistema(const QString& nomeModelo, const QString& assunto,
-                                    const QString& msgPadrao, const QString& codigoSistema,
-                                    const QString& rotina);
+// lowest number whose successor is free ("0001" for an empty table); the
+// five texts are bound values of the statement.
+TFragmentoSql getInsertModeloEmailSistema(const QString& nomeModelo, const QString& assunto,
+                                          const QString& msgPadrao, const QString& codigoSistema,
+                                          const QString& rotina);
 // Installs the template unless its system code is present (in `consulta`
 // when given, else in the table); the texts travel as bound values.
 void inserirModeloEmailSistema(const QString& titulo, const QString& codigoSistema, const QString& rotina,

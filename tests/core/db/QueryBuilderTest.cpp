@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using namespace kelpo;
 using namespace kelpo::core;
 
@@ -72,31 +74,100 @@ TEST(QueryBuilder, ComposesTheStatementText) {
   }
 }
 
-TEST(QueryBuilder, ValueListsAreSplitAt999) {
-  test::DicionarioTeste dic;
-  EXPECT_EQ(condicaoListaValores(QStringLiteral("f.id"), icIn, {"1", "2", "3"}),
-            "( f.id in ( '1' ,'2' ,'3' ))");
-  EXPECT_EQ(condicaoListaValores(QStringLiteral("f"), icIn, {"o'k"}), "( f in ( 'o''k' ))");
+// The statement text with the generated list names made fixed.
+std::string semNomes(const QString& sql) {
+  return QString(sql)
+      .replace(QRegularExpression(QStringLiteral(":lista_valores_\\d+")), QStringLiteral(":lista"))
+      .toStdString();
+}
 
-  struct Case {
-    int n;
+TEST(QueryBuilder, ValueListsReachTheServerBoundAsOneArray) {
+  test::DicionarioTeste dic;
+  test::ScratchSchema db;
+  db.connection().Execute(QStringLiteral("create table t (id int, nome varchar(40))"));
+  db.connection().Execute(QStringLiteral("insert into t select g, 'n' || g from generate_series(1, 1500) g"));
+  db.connection().Execute(
+      QStringLiteral("insert into t values (2001, $$o'k$$), (2002, $$x' or '1'='1$$), "
+                     "(2003, $$'); drop table t; --$$)"));
+
+  struct Caso {
+    const char* nome;
+    QStringList valores;
     TInClause clausula;
-    int listas;
-    const char* juncao;
+    const char* esperado;  // the ids found, or how many
   };
-  for (const Case& c :
-       {Case{999, icIn, 1, ") or"}, Case{1000, icIn, 2, ") or"}, Case{1000, icNotIn, 2, ") and"}}) {
-    SCOPED_TRACE(c.n);
-    const QString texto = condicaoListaValores(QStringLiteral("f.id"), c.clausula, numeros(c.n));
-    EXPECT_EQ(texto.count(QStringLiteral("in (")), c.listas);
-    EXPECT_EQ(texto.count(QString::fromLatin1(c.juncao)), c.listas - 1);
+  const QStringList muitos = numeros(1200);
+  const Caso casos[] = {
+      {"a quote", {"o'k"}, icIn, "2001"},
+      {"text that reads as SQL", {"x' or '1'='1", "'); drop table t; --"}, icIn, "2002|2003"},
+      {"a value no row has", {"n1' or 'a'='a"}, icIn, ""},
+      {"more than a thousand", muitos, icIn, "1200"},
+      {"more than a thousand, not in", muitos, icNotIn, "303"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TQueryBuilder b(QStringLiteral("t"), QStringLiteral("a"));
+    b.setConexaoInterna(&db.connection());
+    const bool contar = c.valores.size() > 2;
+    const std::string campo = contar ? "a.id" : "a.nome";
+    b.setFields(contar ? QStringLiteral("count(*)") : QStringLiteral("a.id"));
+    b.addWhere(QString::fromStdString(campo), c.clausula, &c.valores);
+    if (!contar) b.setOrderBy(QStringLiteral("a.id"));
+    // the values travel beside the text, never in it
+    EXPECT_EQ(semNomes(b.getInstruction()),
+              std::string("select ") + (contar ? "count(*)" : "a.id") + " from t a where ( " + campo +
+                  (c.clausula == icIn ? " = any(:lista))" : " <> all(:lista))") +
+                  (contar ? "" : " order by a.id"));
+    auto q = b.CreateQuery();
+    QStringList achados;
+    for (q->First(); !q->Eof(); q->Next()) achados << q->Fields(0).AsString();
+    EXPECT_EQ(achados.join('|'), QString::fromLatin1(c.esperado));
   }
+  EXPECT_EQ(test::queryText(db.connection(), "select count(*) from t"), "1503");
 
   TQueryBuilder b(QStringLiteral("t"), QStringLiteral("a"));
   EXPECT_THROW(b.addWhere(QStringLiteral("a.id"), icIn, nullptr), EArgumentoInvalido);
   const QStringList vazia;
   b.addWhere(QStringLiteral("a.id"), icIn, &vazia);
   EXPECT_FALSE(b.hasWhere());
+}
+
+TEST(QueryBuilder, ConditionsCarryTheirValuesThroughSubSelectsAndUnions) {
+  test::DicionarioTeste dic;
+  test::ScratchSchema db;
+  db.connection().Execute(QStringLiteral("create table t (id int, nome varchar(40))"));
+  db.connection().Execute(QStringLiteral("insert into t select g, 'n' || g from generate_series(1, 20) g"));
+
+  // a list in the inner builder, a fragment with its value in the outer one,
+  // and a positional parameter of a given type between them
+  TQueryBuilder interno(QStringLiteral("t"), QStringLiteral("i"));
+  const QStringList nomes{"n2", "n3", "n4", "n15"};
+  interno.addWhere(QStringLiteral("i.nome"), icIn, &nomes);
+  interno.addWhere(QStringLiteral("and i.id <= :ate"));
+  TQueryBuilder externo(&interno, QStringLiteral("s"));
+  externo.setConexaoInterna(&db.connection());
+  externo.addWhere(QStringLiteral("s.id > 0 and ") +
+                   condicaoEmLista(QStringLiteral("s.id"), icIn, {"3", "4", "15"}));
+  externo.addWhere(QStringLiteral("and s.nome <> :fora"), {{QStringLiteral("fora"), QStringLiteral("n4")}});
+  externo.setParameter(0, QStringLiteral("10"), rtl::TFieldType::ftInteger);
+  auto q = externo.CreateQuery();
+  ASSERT_EQ(q->RecordCount(), 1);
+  EXPECT_EQ(q->FieldByName(QStringLiteral("id")).AsInteger(), 3);
+
+  // every part of a union binds its own list
+  TQueryBuilder uniao(true, true);
+  uniao.setConexaoInterna(&db.connection());
+  for (const QStringList& lista : {QStringList{"1", "2"}, QStringList{"7"}}) {
+    auto parte = std::make_unique<TQueryBuilder>(QStringLiteral("t"), QStringLiteral("a"));
+    parte->addWhere(QStringLiteral("a.id"), icIn, &lista);
+    uniao.addUnion(std::move(parte));
+  }
+  EXPECT_EQ(uniao.CreateQuery()->RecordCount(), 3);
+
+  // one name cannot carry two values
+  TQueryBuilder dois(QStringLiteral("t"), QStringLiteral("a"));
+  dois.addWhere(QStringLiteral("a.id = :x"), {{QStringLiteral("x"), 1}});
+  EXPECT_THROW(dois.addWhere(QStringLiteral("a.id <> :x"), {{QStringLiteral("x"), 2}}), EArgumentoInvalido);
 }
 
 TEST(QueryBuilder, RunsOnTheDatabase) {
@@ -173,17 +244,21 @@ TEST(QueryBuilder, RestrictsToTheUsersEmployersOnce) {
   TContextoScope escopo(ctx);
 
   TQueryBuilder b(QStringLiteral("funcionarios"), QStringLiteral("a"));
-  const QString esperado =
-      "select * from funcionarios a where (( ( a.codHierarquia in ( '01' )) or a.codHierarquia is null ) and "
-      "( ( a.codDepartamento in ( 'D1' )) or a.codDepartamento is null ))";
-  EXPECT_EQ(b.getInstruction().toStdString(), esperado.toStdString());
-  EXPECT_EQ(b.getInstruction().toStdString(), esperado.toStdString());  // producing it again adds nothing
+  const std::string esperado =
+      "select * from funcionarios a where (( a.codHierarquia = any(:lista) or a.codHierarquia is null ) and "
+      "( a.codDepartamento = any(:lista) or a.codDepartamento is null ))";
+  EXPECT_EQ(semNomes(b.getInstruction()), esperado);
+  EXPECT_EQ(semNomes(b.getInstruction()), esperado);  // producing it again adds nothing
+  const db::Params valores = b.getValores();
+  ASSERT_EQ(valores.size(), 2);
+  EXPECT_EQ(valores.arrayAt(0), std::vector<rtl::Variant>{rtl::Variant(QStringLiteral("01"))});
+  EXPECT_EQ(valores.arrayAt(1), std::vector<rtl::Variant>{rtl::Variant(QStringLiteral("D1"))});
 
   // every column of a foreign key to the employers is restricted as well
   TQueryBuilder c(QStringLiteral("cargos"), QStringLiteral("c"));
-  EXPECT_TRUE(c.getInstruction().contains(QLatin1String("c.codFilial in ( '01' )")));
+  EXPECT_NE(semNomes(c.getInstruction()).find("c.codFilial = any(:lista)"), std::string::npos);
   TQueryBuilder h(QStringLiteral("hierarquias"), QStringLiteral("h"));
-  EXPECT_TRUE(h.getInstruction().contains(QLatin1String("h.codigo in ( '01' )")));
+  EXPECT_NE(semNomes(h.getInstruction()).find("h.codigo = any(:lista)"), std::string::npos);
 
   TQueryBuilder livre(QStringLiteral("funcionarios"), QStringLiteral("a"), false);
   EXPECT_EQ(livre.getInstruction(), "select * from funcionarios a");
@@ -212,11 +287,13 @@ TEST(QueryBuilder, ReadsAClosedMonthFromTheSnapshotTables) {
   b.setModoHistorico(true);
   b.setCompetencia(&abril);
   b.addLeftJoin(QStringLiteral("cargos"), QStringLiteral("c"), QStringLiteral("c.codigo = a.id"));
-  EXPECT_EQ(b.getInstruction(),
+  EXPECT_EQ(semNomes(b.getInstruction()),
             "select * from hist_funcionarios a left join hist_cargos c on c.codigo = a.id and c.hist_ano = "
-            "2023 and "
-            "c.hist_mes = 4 and c.hist_processo = 'fol' where a.hist_ano = 2023 and a.hist_mes = 4 and "
-            "a.hist_processo = 'fol'");
+            "2023 and c.hist_mes = 4 and c.hist_processo = any(:lista) where a.hist_ano = 2023 and "
+            "a.hist_mes = 4 and a.hist_processo = any(:lista)");
+  const db::Params processos = b.getValores();
+  ASSERT_EQ(processos.size(), 2);
+  EXPECT_EQ(processos.arrayAt(1), std::vector<rtl::Variant>{rtl::Variant(QStringLiteral("fol"))});
 
   TCompetencia maio;  // no snapshot rows: the live tables are read
   maio.setMesAno(5, 2023);

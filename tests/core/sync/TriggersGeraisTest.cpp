@@ -1,6 +1,9 @@
 // The general triggers at work on a schema that stands in for the registers
 // they touch.
 #include "core/base/Ganchos.h"
+#include "core/dictionary/StoredMethod.h"
+#include "core/dictionary/TabelaDdl.h"
+#include "core/schema/EstruturaTorvik.h"
 #include "core/schema/TriggersGerais.h"
 #include "platform/db/DatabaseError.h"
 #include "support/QStringPrinter.h"
@@ -165,6 +168,66 @@ TEST_F(TriggersGerais, WithTheWorkflowIntegrationTeamsArePlacedOncePerStatement)
   c.Execute("insert into gpe_equipes_pessoas values (9, 3)");
   c.Execute("insert into pessoas (id, coddepartamento) values (2, 'D2'), (3, 'D9'), (4, 'D3')");
   EXPECT_EQ(texto("select idpessoa, idequipe from gpe_equipes_pessoas order by idpessoa"), "2,5|4,9");
+}
+
+// The position check reads the salary table of the position and calls a
+// function of the positions and salaries module: the general schema alone
+// declares neither, so positions must stay writable without it.
+class TriggerDeCargos : public ::testing::Test {
+ protected:
+  void SetUp() override { ganchos().remover<TExtensoesEstrutura>(); }
+  // Creates `cargos` and the declared triggers of it, and one position.
+  void criarCargos(TDatabase& db) {
+    for (const QString& sql : createTableSql(*db.getTabela("cargos"))) c.Execute(sql);
+    for (TTrigger* t : db.getTriggers())
+      if (t->getTabela().compare("cargos", Qt::CaseInsensitive) == 0) c.Execute(t->getTriggerCode());
+    c.Execute("insert into cargos (codigo, nome) values ('0001', 'Analista')");
+  }
+  bool declarada(TDatabase& db) {
+    for (TTrigger* t : db.getTriggers())
+      if (t->getNomeTrigger() == "tr_validarTabelaInCargo") return true;
+    return false;
+  }
+
+  test::ScratchSchema schema;
+  db::Connection& c = schema.connection();
+};
+
+TEST_F(TriggerDeCargos, TheGeneralSchemaUpdatesPositionsWithoutIt) {
+  TEstruturaTorvik estrutura;
+  TDatabase& db = estrutura.Estrutura();
+  montarTriggers(db);
+  EXPECT_FALSE(declarada(db));
+  criarCargos(db);
+  c.Execute("update cargos set nome = 'Analista Sênior'");
+  EXPECT_EQ(test::queryText(c, "select nome from cargos"), "Analista Sênior");
+}
+
+TEST_F(TriggerDeCargos, WithTheColumnAndTheFunctionItGuardsTheSalaryTable) {
+  TEstruturaTorvik estrutura;
+  TDatabase& db = estrutura.Estrutura();
+  db.getTabela("cargos")->addCampo(
+      std::make_unique<TCampo>("codTabelaSalario", "Tabela salarial", tcChar, 4, tcNull));
+  montarTriggers(db);
+  EXPECT_FALSE(declarada(db)) << "declared without the function";
+
+  auto funcao = std::make_unique<TStoredFunction>("validarTabelaInCargo", true);
+  funcao->addParametros("ptabela varchar, pcargo varchar");
+  funcao->setReturnType("int");
+  funcao->addSQL("return case when ptabela = 'T2' then 0 else 1 end;");
+  c.Execute(funcao->GetMethodCode());
+  db.addStoredProcedure(std::move(funcao));
+  montarTriggers(db);
+  ASSERT_TRUE(declarada(db));
+
+  criarCargos(db);
+  c.Execute("update cargos set codtabelasalario = 'T1'");
+  try {
+    c.Execute("update cargos set codtabelasalario = 'T2'");
+    FAIL() << "the second salary table went through";
+  } catch (const db::EDatabaseError& e) {
+    EXPECT_EQ(e.applicationCode(), -20001);
+  }
 }
 
 }  // namespace

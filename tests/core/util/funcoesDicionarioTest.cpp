@@ -31,13 +31,13 @@ TEST(FuncoesDicionario, TextFromTheDictionaryAndFromLists) {
   EXPECT_EQ(getFieldsWithoutID(QStringLiteral("pessoas")), "codigo, nome, codhierarquia, idestabelecimento");
   EXPECT_EQ(getFieldsWithoutID(QStringLiteral("nada")), "");
 
-  EXPECT_EQ(getInWhere(QStringLiteral("hist_processo"), icIn, {"fol", "fer"}),
-            "( hist_processo in ( 'fol', 'fer' ) )");
-  QStringList mil;
-  for (int i = 0; i < 1000; ++i) mil.append(QString::number(i));
-  const QString naoEm = getInWhere(QStringLiteral("f"), icNotIn, mil);
-  EXPECT_EQ(naoEm.count(QStringLiteral("f not in (")), 2);
-  EXPECT_TRUE(naoEm.endsWith(QLatin1String(" ) and f not in ( '999' ) )")));
+  // the list condition binds its values as one array, however many
+  const TFragmentoSql processos = getInWhere(QStringLiteral("hist_processo"), icIn, {"fol", "fer"});
+  ASSERT_EQ(processos.valores.size(), 1);
+  EXPECT_EQ(processos.texto, "hist_processo = any(:" + processos.valores.nameAt(0) + ")");
+  EXPECT_EQ(processos.valores.arrayAt(0), (std::vector<rtl::Variant>{rtl::Variant(QStringLiteral("fol")),
+                                                                     rtl::Variant(QStringLiteral("fer"))}));
+  EXPECT_TRUE(getInWhere(QStringLiteral("f"), icNotIn, {"1"}).texto.startsWith(QLatin1String("f <> all(:")));
 
   EXPECT_EQ(RemontaStringList({"a", "b", "c", "d", "e"}, 2), QStringList({"a,b", "c,d", "e"}));
   EXPECT_EQ(MontaWhereLista({"1", "2", "3"}, QStringLiteral("x"), 2), "( ( x in (1,2) ) OR ( x in (3) ) )");

@@ -35,8 +35,10 @@ TEST(ModelosEmail, InstallsBuiltInTemplatesOnce) {
       "create table modelo_emails (codigo varchar(4), nome varchar(100), assunto varchar(100), texto text, "
       "codigoSistema varchar(20), rotina varchar(40)); insert into modelo_emails (codigo, nome) values "
       "('0002', 'a'), ('0003', 'b')");
-  EXPECT_TRUE(getInsertModeloEmailSistema(QStringLiteral("D'Ávila"), {}, {}, {}, {})
-                  .contains(QStringLiteral("'D''Ávila'")));
+  const TFragmentoSql insercao = getInsertModeloEmailSistema(QStringLiteral("D'Ávila"), {}, {}, {}, {});
+  EXPECT_FALSE(insercao.texto.contains(QStringLiteral("Ávila")));
+  ASSERT_NE(insercao.valores.find(QStringLiteral("nome")), nullptr);
+  EXPECT_EQ(insercao.valores.find(QStringLiteral("nome"))->toString(), QStringLiteral("D'Ávila"));
   inserirModeloEmailSistema(QStringLiteral("Aviso d'água"), QStringLiteral("SYS1"),
                             QStringLiteral("rescisao"), QStringLiteral("Assunto"), QStringLiteral("Texto"));
   inserirModeloEmailSistema(QStringLiteral("Outro"), QStringLiteral("SYS1"), QStringLiteral("rescisao"), {},
@@ -47,8 +49,9 @@ TEST(ModelosEmail, InstallsBuiltInTemplatesOnce) {
   EXPECT_EQ(r.rows[0][0].toString(), "0004");
   EXPECT_EQ(r.rows[0][1].toString(), QStringLiteral("Aviso d'água"));
   // the text of the statement runs as well
-  b.db.connection().Execute(
-      getInsertModeloEmailSistema(QStringLiteral("x"), {}, {}, QStringLiteral("SYS2"), {}));
+  const TFragmentoSql outra =
+      getInsertModeloEmailSistema(QStringLiteral("x"), {}, {}, QStringLiteral("SYS2"), {});
+  b.db.connection().Execute(outra.texto, outra.valores);
   EXPECT_EQ(b.db.connection()
                 .Query(QStringLiteral("select codigo from modelo_emails where codigoSistema = 'SYS2'"))
                 .rows[0][0]
