@@ -334,28 +334,4 @@ void TDBAnalyser::createView(TView& view) {
   relatar(QStringLiteral("Criada a view \"%1\".").arg(view.getNome()));
 }
 
-QString standardize(const QString& statement, const QString& provider) {
-  struct Agg {
-    const char* provider;
-    const char* abertura;
-    const char* troca;
-    const char* fecho;
-  };
-  static const Agg agg_funcs[] = {{"ORACLE10", "month(", "to_number(to_char(", ",'mm')"},
-                                  {"ORACLE10", "year(", "to_number(to_char(", ",'yyyy')"},
-                                  {"ORACLE10", "day(", "to_number(to_char(", ",'dd')"}};
-  QString out = statement;
-  for (const Agg& a : agg_funcs) {
-    if (provider != QLatin1String(a.provider)) continue;
-    const QString abertura = QString::fromLatin1(a.abertura);
-    for (int pos = out.toLower().indexOf(abertura); pos >= 0; pos = out.toLower().indexOf(abertura)) {
-      out.replace(pos, abertura.size(), QString::fromLatin1(a.troca));
-      const int fecha = out.indexOf(')', pos);
-      if (fecha < 0) break;
-      out.insert(fecha, QString::fromLatin1(a.fecho));
-    }
-  }
-  return out;
-}
-
 }  // namespace kelpo::core

@@ -152,8 +152,4 @@ class TDBAnalyser {
 // Carriage return that ends each step description.
 inline const QString CR = QStringLiteral("\r");
 
-// Rewrites month(, year( and day( for the provider that needs it; any other
-// provider gets the statement unchanged.
-QString standardize(const QString& statement, const QString& provider);
-
 }  // namespace kelpo::core

@@ -3,7 +3,7 @@
 #include "core/base/uDesktopWebUtil.h"
 #include "core/base/uExceptions.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

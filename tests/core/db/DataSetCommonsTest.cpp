@@ -1,10 +1,10 @@
 #include "core/db/Contexto.h"
 #include "core/db/uApiCommonsDataSet.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/db/Query.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/base/uEncrypt.h"
 #include "core/db/Connection.h"
 #include "core/db/Contexto.h"
-#include "core/db/DicionarioTeste.h"
 #include "core/db/SafeConnection.h"
+#include "fixtures/DicionarioTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

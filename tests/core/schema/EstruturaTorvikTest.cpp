@@ -1,8 +1,8 @@
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/CodigosSistema.h"
 #include "core/schema/EstruturaTorvik.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/DatabaseError.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

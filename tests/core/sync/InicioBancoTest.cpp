@@ -9,9 +9,9 @@
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/sync/InicioBanco.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

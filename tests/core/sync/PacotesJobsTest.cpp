@@ -1,8 +1,8 @@
 // Rule packages that do not compile are reported in the logs without
 // stopping the others; scheduler jobs reach the database's scheduler.
 #include "core/sync/TDBPostgresAnalyser.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "core/base/uExceptions.h"
 #include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/ScratchSchemaTest.h"
 #include "platform/db/DatabaseError.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -68,20 +68,14 @@ const QStringList kMudancas{"Criada a tabela",
                             "Excluída a chave estrangeira",
                             "Falha"};
 
-class Sincronizador : public ::testing::Test {
+class Sincronizador : public test::ScratchSchemaTest {
  protected:
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
   std::unique_ptr<TDatabase> db = dicionario();
   TDBPostgresAnalyser analisador{c, db.get()};
 
   void rodar() {
     analisador.analyse(false, false);
     ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage().toStdString();
-  }
-  QString texto(const QString& sql) {
-    const db::ResultSet r = c.Query(sql);
-    return r.rows.empty() ? QString() : r.rows.at(0).at(0).toString();
   }
 };
 
@@ -199,12 +193,6 @@ TEST_F(Sincronizador, TemporaryTablesAreEachConnectionsOwn) {
   c.Execute("insert into calculo_tmp (valor) values (1)");
   EXPECT_EQ(outra.Query("select count(*) from calculo_tmp").rows.at(0).at(0).toInt64(), 0);
   EXPECT_EQ(texto("select count(*) from calculo_tmp where id is not null"), "1");
-}
-
-TEST(Standardize, RewritesDateFunctionsOnlyForTheOldProvider) {
-  EXPECT_EQ(standardize("select Month(x) from t", "ORACLE10"), "select to_number(to_char(x,'mm')) from t");
-  EXPECT_EQ(standardize("select birthday(x)", "ORACLE10"), "select birthto_number(to_char(x,'dd'))");
-  EXPECT_EQ(standardize("select month(x)", "POSTGRESQL"), "select month(x)");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/TriggersPessoas.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/ScratchSchemaTest.h"
 #include "platform/db/DatabaseError.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ const char* const kTabelas[] = {"pessoas",
                                 "horariotrabalho",
                                 "tabela_estabelecimentos_ensino"};
 
-class TriggersPessoas : public ::testing::Test {
+class TriggersPessoas : public test::ScratchSchemaTest {
  protected:
   void SetUp() override {
     estrutura.montarCamposExtras();
@@ -63,7 +63,6 @@ class TriggersPessoas : public ::testing::Test {
   void TearDown() override {
     if (c.InTransaction()) c.RollbackTrans();
   }
-  QString texto(const QString& sql) { return test::queryText(c, sql); }
   void protocolo(const char* recibo, const char* retorno) {
     c.Execute(
         "insert into esocial_protocolo (tabela_kelpo, chave_kelpo, recibo, codigo_retorno, tabela_esocial) "
@@ -73,8 +72,6 @@ class TriggersPessoas : public ::testing::Test {
   }
 
   TEstruturaTorvik estrutura = (setExtensoesEstrutura({}), TEstruturaTorvik());
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
 };
 
 TEST_F(TriggersPessoas, AValidatedChangeOfARegisteredWorkerIsSnapshotted) {

@@ -1,11 +1,12 @@
 #include "core/base/InterfaceProgramas.h"
 #include "core/db/Contexto.h"
-#include "core/db/DicionarioTeste.h"
 #include "core/util/funcoesEmail.h"
+#include "fixtures/DicionarioTeste.h"
+#include "fixtures/ProgramasTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemDataSet.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,6 @@ using namespace kelpo;
 using namespace kelpo::core;
 
 namespace {
-
-struct Programas : IProgramas {
-  QStringList ativos;
-  QStringList getModulosAtivos() const override { return ativos; }
-  QString getNomeModuloAtual() const override { return {}; }
-  QString getSiglaModuloAtual() const override { return {}; }
-  void setModuloAtual(const QString&) override {}
-  QString getNomeModulo(const QString&) const override { return {}; }
-  bool temModuloAtivo(const QString& sigla) const override { return ativos.contains(sigla); }
-};
 
 struct Avaliador : IFormulaSenhaPortal {
   QString avaliar(const QString& formula, db::DataSet& c) override {
@@ -71,10 +62,8 @@ TEST(ModelosEmail, MailSettingsAndPortalPassword) {
   b.db.connection().Execute(QStringLiteral("update configuracoes set SMTP_porta = '25'"));
   EXPECT_TRUE(ConfiguracaoSMTPValida());
 
-  Programas programas;
+  test::ProgramasTeste programas;
   programas.ativos = {QStringLiteral("GPE")};
-  IProgramas* anterior = programasI;
-  programasI = &programas;
   Avaliador avaliador;
   setFormulaSenhaPortal(&avaliador);
   db::MemDataSet pessoa;
@@ -90,5 +79,4 @@ TEST(ModelosEmail, MailSettingsAndPortalPassword) {
   programas.ativos.clear();
   EXPECT_EQ(getSenhaAutomaticaColaborador(pessoa), "");
   setFormulaSenhaPortal(nullptr);
-  programasI = anterior;
 }

@@ -5,7 +5,7 @@
 #include "platform/report/RenderedDocument.h"
 #include "platform/report/ReportTemplate.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <QGuiApplication>
