@@ -12,7 +12,8 @@ class Connection;
 namespace kelpo::core {
 
 // Runs the essential synchronisation when the table `bancoDados` is missing;
-// true when it ran. Failures are recorded in the analyser, as in any run.
+// true when it ran. Failures are recorded in the analyser, as in any run,
+// and undo the whole run, so that the next start is a first start again.
 bool verificarPrimeiroInicio(TDBAnalyser& analisador);
 
 // Creates on this connection a session table shadowing each temporary table

@@ -34,10 +34,11 @@ QString ler(const QString& caminho) {
 }
 
 TEST(Pacotes, AFailingPackageIsLoggedAndTheOthersInstall) {
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
+  // Packages are schemas of the database: a database of its own.
+  test::ScratchDatabase banco;
+  db::Connection& c = banco.connection();
   QTemporaryDir pasta;
-  const QString bom = unico("bom"), sintaxe = unico("sintaxe"), tabela = unico("tabela");
+  const QString bom = "bom", sintaxe = "sintaxe", tabela = "tabela";
   TDatabase dic;
   TDBPostgresAnalyser analisador(c, &dic);
   analisador.setPastaLogs(pasta.path());
@@ -110,6 +111,53 @@ TEST(Jobs, ACalendarExpressionBecomesACronScheduleUnderTheUpperCaseName) {
                 .at(0)
                 .toInt64(),
             1);
+  c.Query("select cron.unschedule(:nome)", nome);
+}
+
+TEST(Jobs, ARunningJobIsAwaitedBeforeTheRunsTransactionOpens) {
+  test::ScratchSchema schema;
+  db::Connection& c = schema.connection();
+  TDatabase dic;
+  auto* job = dic.addJob(std::make_unique<TJob>(unico("tj"), "PLSQL_BLOCK", "sysdate", true));
+  job->setRepeatInterval("FREQ=DAILY");
+  job->Action() << "null;";
+  TDBPostgresAnalyser analisador(c, &dic);
+  analisador.analyse(false, false);
+  ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
+
+  // The scheduler's run history is the superuser's to write.
+  db::Connection admin(test::superuserConnectionParams());
+  const db::Params nome{{QStringLiteral("nome"), job->getName()},
+                        {QStringLiteral("usuario"), test::queryText(c, "select current_user")}};
+  admin.Execute(
+      "insert into cron.job_run_details (jobid, runid, database, username, command, status, start_time) "
+      "select jobid, nextval('cron.runid_seq'), current_database(), :usuario, command, 'running', now() "
+      "from cron.job where jobname = :nome",
+      nome);
+
+  // Looks at the run's session while it waits, then lets the job finish.
+  struct Observador : IProgressoAnalise {
+    db::Connection& admin;
+    db::Params nome;
+    int pid;
+    QStringList estados;
+    Observador(db::Connection& a, db::Params n, int p) : admin(a), nome(std::move(n)), pid(p) {}
+    void mostrarCancelar() override {
+      estados << test::queryText(
+          admin, QStringLiteral("select state from pg_stat_activity where pid = %1").arg(pid));
+      admin.Execute(
+          "update cron.job_run_details set status = 'succeeded' where jobid in (select jobid from cron.job "
+          "where jobname = :nome)",
+          nome);
+    }
+  } observador(admin, nome, c.BackendPid());
+  analisador.setProgresso(&observador);
+  analisador.setEsperaJob(10);
+  analisador.analyse(false, false);
+  EXPECT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
+  EXPECT_EQ(observador.estados.join('|'), "idle");
+  EXPECT_TRUE(
+      analisador.Ocorrencias().contains(QStringLiteral("Serviço (job) %1 validado.").arg(job->getName())));
   c.Query("select cron.unschedule(:nome)", nome);
 }
 

@@ -43,6 +43,7 @@ std::unique_ptr<TDatabase> dicionario() {
   cidade->addForeignKey({"idPais"}, p, {"ID"}, tfRestrict, tfRestrict, true);
   cidade->enableLog(false);
   db->addTabela(std::move(cidade));
+  db->addType("TListSiglas", "table of varchar(3)");
   return db;
 }
 
@@ -66,6 +67,7 @@ const QStringList kMudancas{"Criada a tabela",
                             "Excluído o índice",
                             "Criada a chave estrangeira",
                             "Excluída a chave estrangeira",
+                            "Criado o tipo",
                             "Falha"};
 
 class Sincronizador : public test::ScratchSchemaTest {
@@ -86,7 +88,7 @@ TEST_F(Sincronizador, CreatesTheSchemaAndASecondRunChangesNothing) {
        {"Criada a tabela \"paises\".", "Criada a sequence \"sq_paises\".", "Criada a trigger \"tr_paises\".",
         "Criado o índice \"nome\" na tabela \"paises\".", "Criada a tabela \"cidades\".",
         "Criada a chave estrangeira \"(idpais) references paises(id)\" na tabela \"cidades\".",
-        "Criado o índice dinâmico \"idpais\" na tabela \"cidades\"."})
+        "Criado o índice dinâmico \"idpais\" na tabela \"cidades\".", "Criado o tipo TListSiglas."})
     EXPECT_TRUE(primeiro.contains(linha)) << linha;
 
   c.Execute("insert into paises (nome) values ('Brasil')");
@@ -114,7 +116,7 @@ TEST_F(Sincronizador, RestoresDroppedColumnsAndWidensButNeverNarrows) {
   EXPECT_EQ(
       texto("select format_type(atttypid, atttypmod) from pg_attribute where attrelid = 'paises'::regclass "
             "and attname in ('nome', 'taxa') order by attname"),
-      "character varying(40)");
+      "character varying(40)|numeric(14,4)");
   EXPECT_EQ(
       texto("select format_type(atttypid, atttypmod) from pg_attribute where attrelid = 'paises'::regclass "
             "and attname = 'taxa'"),
