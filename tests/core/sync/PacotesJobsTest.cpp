@@ -2,7 +2,7 @@
 // stopping the others; scheduler jobs reach the database's scheduler.
 #include "core/sync/TDBPostgresAnalyser.h"
 #include "fixtures/QStringPrinter.h"
-#include "fixtures/TestDatabase.h"
+#include "fixtures/ScratchSchemaTest.h"
 
 #include <gtest/gtest.h>
 
@@ -80,20 +80,27 @@ struct Cancelar : IProgressoAnalise {
   bool cancelado() const override { return true; }
 };
 
-TEST(Jobs, ACalendarExpressionBecomesACronScheduleUnderTheUpperCaseName) {
-  // The scheduler works in the cluster's main database only.
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
+// A job that a first run has scheduled. The scheduler works in the cluster's
+// main database only: a scratch schema there.
+class Jobs : public test::ScratchSchemaTest {
+ protected:
+  void SetUp() override {
+    job->setRepeatInterval("FREQ=MINUTELY;INTERVAL=5");
+    job->Action() << "null;";
+    analisador.analyse(false, false);
+    ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
+    ASSERT_TRUE(
+        analisador.Ocorrencias().contains(QStringLiteral("Serviço (job) %1 validado.").arg(job->getName())));
+  }
+  void TearDown() override { c.Query("select cron.unschedule(:nome)", nome); }
+
   TDatabase dic;
-  auto* job = dic.addJob(std::make_unique<TJob>(unico("tj"), "PLSQL_BLOCK", "sysdate", true));
-  job->setRepeatInterval("FREQ=MINUTELY;INTERVAL=5");
-  job->Action() << "null;";
-  TDBPostgresAnalyser analisador(c, &dic);
-  analisador.analyse(false, false);
-  ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
-  EXPECT_TRUE(
-      analisador.Ocorrencias().contains(QStringLiteral("Serviço (job) %1 validado.").arg(job->getName())));
+  TJob* job = dic.addJob(std::make_unique<TJob>(unico("tj"), "PLSQL_BLOCK", "sysdate", true));
+  TDBPostgresAnalyser analisador{c, &dic};
   const db::Params nome{{QStringLiteral("nome"), job->getName()}};
+};
+
+TEST_F(Jobs, ACalendarExpressionBecomesACronScheduleUnderTheUpperCaseName) {
   EXPECT_EQ(c.Query("select schedule || ':' || active from cron.job where jobname = :nome", nome)
                 .rows.at(0)
                 .at(0)
@@ -111,29 +118,16 @@ TEST(Jobs, ACalendarExpressionBecomesACronScheduleUnderTheUpperCaseName) {
                 .at(0)
                 .toInt64(),
             1);
-  c.Query("select cron.unschedule(:nome)", nome);
 }
 
-TEST(Jobs, ARunningJobIsAwaitedBeforeTheRunsTransactionOpens) {
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
-  TDatabase dic;
-  auto* job = dic.addJob(std::make_unique<TJob>(unico("tj"), "PLSQL_BLOCK", "sysdate", true));
-  job->setRepeatInterval("FREQ=DAILY");
-  job->Action() << "null;";
-  TDBPostgresAnalyser analisador(c, &dic);
-  analisador.analyse(false, false);
-  ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
-
+TEST_F(Jobs, ARunningJobIsAwaitedBeforeTheRunsTransactionOpens) {
   // The scheduler's run history is the superuser's to write.
   db::Connection admin(test::superuserConnectionParams());
-  const db::Params nome{{QStringLiteral("nome"), job->getName()},
-                        {QStringLiteral("usuario"), test::queryText(c, "select current_user")}};
   admin.Execute(
       "insert into cron.job_run_details (jobid, runid, database, username, command, status, start_time) "
       "select jobid, nextval('cron.runid_seq'), current_database(), :usuario, command, 'running', now() "
       "from cron.job where jobname = :nome",
-      nome);
+      {{"nome", job->getName()}, {"usuario", texto("select current_user")}});
 
   // Looks at the run's session while it waits, then lets the job finish.
   struct Observador : IProgressoAnalise {
@@ -158,7 +152,6 @@ TEST(Jobs, ARunningJobIsAwaitedBeforeTheRunsTransactionOpens) {
   EXPECT_EQ(observador.estados.join('|'), "idle");
   EXPECT_TRUE(
       analisador.Ocorrencias().contains(QStringLiteral("Serviço (job) %1 validado.").arg(job->getName())));
-  c.Query("select cron.unschedule(:nome)", nome);
 }
 
 }  // namespace
