@@ -1,4 +1,4 @@
-#include "ReportFixtures.h"
+#include "fixtures/ReportFixtures.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
