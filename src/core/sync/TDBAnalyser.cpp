@@ -149,8 +149,8 @@ void TDBAnalyser::executarAnalise(TAoFalhar aoFalhar) {
   } catch (const std::exception& e) {
     try {
       if (aoFalhar == TAoFalhar::desfazerTudo) {
+        clearHistory();  // nothing it reported stays
         fConexao->RollbackTrans();
-        clearHistory();  // nothing it reported is there
       } else {
         fConexao->CommitTrans();
       }
