@@ -111,13 +111,13 @@ endfunction()
 
 # Every folder tests/<area>/<unit>/ with .cpp files becomes one gtest
 # executable test_<area>_<unit>, linked with its area (and the area's forms
-# when the folder is a forms/ test), plus the shared test support.
+# when the folder is a forms/ test), the shared fixtures of tests/fixtures
+# (included as "fixtures/<name>.h") and the test main of tests/support.
 function(kelpo_tests)
-  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-  list(FILTER support EXCLUDE REGEX "/main\\.cpp$")
-  add_library(kelpo_test_support STATIC ${support})
-  target_include_directories(kelpo_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(kelpo_test_support PUBLIC platform GTest::gtest Qt6::Gui)
+  file(GLOB fixtures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fixtures/*.cpp)
+  add_library(kelpo_test_fixtures STATIC ${fixtures})
+  target_include_directories(kelpo_test_fixtures PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(kelpo_test_fixtures PUBLIC platform GTest::gtest Qt6::Gui)
 
   file(GLOB areas LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
   foreach(areadir IN LISTS areas)
@@ -135,7 +135,7 @@ function(kelpo_tests)
       endif()
       set(exe test_${area}_${unit})
       add_executable(${exe} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/main.cpp)
-      set(libs ${area} kelpo_test_support GTest::gtest GTest::gmock Qt6::Test)
+      set(libs ${area} kelpo_test_fixtures GTest::gtest GTest::gmock Qt6::Test)
       # Screen tests get a widgets application object.
       if(srcs MATCHES "/forms/" OR unit STREQUAL "widgets")
         list(APPEND libs ${area}_forms Qt6::Widgets)

@@ -44,46 +44,56 @@ std::optional<TFragmentoSql> condicaoDaLista(const QString& campo, TInClause inC
   return condicaoEmLista(campo, inClause, *lista);
 }
 
-}  // namespace
-
-QString lowerForaDeLiterais(const QString& sql) {
-  QString out = sql;
-  QChar aberto;
-  for (qsizetype i = 0; i < out.size(); ++i) {
-    const QChar c = out[i];
-    if (!aberto.isNull()) {
-      if (c == aberto) aberto = QChar();
+// Applies `trocar` to each stretch of SQL code and keeps the literals,
+// quoted names, comments and dollar-quoted bodies between them as they are.
+template <typename Trocar>
+QString trocarForaDeLiterais(const QString& sql, Trocar trocar) {
+  QString out;
+  out.reserve(sql.size());
+  qsizetype inicio = 0;  // start of the code stretch not yet copied
+  qsizetype i = 0;
+  while (i < sql.size()) {
+    const qsizetype fim = db::skipLiteralOrComment(sql, i);
+    if (fim == i) {
+      ++i;
       continue;
     }
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-      aberto = c;
-      continue;
-    }
-    out[i] = c.toLower();
+    out += trocar(QStringView(sql).mid(inicio, i - inicio));
+    out += QStringView(sql).mid(i, fim - i);
+    inicio = i = fim;
   }
+  out += trocar(QStringView(sql).mid(inicio));
   return out;
 }
 
+}  // namespace
+
+QString lowerForaDeLiterais(const QString& sql) {
+  return trocarForaDeLiterais(sql, [](QStringView codigo) { return codigo.toString().toLower(); });
+}
+
 QString standardize(const QString& sql) {
-  struct Troca {
-    QLatin1String antigo, novo;
-  };
-  static const Troca kTrocas[] = {{QLatin1String("month("), QLatin1String("extract(month from ")},
-                                  {QLatin1String("year("), QLatin1String("extract(year from ")},
-                                  {QLatin1String("day("), QLatin1String("extract(day from ")}};
-  QString out = sql;
-  for (const Troca& t : kTrocas) {
-    qsizetype pos = 0;
-    while ((pos = out.indexOf(t.antigo, pos, Qt::CaseInsensitive)) >= 0) {
-      if (pos > 0 && isIdentChar(out[pos - 1])) {
-        pos += t.antigo.size();
-        continue;
+  return trocarForaDeLiterais(sql, [](QStringView codigo) {
+    struct Troca {
+      QLatin1String antigo, novo;
+    };
+    static const Troca kTrocas[] = {{QLatin1String("month("), QLatin1String("extract(month from ")},
+                                    {QLatin1String("year("), QLatin1String("extract(year from ")},
+                                    {QLatin1String("day("), QLatin1String("extract(day from ")}};
+    QString out = codigo.toString();
+    for (const Troca& t : kTrocas) {
+      qsizetype pos = 0;
+      while ((pos = out.indexOf(t.antigo, pos, Qt::CaseInsensitive)) >= 0) {
+        if (pos > 0 && isIdentChar(out[pos - 1])) {
+          pos += t.antigo.size();
+          continue;
+        }
+        out.replace(pos, t.antigo.size(), t.novo);
+        pos += t.novo.size();
       }
-      out.replace(pos, t.antigo.size(), t.novo);
-      pos += t.novo.size();
     }
-  }
-  return out;
+    return out;
+  });
 }
 
 TQueryBuilder::TQueryBuilder(const QString& tableName, const QString& alias, bool restricao) {

@@ -189,8 +189,10 @@ class TQueryBuilder : public IViewQueryBuilder {
 
 // Rewrites month(, year( and day( into extract( where they stand as
 // functions of their own (last_day( and other longer names are left alone).
+// Literals, quoted names, comments and dollar-quoted bodies are kept as they are.
 QString standardize(const QString& sql);
-// Lower-cases the text outside quoted literals and quoted identifiers.
+// Lower-cases the text outside literals, quoted names, comments and
+// dollar-quoted bodies.
 QString lowerForaDeLiterais(const QString& sql);
 
 }  // namespace kelpo::core

@@ -7,7 +7,8 @@
 namespace kelpo::core {
 
 // Runs the essential synchronisation when the table `bancoDados` is missing;
-// true when it ran. Failures are recorded in the analyser, as in any run.
+// true when it ran. Failures are recorded in the analyser, as in any run,
+// and undo the whole run, so that the next start is a first start again.
 bool verificarPrimeiroInicio(TDBAnalyser& analisador);
 
 }  // namespace kelpo::core

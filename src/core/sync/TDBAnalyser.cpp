@@ -80,11 +80,11 @@ void TDBAnalyser::analyse(const QString& tabela) {
   analyse(estrutura_->getTabela(tabela));
 }
 
-void TDBAnalyser::analyse(bool raiseExceptions, bool essencial) {
+void TDBAnalyser::analyse(bool raiseExceptions, bool essencial, TAoFalhar aoFalhar) {
   fRaiseExceptions = raiseExceptions;
   fEssencial = essencial;
   try {
-    executarAnalise();
+    executarAnalise(aoFalhar);
   } catch (...) {
     liberarConsultas();
     throw;
@@ -98,7 +98,7 @@ void TDBAnalyser::garantirSequencesESocial() {
   executar(QStringLiteral("create sequence if not exists sq_lotes_esocial start with 1 increment by 1"));
 }
 
-void TDBAnalyser::executarAnalise() {
+void TDBAnalyser::executarAnalise(TAoFalhar aoFalhar) {
   progresso_->setTitulo(QStringLiteral("Analisando estrutura de dados..."));
   clearHistory();
   const QStringList existentes = getTableSchema(tabelaUnica ? tabelaUnica->getNome() : QString());
@@ -129,20 +129,31 @@ void TDBAnalyser::executarAnalise() {
     }
   } reativar{*this, jobs};
   for (TJob* j : jobs) StopJob(*j);
+  // A job that still runs is waited for before the transaction opens.
+  jobsCancelados_.clear();
+  if (!fEssencial)
+    for (TJob* j : jobs)
+      if (!aguardarJob(*j)) jobsCancelados_.insert(j);
 
   fErrorAnalyse = false;
   fDataObject.clear();
   fErrorMessage.clear();
 
   // The run is one transaction: a failure keeps the steps done before it
-  // (each step has its own savepoint) and leaves no trigger disabled.
+  // (each step has its own savepoint), or nothing when asked, and leaves no
+  // trigger disabled.
   fConexao->BeginTrans();
   try {
     garantirSequencesESocial();
     trabalhoProtegido(existentes, tabelas, views, triggers, triggersESocial, procedures, jobs);
   } catch (const std::exception& e) {
     try {
-      fConexao->CommitTrans();
+      if (aoFalhar == TAoFalhar::desfazerTudo) {
+        clearHistory();  // nothing it reported stays
+        fConexao->RollbackTrans();
+      } else {
+        fConexao->CommitTrans();
+      }
     } catch (const std::exception&) {
       // The failure came outside a step and the server rolled the run back.
     }
@@ -273,7 +284,11 @@ void TDBAnalyser::trabalhoProtegido(const QStringList& existentes, const TTabela
       passoProgresso();
     }
     for (TJob* j : jobs) {
-      etapa([&] { jobAnalyse(*j); });
+      if (jobsCancelados_.contains(j))
+        relatar(QStringLiteral("ATENÇÃO! Serviço (job) %1 não validado (cancelado pelo usuário).")
+                    .arg(j->getName()));
+      else
+        etapa([&] { jobAnalyse(*j); });
       passoProgresso();
     }
   }
@@ -332,30 +347,6 @@ void TDBAnalyser::createView(TView& view) {
   fDataObject = QStringLiteral("Criando view ") + view.getNome();
   executar(viewSql(view));
   relatar(QStringLiteral("Criada a view \"%1\".").arg(view.getNome()));
-}
-
-QString standardize(const QString& statement, const QString& provider) {
-  struct Agg {
-    const char* provider;
-    const char* abertura;
-    const char* troca;
-    const char* fecho;
-  };
-  static const Agg agg_funcs[] = {{"ORACLE10", "month(", "to_number(to_char(", ",'mm')"},
-                                  {"ORACLE10", "year(", "to_number(to_char(", ",'yyyy')"},
-                                  {"ORACLE10", "day(", "to_number(to_char(", ",'dd')"}};
-  QString out = statement;
-  for (const Agg& a : agg_funcs) {
-    if (provider != QLatin1String(a.provider)) continue;
-    const QString abertura = QString::fromLatin1(a.abertura);
-    for (int pos = out.toLower().indexOf(abertura); pos >= 0; pos = out.toLower().indexOf(abertura)) {
-      out.replace(pos, abertura.size(), QString::fromLatin1(a.troca));
-      const int fecha = out.indexOf(')', pos);
-      if (fecha < 0) break;
-      out.insert(fecha, QString::fromLatin1(a.fecho));
-    }
-  }
-  return out;
 }
 
 }  // namespace kelpo::core

@@ -6,6 +6,7 @@
 
 #include "core/dictionary/Database.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,6 +48,10 @@ class IGeradorTriggerESocial {
 
 enum TPackagePart { ppSpec, ppBody, ppContext };
 
+// What a failed run leaves: the steps done before the failure (each has its
+// own savepoint), or nothing at all.
+enum class TAoFalhar { manterEtapas, desfazerTudo };
+
 class TDBAnalyser {
  public:
   // The eSocial rule packages, built anew for each run.
@@ -67,7 +72,7 @@ class TDBAnalyser {
   void setPastaLogs(const QString& pasta) { pastaLogs_ = pasta; }
   QString pastaLogs() const;
 
-  void analyse(bool raiseExceptions, bool essencial);
+  void analyse(bool raiseExceptions, bool essencial, TAoFalhar aoFalhar = TAoFalhar::manterEtapas);
   void analyse(const QString& tabela);
   void analyse(TTabela* tabela);
 
@@ -101,6 +106,9 @@ class TDBAnalyser {
   // False when the package's text did not install.
   virtual bool packageAnalyse(TPackage& package, TPackagePart part) = 0;
   virtual void typeAnalyse(const QString& name, const QString& definition) = 0;
+  // Waits while the job runs; false when the user gave up waiting. Called
+  // before the run's transaction opens, so that no lock is held meanwhile.
+  virtual bool aguardarJob(const TJob& job) = 0;
   virtual void jobAnalyse(TJob& job) = 0;
   virtual bool checkPackageIntegrity(TPackage& package, bool rewrite) = 0;
   virtual void StartJob(const TJob& job) = 0;
@@ -134,7 +142,7 @@ class TDBAnalyser {
   QStringList advertencias;
 
  private:
-  void executarAnalise();
+  void executarAnalise(TAoFalhar aoFalhar);
   void trabalhoProtegido(const QStringList& existentes, const TTabelas& tabelas, const TViews& views,
                          const TTriggers& triggers, const TTriggersESocial& triggersESocial,
                          const TStoredProcedures& procedures, const TJobs& jobs);
@@ -147,13 +155,10 @@ class TDBAnalyser {
   IProgressoAnalise* progresso_ = &semProgresso_;
   TPackagesESocial packagesESocial_;
   QString pastaLogs_;
+  QSet<const TJob*> jobsCancelados_;  // the user gave up waiting for them in this run
 };
 
 // Carriage return that ends each step description.
 inline const QString CR = QStringLiteral("\r");
-
-// Rewrites month(, year( and day( for the provider that needs it; any other
-// provider gets the statement unchanged.
-QString standardize(const QString& statement, const QString& provider);
 
 }  // namespace kelpo::core

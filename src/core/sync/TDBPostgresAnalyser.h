@@ -37,6 +37,7 @@ class TDBPostgresAnalyser : public TDBAnalyser {
   void UpdateDynIndexes() override;
   bool packageAnalyse(TPackage& package, TPackagePart part) override;
   void typeAnalyse(const QString& name, const QString& definition) override;
+  bool aguardarJob(const TJob& job) override;
   void jobAnalyse(TJob& job) override;
   bool checkPackageIntegrity(TPackage& package, bool rewrite) override;
   void StartJob(const TJob& job) override;

@@ -1,7 +1,6 @@
 // Program objects of the PostgreSQL synchroniser: triggers, routines, types,
 // packages with their compilation check, and scheduler jobs.
 #include "core/base/uExceptions.h"
-#include "core/dictionary/SqlLiteral.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/sync/ArquivosLog.h"
 #include "core/sync/TDBPostgresAnalyser.h"
@@ -37,19 +36,22 @@ void TDBPostgresAnalyser::StoredProcedureAnalyse(const TStoredMethod& procedure)
 }
 
 void TDBPostgresAnalyser::typeAnalyse(const QString& name, const QString& definition) {
+  // A type is created once: one in use cannot be replaced.
+  if (fConexao
+          ->Query(QStringLiteral("select to_regtype(:nome) is not null"),
+                  db::Params{{QStringLiteral("nome"), name.toLower()}})
+          .rows.at(0)
+          .at(0)
+          .toBool())
+    return;
   // A collection type becomes a domain over an array; any other definition
-  // is a composite type. Either is created once: a type in use cannot be
-  // replaced.
-  QString corpo = definition.trimmed();
-  QString ddl;
+  // is a composite type.
+  const QString corpo = definition.trimmed();
+  fDataObject = QStringLiteral("Criando tipo ") + name + CR;
   if (corpo.startsWith(QLatin1String("table of "), Qt::CaseInsensitive))
-    ddl = QStringLiteral("create domain %1 as %2[]").arg(nomeSql(name), corpo.mid(9).trimmed());
+    executar(QStringLiteral("create domain %1 as %2[]").arg(nomeSql(name), corpo.mid(9).trimmed()));
   else
-    ddl = QStringLiteral("create type %1 as %2").arg(nomeSql(name), corpo);
-  executar(QStringLiteral("do %1").arg(
-      dollarQuoted(QStringLiteral("begin if to_regtype(%1) is null then execute %2; "
-                                  "end if; end;")
-                       .arg(sqlLiteral(name.toLower()), sqlLiteral(ddl)))));
+    executar(QStringLiteral("create type %1 as %2").arg(nomeSql(name), corpo));
   relatar(QStringLiteral("Criado o tipo %1.").arg(name));
 }
 
@@ -166,10 +168,8 @@ void TDBPostgresAnalyser::StartJob(const TJob& job) {
   });
 }
 
-void TDBPostgresAnalyser::jobAnalyse(TJob& job) {
+bool TDBPostgresAnalyser::aguardarJob(const TJob& job) {
   const QString nome = job.getName().trimmed().toUpper();
-  fDataObject = QStringLiteral("Criando serviço (job) %1").arg(job.getName()) + CR;
-  mostrar(QStringLiteral("Criando serviço (job) %1").arg(job.getName()));
   bool existe = false;
   bool rodando = false;
   auto consultar = [&] {
@@ -186,11 +186,7 @@ void TDBPostgresAnalyser::jobAnalyse(TJob& job) {
   };
   consultar();
   while (existe) {
-    if (progresso().cancelado()) {
-      relatar(QStringLiteral("ATENÇÃO! Serviço (job) %1 não validado (cancelado pelo usuário).")
-                  .arg(job.getName()));
-      return;
-    }
+    if (progresso().cancelado()) return false;
     if (!rodando) break;
     mostrar(QStringLiteral("A atualização do serviço (job) poderá ser realizada novamente."));
     progresso().mostrarCancelar();
@@ -199,6 +195,12 @@ void TDBPostgresAnalyser::jobAnalyse(TJob& job) {
     existe = rodando = false;
     consultar();
   }
+  return true;
+}
+
+void TDBPostgresAnalyser::jobAnalyse(TJob& job) {
+  fDataObject = QStringLiteral("Criando serviço (job) %1").arg(job.getName()) + CR;
+  mostrar(QStringLiteral("Criando serviço (job) %1").arg(job.getName()));
   executar(job.getJobCode());
   relatar(QStringLiteral("Serviço (job) %1 validado.").arg(job.getName()));
 }

@@ -74,6 +74,32 @@ qsizetype dollarTagLength(const QString& s, qsizetype from) {
 
 }  // namespace
 
+qsizetype skipLiteralOrComment(const QString& sql, qsizetype at) {
+  const qsizetype n = sql.size();
+  if (at >= n) return at;
+  const QChar c = sql[at];
+  const QChar next = at + 1 < n ? sql[at + 1] : QChar();
+  auto prevIsIdent = [&](qsizetype i) { return i > 0 && isIdentChar(sql[i - 1]); };
+  if (c == u'\'') {
+    const bool escapes = at > 0 && (sql[at - 1] == u'E' || sql[at - 1] == u'e') && !prevIsIdent(at - 1);
+    return skipQuoted(sql, at, c, escapes);
+  }
+  if (c == u'"') return skipQuoted(sql, at, c, false);
+  if (c == u'-' && next == u'-') {
+    const qsizetype end = sql.indexOf(u'\n', at);
+    return end < 0 ? n : end;
+  }
+  if (c == u'/' && next == u'*') return skipBlockComment(sql, at);
+  if (c == u'$' && !prevIsIdent(at)) {
+    const qsizetype tagLength = dollarTagLength(sql, at);
+    if (tagLength == 0) return at;
+    const QStringView tag = QStringView(sql).mid(at, tagLength);
+    const qsizetype end = sql.indexOf(tag, at + tagLength);
+    return end < 0 ? n : end + tagLength;
+  }
+  return at;
+}
+
 ConvertedSql convertSqlParams(const QString& sql) {
   ConvertedSql out;
   QString& text = out.text;
@@ -81,31 +107,15 @@ ConvertedSql convertSqlParams(const QString& sql) {
   const qsizetype n = sql.size();
   qsizetype copied = 0;  // sql[copied, i) is still to be appended
   qsizetype i = 0;
-  auto prevIsIdent = [&](qsizetype at) { return at > 0 && isIdentChar(sql[at - 1]); };
 
   while (i < n) {
+    if (const qsizetype past = skipLiteralOrComment(sql, i); past != i) {
+      i = past;
+      continue;
+    }
     const QChar c = sql[i];
     const QChar next = i + 1 < n ? sql[i + 1] : QChar();
-    if (c == u'\'') {
-      bool escapes = i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e') && !prevIsIdent(i - 1);
-      i = skipQuoted(sql, i, c, escapes);
-    } else if (c == u'"') {
-      i = skipQuoted(sql, i, c, false);
-    } else if (c == u'-' && next == u'-') {
-      qsizetype end = sql.indexOf(u'\n', i);
-      i = end < 0 ? n : end;
-    } else if (c == u'/' && next == u'*') {
-      i = skipBlockComment(sql, i);
-    } else if (c == u'$' && !prevIsIdent(i)) {
-      qsizetype tagLength = dollarTagLength(sql, i);
-      if (tagLength == 0) {
-        ++i;
-        continue;
-      }
-      QStringView tag = QStringView(sql).mid(i, tagLength);
-      qsizetype end = sql.indexOf(tag, i + tagLength);
-      i = end < 0 ? n : end + tagLength;
-    } else if (c == u':') {
+    if (c == u':') {
       if (next == u':' || next == u'=') {
         i += 2;
         continue;

@@ -18,6 +18,12 @@ struct ConvertedSql {
 
 ConvertedSql convertSqlParams(const QString& sql);
 
+// Index just past the literal, quoted identifier, comment or dollar-quoted
+// body that starts at `at`; `at` itself when none starts there. The one
+// scanner of statement text: whatever rewrites a statement leaves these
+// runs as they are.
+qsizetype skipLiteralOrComment(const QString& sql, qsizetype at);
+
 // Same, through a small cache shared by every connection: the same
 // statements run over and over in loops.
 std::shared_ptr<const ConvertedSql> cachedSqlParams(const QString& sql);

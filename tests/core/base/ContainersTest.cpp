@@ -3,7 +3,7 @@
 #include "core/base/uFuncoesExtras.h"
 #include "core/base/uStrList.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/base/uEncrypt.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include "platform/rtl/Exception.h"

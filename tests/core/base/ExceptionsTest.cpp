@@ -2,7 +2,7 @@
 #include "core/base/InterfaceProgramas.h"
 #include "core/base/uExceptions.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

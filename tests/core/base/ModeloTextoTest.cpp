@@ -1,6 +1,6 @@
 #include "core/base/ModeloTexto.h"
 #include "core/base/uExceptions.h"
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/Exception.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,7 +1,7 @@
 #include "core/base/Contexto.h"
 #include "core/base/uDesktopWebUtil.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

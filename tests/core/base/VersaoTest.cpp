@@ -5,8 +5,9 @@
 #include "core/base/uExceptions.h"
 #include "core/base/uVersao.h"
 
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
+#include "fixtures/ProgramasTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <version.h>
@@ -93,26 +94,10 @@ TEST(Versao, DatabaseVersion) {
   }
 }
 
-namespace {
-
-class Programas : public IProgramas {
- public:
-  QString sigla;
-  QStringList getModulosAtivos() const override { return {}; }
-  QString getNomeModuloAtual() const override { return {}; }
-  QString getSiglaModuloAtual() const override { return sigla; }
-  void setModuloAtual(const QString& p) override { sigla = p; }
-  QString getNomeModulo(const QString&) const override { return {}; }
-  bool temModuloAtivo(const QString&) const override { return false; }
-};
-
-}  // namespace
-
 TEST(ApiUtil, ModuleNamesAndFileNames) {
   programasI = nullptr;
   EXPECT_EQ(getModuleName(), u"Torvik");
-  Programas p;
-  programasI = &p;
+  kelpo::test::ProgramasTeste p;
   for (auto [sigla, nome] :
        {std::pair{u"FP", u"Folha"}, {u"PTE", u"Ponto"}, {u"CS", u"CargoSalario"}, {u"GR", u"Torvik"}}) {
     p.setModuloAtual(QString::fromUtf16(sigla));

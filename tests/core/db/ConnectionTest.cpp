@@ -2,10 +2,10 @@
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/db/uConnection.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "core/base/Contexto.h"
 #include "core/db/ControleProcessamento.h"
-#include "core/db/DicionarioTeste.h"
 #include "core/db/TExceptionProcessoPonto.h"
+#include "fixtures/DicionarioTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <atomic>

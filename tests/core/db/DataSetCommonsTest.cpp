@@ -1,12 +1,12 @@
 #include "core/base/Contexto.h"
-#include "core/db/DicionarioTeste.h"
+#include "fixtures/DicionarioTeste.h"
 #include "core/db/QueryBuilder.h"
 #include "core/db/uApiCommonsDataSet.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/db/Query.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "core/base/Contexto.h"
 #include "core/db/ProceduresGeral.h"
 #include "core/db/uSQL.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/rtl/DateTime.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

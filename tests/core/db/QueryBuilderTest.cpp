@@ -1,12 +1,12 @@
 #include "core/base/uExceptions.h"
 #include "core/base/Contexto.h"
-#include "core/db/DicionarioTeste.h"
 #include "core/db/QueryBuilder.h"
 #include "core/db/uCompetencia.h"
+#include "fixtures/DicionarioTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -228,10 +228,43 @@ TEST(QueryBuilder, RunsOnTheDatabase) {
   EXPECT_THROW(TQueryBuilder(true, false).getInstruction(), EKelpoException);
 }
 
-TEST(QueryBuilder, DateRewriteLeavesLongerNamesAlone) {
-  EXPECT_EQ(standardize(QStringLiteral("select last_day(d), Day(d), month(d), year(d) from x")),
-            "select last_day(d), extract(day from d), extract(month from d), extract(year from d) from x");
-  EXPECT_EQ(standardize(QStringLiteral("select birthday(d) from x")), "select birthday(d) from x");
+TEST(QueryBuilder, RewritesCodeButNotLiteralsQuotedNamesCommentsOrDollarBodies) {
+  struct Caso {
+    const char* sql;
+    const char* padronizado;  // standardize
+    const char* minusculo;    // lowerForaDeLiterais
+  };
+  const Caso kCasos[] = {
+      {"select last_day(d), Day(d), month(d), year(d) from x",
+       "select last_day(d), extract(day from d), extract(month from d), extract(year from d) from x",
+       "select last_day(d), day(d), month(d), year(d) from x"},
+      {"select birthday(d) from x", "select birthday(d) from x", "select birthday(d) from x"},
+      {"select 'day(1)', Day(d) from x", "select 'day(1)', extract(day from d) from x",
+       "select 'day(1)', day(d) from x"},
+      {"select 'It''s Day(1)' A", "select 'It''s Day(1)' A", "select 'It''s Day(1)' a"},
+      {"select E'It\\'s Year(d)' B", "select E'It\\'s Year(d)' B", "select e'It\\'s Year(d)' b"},
+      {"select \"Month(X)\" from T", "select \"Month(X)\" from T", "select \"Month(X)\" from t"},
+      {"select $$ABC day(1)$$, $f$ Year(2) $f$ X", "select $$ABC day(1)$$, $f$ Year(2) $f$ X",
+       "select $$ABC day(1)$$, $f$ Year(2) $f$ x"},
+      {"select X -- Month(Y)\nfrom T", "select X -- Month(Y)\nfrom T", "select x -- Month(Y)\nfrom t"},
+      {"select /* Day(D) /* Year(D) */ */ Y", "select /* Day(D) /* Year(D) */ */ Y",
+       "select /* Day(D) /* Year(D) */ */ y"},
+      {"select A$1 from T where B = $1", "select A$1 from T where B = $1", "select a$1 from t where b = $1"},
+  };
+  for (const Caso& caso : kCasos) {
+    SCOPED_TRACE(caso.sql);
+    EXPECT_EQ(standardize(QString::fromUtf8(caso.sql)), QString::fromUtf8(caso.padronizado));
+    EXPECT_EQ(lowerForaDeLiterais(QString::fromUtf8(caso.sql)), QString::fromUtf8(caso.minusculo));
+  }
+
+  // The same through a builder's statement.
+  test::DicionarioTeste dic;
+  TQueryBuilder b(QStringLiteral("t"), QStringLiteral("a"));
+  b.setFields(QStringLiteral("Day(a.d), 'day(1)' Rotulo, $$ABC$$ Marca"));
+  b.addWhere(QStringLiteral("a.nome <> 'Month(X)'"));
+  EXPECT_EQ(b.getInstruction(),
+            "select extract(day from a.d), 'day(1)' rotulo, $$ABC$$ marca from t a where ( a.nome <> "
+            "'Month(X)')");
 }
 
 TEST(QueryBuilder, RestrictsToTheUsersEmployersOnce) {

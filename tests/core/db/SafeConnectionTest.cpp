@@ -1,11 +1,12 @@
 #include "core/base/uEncrypt.h"
 #include "core/db/Connection.h"
 #include "core/base/Contexto.h"
-#include "core/db/DicionarioTeste.h"
+#include "fixtures/DicionarioTeste.h"
 #include "core/db/SafeConnection.h"
+#include "fixtures/DicionarioTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

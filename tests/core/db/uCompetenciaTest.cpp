@@ -1,12 +1,12 @@
 #include "core/base/Contexto.h"
-#include "core/db/DicionarioTeste.h"
 #include "core/db/uCompetencia.h"
 #include "core/dictionary/EstruturaAbstract.h"
 #include "core/util/uCompetenciaGeral.h"
+#include "fixtures/DicionarioTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/Exception.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

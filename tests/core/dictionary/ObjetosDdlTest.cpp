@@ -6,7 +6,7 @@
 #include "core/dictionary/Package.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/dictionary/Trigger.h"
-#include "support/TestDatabase.h"
+#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

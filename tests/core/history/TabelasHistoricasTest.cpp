@@ -1,5 +1,5 @@
 #include "core/history/uTabelasHistoricas.h"
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
 #include "core/schema/TriggersPessoas.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/DatabaseError.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

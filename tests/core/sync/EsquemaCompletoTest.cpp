@@ -6,8 +6,8 @@
 #include "core/schema/RegistroObjetosBanco.h"
 #include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

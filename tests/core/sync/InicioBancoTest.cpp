@@ -1,7 +1,7 @@
 // The desktop program's start on its database: an empty schema is built
 // whole on the first connection, a built one is left as it is, and every
 // session, background threads' included, gets its temporary tables.
-#include "ConfigEsquema.h"
+#include "fixtures/ConfigEsquema.h"
 #include "core/base/Ganchos.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
@@ -12,10 +12,12 @@
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/sync/InicioBanco.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/SqlQuote.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

@@ -2,9 +2,9 @@
 // stand in a scratch schema, and the partner's tables in a second schema
 // that the settings name as the partner's link or schema.
 #include "core/schema/ObjetosIntegracao.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/ScratchSchemaTest.h"
 #include "platform/db/DatabaseError.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QDate>
@@ -80,7 +80,7 @@ const char* const kParceiro[] = {
     "varchar(15), dvconta varchar(2), dvag varchar(2), frn_codigo varchar(6))",
 };
 
-class ObjetosIntegracao : public ::testing::Test {
+class ObjetosIntegracao : public test::ScratchSchemaTest {
  protected:
   void SetUp() override {
     parceiro = schema.name() + QStringLiteral("_parceiro");
@@ -99,7 +99,6 @@ class ObjetosIntegracao : public ::testing::Test {
     for (const auto& p : objetos.procedures) c.Execute(p->GetMethodCode());
     for (const auto& t : objetos.triggers) c.Execute(t->getTriggerCode());
   }
-  QString texto(const QString& sql) { return test::queryText(c, sql); }
   // The application code and message an SQL statement fails with.
   std::pair<int, QString> erro(const QString& sql) {
     try {
@@ -110,8 +109,6 @@ class ObjetosIntegracao : public ::testing::Test {
     return {0, {}};
   }
 
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
   QString parceiro;
 };
 

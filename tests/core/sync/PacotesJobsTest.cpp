@@ -1,8 +1,8 @@
 // Rule packages that do not compile are reported in the logs without
 // stopping the others; scheduler jobs reach the database's scheduler.
 #include "core/sync/TDBPostgresAnalyser.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/ScratchSchemaTest.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,11 @@ QString ler(const QString& caminho) {
 }
 
 TEST(Pacotes, AFailingPackageIsLoggedAndTheOthersInstall) {
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
+  // Packages are schemas of the database: a database of its own.
+  test::ScratchDatabase banco;
+  db::Connection& c = banco.connection();
   QTemporaryDir pasta;
-  const QString bom = unico("bom"), sintaxe = unico("sintaxe"), tabela = unico("tabela");
+  const QString bom = "bom", sintaxe = "sintaxe", tabela = "tabela";
   TDatabase dic;
   TDBPostgresAnalyser analisador(c, &dic);
   analisador.setPastaLogs(pasta.path());
@@ -79,20 +80,27 @@ struct Cancelar : IProgressoAnalise {
   bool cancelado() const override { return true; }
 };
 
-TEST(Jobs, ACalendarExpressionBecomesACronScheduleUnderTheUpperCaseName) {
-  // The scheduler works in the cluster's main database only.
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
+// A job that a first run has scheduled. The scheduler works in the cluster's
+// main database only: a scratch schema there.
+class Jobs : public test::ScratchSchemaTest {
+ protected:
+  void SetUp() override {
+    job->setRepeatInterval("FREQ=MINUTELY;INTERVAL=5");
+    job->Action() << "null;";
+    analisador.analyse(false, false);
+    ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
+    ASSERT_TRUE(
+        analisador.Ocorrencias().contains(QStringLiteral("Serviço (job) %1 validado.").arg(job->getName())));
+  }
+  void TearDown() override { c.Query("select cron.unschedule(:nome)", nome); }
+
   TDatabase dic;
-  auto* job = dic.addJob(std::make_unique<TJob>(unico("tj"), "PLSQL_BLOCK", "sysdate", true));
-  job->setRepeatInterval("FREQ=MINUTELY;INTERVAL=5");
-  job->Action() << "null;";
-  TDBPostgresAnalyser analisador(c, &dic);
-  analisador.analyse(false, false);
-  ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
-  EXPECT_TRUE(
-      analisador.Ocorrencias().contains(QStringLiteral("Serviço (job) %1 validado.").arg(job->getName())));
+  TJob* job = dic.addJob(std::make_unique<TJob>(unico("tj"), "PLSQL_BLOCK", "sysdate", true));
+  TDBPostgresAnalyser analisador{c, &dic};
   const db::Params nome{{QStringLiteral("nome"), job->getName()}};
+};
+
+TEST_F(Jobs, ACalendarExpressionBecomesACronScheduleUnderTheUpperCaseName) {
   EXPECT_EQ(c.Query("select schedule || ':' || active from cron.job where jobname = :nome", nome)
                 .rows.at(0)
                 .at(0)
@@ -110,7 +118,40 @@ TEST(Jobs, ACalendarExpressionBecomesACronScheduleUnderTheUpperCaseName) {
                 .at(0)
                 .toInt64(),
             1);
-  c.Query("select cron.unschedule(:nome)", nome);
+}
+
+TEST_F(Jobs, ARunningJobIsAwaitedBeforeTheRunsTransactionOpens) {
+  // The scheduler's run history is the superuser's to write.
+  db::Connection admin(test::superuserConnectionParams());
+  admin.Execute(
+      "insert into cron.job_run_details (jobid, runid, database, username, command, status, start_time) "
+      "select jobid, nextval('cron.runid_seq'), current_database(), :usuario, command, 'running', now() "
+      "from cron.job where jobname = :nome",
+      {{"nome", job->getName()}, {"usuario", texto("select current_user")}});
+
+  // Looks at the run's session while it waits, then lets the job finish.
+  struct Observador : IProgressoAnalise {
+    db::Connection& admin;
+    db::Params nome;
+    int pid;
+    QStringList estados;
+    Observador(db::Connection& a, db::Params n, int p) : admin(a), nome(std::move(n)), pid(p) {}
+    void mostrarCancelar() override {
+      estados << test::queryText(
+          admin, QStringLiteral("select state from pg_stat_activity where pid = %1").arg(pid));
+      admin.Execute(
+          "update cron.job_run_details set status = 'succeeded' where jobid in (select jobid from cron.job "
+          "where jobname = :nome)",
+          nome);
+    }
+  } observador(admin, nome, c.BackendPid());
+  analisador.setProgresso(&observador);
+  analisador.setEsperaJob(10);
+  analisador.analyse(false, false);
+  EXPECT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
+  EXPECT_EQ(observador.estados.join('|'), "idle");
+  EXPECT_TRUE(
+      analisador.Ocorrencias().contains(QStringLiteral("Serviço (job) %1 validado.").arg(job->getName())));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // no error in any routine, and every table with a trigger takes an insert,
 // an update and a delete that fire it. Each failure names its routine or
 // table.
-#include "ConfigEsquema.h"
+#include "fixtures/ConfigEsquema.h"
 #include "core/dictionary/DicionarioPublicado.h"
 #include "core/base/Ganchos.h"
 #include "core/db/Connection.h"
@@ -12,8 +12,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlQuote.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -4,9 +4,9 @@
 #include "core/db/TabelasTemporarias.h"
 #include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/ScratchSchemaTest.h"
 #include "platform/db/DatabaseError.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,7 @@ std::unique_ptr<TDatabase> dicionario() {
   cidade->addForeignKey({"idPais"}, p, {"ID"}, tfRestrict, tfRestrict, true);
   cidade->enableLog(false);
   db->addTabela(std::move(cidade));
+  db->addType("TListSiglas", "table of varchar(3)");
   return db;
 }
 
@@ -67,22 +68,17 @@ const QStringList kMudancas{"Criada a tabela",
                             "Excluído o índice",
                             "Criada a chave estrangeira",
                             "Excluída a chave estrangeira",
+                            "Criado o tipo",
                             "Falha"};
 
-class Sincronizador : public ::testing::Test {
+class Sincronizador : public test::ScratchSchemaTest {
  protected:
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
   std::unique_ptr<TDatabase> db = dicionario();
   TDBPostgresAnalyser analisador{c, db.get()};
 
   void rodar() {
     analisador.analyse(false, false);
     ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage().toStdString();
-  }
-  QString texto(const QString& sql) {
-    const db::ResultSet r = c.Query(sql);
-    return r.rows.empty() ? QString() : r.rows.at(0).at(0).toString();
   }
 };
 
@@ -93,7 +89,7 @@ TEST_F(Sincronizador, CreatesTheSchemaAndASecondRunChangesNothing) {
        {"Criada a tabela \"paises\".", "Criada a sequence \"sq_paises\".", "Criada a trigger \"tr_paises\".",
         "Criado o índice \"nome\" na tabela \"paises\".", "Criada a tabela \"cidades\".",
         "Criada a chave estrangeira \"(idpais) references paises(id)\" na tabela \"cidades\".",
-        "Criado o índice dinâmico \"idpais\" na tabela \"cidades\"."})
+        "Criado o índice dinâmico \"idpais\" na tabela \"cidades\".", "Criado o tipo TListSiglas."})
     EXPECT_TRUE(primeiro.contains(linha)) << linha;
 
   c.Execute("insert into paises (nome) values ('Brasil')");
@@ -121,7 +117,7 @@ TEST_F(Sincronizador, RestoresDroppedColumnsAndWidensButNeverNarrows) {
   EXPECT_EQ(
       texto("select format_type(atttypid, atttypmod) from pg_attribute where attrelid = 'paises'::regclass "
             "and attname in ('nome', 'taxa') order by attname"),
-      "character varying(40)");
+      "character varying(40)|numeric(14,4)");
   EXPECT_EQ(
       texto("select format_type(atttypid, atttypmod) from pg_attribute where attrelid = 'paises'::regclass "
             "and attname = 'taxa'"),
@@ -200,12 +196,6 @@ TEST_F(Sincronizador, TemporaryTablesAreEachConnectionsOwn) {
   c.Execute("insert into calculo_tmp (valor) values (1)");
   EXPECT_EQ(outra.Query("select count(*) from calculo_tmp").rows.at(0).at(0).toInt64(), 0);
   EXPECT_EQ(texto("select count(*) from calculo_tmp where id is not null"), "1");
-}
-
-TEST(Standardize, RewritesDateFunctionsOnlyForTheOldProvider) {
-  EXPECT_EQ(standardize("select Month(x) from t", "ORACLE10"), "select to_number(to_char(x,'mm')) from t");
-  EXPECT_EQ(standardize("select birthday(x)", "ORACLE10"), "select birthto_number(to_char(x,'dd'))");
-  EXPECT_EQ(standardize("select month(x)", "POSTGRESQL"), "select month(x)");
 }
 
 }  // namespace

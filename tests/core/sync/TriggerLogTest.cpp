@@ -2,8 +2,8 @@
 // session's user and module when the session told them.
 #include "core/schema/ManutencaoLog.h"
 #include "core/sync/TDBPostgresAnalyser.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/ScratchSchemaTest.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ std::unique_ptr<TDatabase> dicionario() {
   return db;
 }
 
-class TriggerLog : public ::testing::Test {
+class TriggerLog : public test::ScratchSchemaTest {
  protected:
   void SetUp() override {
     TDBPostgresAnalyser analisador(c, db.get());
@@ -65,10 +65,7 @@ class TriggerLog : public ::testing::Test {
     ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
     ASSERT_TRUE(analisador.Ocorrencias().contains("Trigger tr_auditada_BRIUD validada."));
   }
-  QString texto(const QString& sql) { return test::queryText(c, sql); }
 
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
   std::unique_ptr<TDatabase> db = dicionario();
 };
 

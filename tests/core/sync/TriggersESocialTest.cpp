@@ -1,9 +1,9 @@
 // The protocol triggers turn eSocial answers into record statuses; a new
 // employer gets its first establishment.
 #include "core/schema/TriggersESocialProtocolo.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/ScratchSchemaTest.h"
 #include "platform/db/DatabaseError.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ const char* const kTabelas[] = {
     "bigint, numinscricaocei varchar(14))",
 };
 
-class TriggersESocial : public ::testing::Test {
+class TriggersESocial : public test::ScratchSchemaTest {
  protected:
   void SetUp() override {
     for (const char* sql : kTabelas) c.Execute(sql);
@@ -53,10 +53,6 @@ class TriggersESocial : public ::testing::Test {
         "versao_leiaute, campo_chave_kelpo, codigohierarquia_kelpo) values (1, '1', 10, 'fonte', 'S-2200', "
         "'1', 'id', 'H1'), (2, '2', 20, 'fonte', 'S-2200', '2', 'id', 'H1')");
   }
-  QString texto(const QString& sql) { return test::queryText(c, sql); }
-
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
 };
 
 TEST_F(TriggersESocial, AnswersBecomeTheRecordsStatus) {

@@ -5,9 +5,9 @@
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/TriggersGerais.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/ScratchSchemaTest.h"
 #include "platform/db/DatabaseError.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ const char* const kTabelas[] = {
     "create table gpe_equipes_pessoas (idequipe bigint, idpessoa bigint)",
 };
 
-class TriggersGerais : public ::testing::Test {
+class TriggersGerais : public test::ScratchSchemaTest {
  protected:
   void SetUp() override {
     for (const char* sql : kTabelas) c.Execute(sql);
@@ -61,7 +61,6 @@ class TriggersGerais : public ::testing::Test {
     c.Execute("insert into tabela_movimentacoes values ('LS', 'A', '1'), ('RS', 'R', '0'), ('FE', 'F', '0')");
     c.Execute("insert into pessoas_contratos_trabalho values (1, 1, '2024-01-01', '2024-12-31', null, 0)");
   }
-  QString texto(const QString& sql) { return test::queryText(c, sql); }
   int codigoDoErro(const QString& sql) {
     try {
       c.Execute(sql);
@@ -70,9 +69,6 @@ class TriggersGerais : public ::testing::Test {
     }
     return 0;
   }
-
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
 };
 
 TEST_F(TriggersGerais, ASuspendingLeaveCountsItsDaysInTheContract) {

@@ -1,12 +1,12 @@
 // Person change tracking, as the program's first start creates it.
-#include "ConfigEsquema.h"
+#include "fixtures/ConfigEsquema.h"
 #include "core/dictionary/DicionarioPublicado.h"
 #include "core/base/Ganchos.h"
 #include "core/db/Connection.h"
 #include "core/sync/InicioBanco.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/DatabaseError.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

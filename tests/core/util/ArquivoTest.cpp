@@ -3,7 +3,7 @@
 #include "platform/db/MemDataSet.h"
 #include "platform/rtl/Exception.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

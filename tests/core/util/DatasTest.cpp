@@ -2,7 +2,7 @@
 #include "core/util/FeriadosPeriodo.h"
 #include "core/util/UtilDatas.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "platform/db/MemDataSet.h"
 #include "platform/rtl/Exception.h"
 
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>

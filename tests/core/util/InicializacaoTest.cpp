@@ -10,8 +10,9 @@
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FloatFormat.h"
 
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
+#include "fixtures/ProgramasTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -60,26 +61,10 @@ TEST(Departamento, RegistrationNumberIsInheritedFromTheNearestAncestor) {
   EXPECT_EQ(getInscricaoDepartamento(u"004005"_qs, ds), u"");
 }
 
-namespace {
-
-class Programas : public IProgramas {
- public:
-  QString sigla = u"FP"_qs;
-  QStringList getModulosAtivos() const override { return {}; }
-  QString getNomeModuloAtual() const override { return {}; }
-  QString getSiglaModuloAtual() const override { return sigla; }
-  void setModuloAtual(const QString& p) override { sigla = p; }
-  QString getNomeModulo(const QString&) const override { return {}; }
-  bool temModuloAtivo(const QString&) const override { return false; }
-};
-
-}  // namespace
-
 TEST(Inicializacao, DepartmentMaskFollowsTheCompetence) {
   kelpo::test::ScratchSchema schema;
   auto& c = schema.connection();
-  Programas programas;
-  programasI = &programas;
+  kelpo::test::ProgramasTeste programas(u"FP"_qs);
   std::optional<TCompetenciaAtual> folha = TCompetenciaAtual{12, 2023, false};
   ganchos().instalar(TGanchoCompetenciaAtual{[&](TTipoCompetencia tipo) {
     return tipo == TTipoCompetencia::Folha ? folha : std::optional<TCompetenciaAtual>{};

@@ -3,7 +3,7 @@
 #include "core/util/uApiCommonsPuts.h"
 #include "platform/db/MemDataSet.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

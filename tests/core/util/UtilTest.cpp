@@ -1,6 +1,6 @@
 #include "core/util/Util.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/util/ValorExtenso.h"
 
 #include "core/base/uExceptions.h"
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

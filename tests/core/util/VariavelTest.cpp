@@ -1,9 +1,9 @@
 #include "core/base/Contexto.h"
 #include "core/util/Variavel.h"
 #include "core/util/uSessaoUsuario.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

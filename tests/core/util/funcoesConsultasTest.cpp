@@ -1,10 +1,11 @@
 #include "core/base/uExceptions.h"
 #include "core/base/Contexto.h"
-#include "core/db/DicionarioTeste.h"
+#include "fixtures/DicionarioTeste.h"
 #include "core/util/funcoesConsultas.h"
+#include "fixtures/DicionarioTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

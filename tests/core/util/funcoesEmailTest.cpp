@@ -2,12 +2,14 @@
 #include "core/base/Contexto.h"
 #include "core/base/Ganchos.h"
 #include "core/base/uExceptions.h"
-#include "core/db/DicionarioTeste.h"
+#include "fixtures/DicionarioTeste.h"
 #include "core/util/funcoesEmail.h"
+#include "fixtures/DicionarioTeste.h"
+#include "fixtures/ProgramasTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemDataSet.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +17,6 @@ using namespace kelpo;
 using namespace kelpo::core;
 
 namespace {
-
-struct Programas : IProgramas {
-  QStringList ativos;
-  QStringList getModulosAtivos() const override { return ativos; }
-  QString getNomeModuloAtual() const override { return {}; }
-  QString getSiglaModuloAtual() const override { return {}; }
-  void setModuloAtual(const QString&) override {}
-  QString getNomeModulo(const QString&) const override { return {}; }
-  bool temModuloAtivo(const QString& sigla) const override { return ativos.contains(sigla); }
-};
 
 using Banco = test::BancoTeste;
 
@@ -70,10 +62,8 @@ TEST(ModelosEmail, MailSettingsAndPortalPassword) {
   b.db.connection().Execute(QStringLiteral("update configuracoes set SMTP_porta = '25'"));
   EXPECT_TRUE(ConfiguracaoSMTPValida());
 
-  Programas programas;
+  test::ProgramasTeste programas;
   programas.ativos = {QStringLiteral("GPE")};
-  IProgramas* anterior = programasI;
-  programasI = &programas;
   db::MemDataSet pessoa;
   pessoa.AddField(QStringLiteral("id"), rtl::Variant::Type::Integer);
   pessoa.CreateDataSet();
@@ -90,5 +80,4 @@ TEST(ModelosEmail, MailSettingsAndPortalPassword) {
   EXPECT_EQ(getSenhaAutomaticaColaborador(pessoa), "cpf:5");
   programas.ativos.clear();
   EXPECT_EQ(getSenhaAutomaticaColaborador(pessoa), "");
-  programasI = anterior;
 }

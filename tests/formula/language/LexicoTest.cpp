@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <QStringList>
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 namespace kelpo::formula {
 namespace {

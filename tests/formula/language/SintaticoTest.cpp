@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 namespace kelpo::formula {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/crypto/CmsSignature.h"
 
-#include "platform/crypto/TestPki.h"
+#include "fixtures/TestPki.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/crypto/Pfx.h"
 
-#include "platform/crypto/TestPki.h"
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestPki.h"
 
 #include <gtest/gtest.h>
 

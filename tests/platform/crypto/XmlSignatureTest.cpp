@@ -1,8 +1,8 @@
 #include "platform/crypto/XmlSignature.h"
 
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestPki.h"
 #include "platform/crypto/Digest.h"
-#include "platform/crypto/TestPki.h"
-#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/PgError.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/net/HttpClient.h"
 
-#include "platform/crypto/TestPki.h"
+#include "fixtures/TestPki.h"
 #include "platform/net/TlsTestServer.h"
 
 #include <gtest/gtest.h>

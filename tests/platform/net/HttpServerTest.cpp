@@ -1,6 +1,6 @@
 #include "platform/net/HttpServer.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/net/LdapAuth.h"
 
+#include "fixtures/QStringPrinter.h"
 #include "platform/net/SlapdServer.h"
-#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

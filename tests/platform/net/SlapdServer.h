@@ -3,7 +3,7 @@
 // (the server certificate signed by the test CA, so StartTLS works too).
 #pragma once
 
-#include "platform/crypto/TestPki.h"
+#include "fixtures/TestPki.h"
 #include "platform/net/TlsTestServer.h"
 
 #include <QElapsedTimer>

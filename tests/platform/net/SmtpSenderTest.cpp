@@ -1,8 +1,8 @@
 #include "platform/net/SmtpSender.h"
 
-#include "platform/crypto/TestPki.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestPki.h"
 #include "platform/net/SmtpSink.h"
-#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

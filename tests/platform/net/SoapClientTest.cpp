@@ -1,7 +1,7 @@
 #include "platform/net/SoapClient.h"
 
+#include "fixtures/QStringPrinter.h"
 #include "platform/net/HttpServer.h"
-#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ReportFixtures.h"
+#include "fixtures/ReportFixtures.h"
 #include "platform/report/Chart.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportOutput.h"

@@ -1,9 +1,9 @@
-#include "ReportFixtures.h"
+#include "fixtures/ReportFixtures.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportCapture.h"
 #include "platform/report/ReportError.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

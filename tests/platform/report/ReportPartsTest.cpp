@@ -1,4 +1,5 @@
-#include "ReportFixtures.h"
+#include "fixtures/ReportFixtures.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/report/DataPipeline.h"
@@ -8,7 +9,6 @@
 #include "platform/report/ReportStorage.h"
 #include "platform/report/ScriptFunctions.h"
 #include "platform/report/TextDevice.h"
-#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

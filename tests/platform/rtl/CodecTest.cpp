@@ -2,7 +2,7 @@
 #include "platform/rtl/TextFileWriter.h"
 #include "platform/rtl/Windows1252.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Rounding.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

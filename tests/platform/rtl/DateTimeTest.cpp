@@ -1,7 +1,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/rtl/EditMask.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/StrConvert.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

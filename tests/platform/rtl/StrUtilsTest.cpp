@@ -1,6 +1,6 @@
 #include "platform/rtl/StrUtils.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

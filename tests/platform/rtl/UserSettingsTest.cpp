@@ -1,6 +1,6 @@
 #include "platform/rtl/UserSettings.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Variant.h"
 
-#include "support/QStringPrinter.h"
+#include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/MemDataSet.h"
@@ -11,8 +13,6 @@
 #include "platform/widgets/DBRadioGroup.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/Form.h"
-#include "support/QStringPrinter.h"
-#include "support/TestDatabase.h"
 
 #include "WidgetTest.h"
 

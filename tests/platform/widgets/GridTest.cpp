@@ -1,9 +1,9 @@
+#include "fixtures/QStringPrinter.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Screenshot.h"
-#include "support/QStringPrinter.h"
 
 #include "WidgetTest.h"
 

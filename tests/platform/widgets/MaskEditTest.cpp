@@ -1,5 +1,5 @@
+#include "fixtures/QStringPrinter.h"
 #include "platform/widgets/MaskEdit.h"
-#include "support/QStringPrinter.h"
 
 #include "WidgetTest.h"
 

@@ -1,7 +1,7 @@
+#include "fixtures/QStringPrinter.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/report/Report.h"
 #include "platform/report/forms/ReportPreview.h"
-#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
