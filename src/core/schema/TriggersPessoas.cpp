@@ -483,6 +483,58 @@ end if;
 return null;
 end;)";
 
+// Everything the maintenance body reads or calls: the snapshot tables, the
+// registers it looks values up in (the union and payment-group registers
+// come with their modules) and the eSocial rules package.
+TDependenciasTrigger dependenciasManutencao() {
+  QStringList contrato{"idpessoa", "contratovigente"};
+  for (const TDeRecord& c : kContrato) contrato << QString::fromLatin1(c.campo);
+  QStringList departamento{"codigo"};
+  for (const TDeRecord& c : kDepartamento) departamento << QString::fromLatin1(c.campo);
+  return {
+      .tabelas = {{"pessoas",
+                   {"id",
+                    "codigo",
+                    "nome",
+                    "codcategoriaesocial",
+                    "datarescisao",
+                    "codhierarquia",
+                    "tipopessoa",
+                    "retificacao",
+                    "idescolaridade",
+                    "idpaisorigem",
+                    "idpaisendereco",
+                    "idpaisnacionalidade",
+                    "idsindicato",
+                    "idsindicatofiliacao",
+                    "idcargahoraria",
+                    "idhorariotrabalho",
+                    "idgrupopagamento",
+                    "datatransferenciaentrada",
+                    "tipoadmissaoesocial",
+                    "dataadmissao",
+                    "coddepartamento"}},
+                  {"pessoas_cadastro_alt_vinc",
+                   {"id", "paisnascto", "paisresid", "paisnac", "idpaisorigem", "idpaisendereco",
+                    "idpaisnacionalidade"}},
+                  {"pessoas_dependentes_alt", {"idpessoa"}},
+                  {"esocial_protocolo",
+                   {"chave_kelpo", "tabela_kelpo", "recibo", "tipo_informacao", "codigo_retorno"}},
+                  {"sindicatos", {"id", "numinscricao", "mesreajuste"}},
+                  {"cargahoraria", {"id", "ch_semanal"}},
+                  {"horariotrabalho", {"id", "tipojornada", "desctipojornada"}},
+                  {"fp_grupos_pagamento", {"id", "tipofolha"}},
+                  {"tabela_paises", {"id", "cod_esocial"}},
+                  {"tabela_grauescolaridades", {"id", "codesocial"}},
+                  {"pessoas_transferencias",
+                   {"idpessoa", "tpinscempresaorigem", "cnpjempresaorigem", "matriculaorigem", "observacao"}},
+                  {"pessoas_movimentacoes", {"idpessoa", "datainicial", "datafinal", "codmovimentacao"}},
+                  {"tabela_movimentacoes", {"codigo", "codesocial", "caracteristica"}},
+                  {"pessoas_contratos_trabalho", contrato},
+                  {"departamentos", departamento}},
+      .rotinasPacotes = {{"esocial", {"iscolaboradorativo", "getdatafaseamentohierarquia"}}}};
+}
+
 std::unique_ptr<TTrigger> manutencao(const TTabela& pessoas, const TTabela& snapshot) {
   // The auxiliary values take the types of the snapshot columns they fill.
   QStringList variaveis;
@@ -563,46 +615,70 @@ std::unique_ptr<TTrigger> registro(const char* nome, const char* tabela, const c
                 escolaridade ? setRec("record_alt_pessoas", "retificacao", "null") : QString()}});
 }
 
+// A register trigger's own columns, and what the update of the persons
+// pointing at the changed row uses.
+TDependenciasTrigger dependenciasRegistro(const char* tabela, const QStringList& colunas,
+                                          const char* colunaPessoa) {
+  return {.tabelas = {{tabela, colunas},
+                      {"pessoas", {"id", colunaPessoa, "retificacao"}},
+                      {"esocial_protocolo", {"chave_kelpo", "tabela_kelpo", "tipo_informacao"}}}};
+}
+
 }  // namespace
+
+bool declaraDependencias(const TDatabase& db, const TDependenciasTrigger& dependencias) {
+  for (const auto& [nome, colunas] : dependencias.tabelas) {
+    const TTabela* tabela = db.getTabela(nome);
+    if (!tabela) return false;
+    for (const QString& coluna : colunas)
+      if (!tabela->getCampo(coluna)) return false;
+  }
+  for (const auto& [chave, rotinas] : dependencias.rotinasPacotes) {
+    const auto getter = db.Packages().find(chave);
+    if (getter == db.Packages().end() || !getter->second) return false;
+    const std::unique_ptr<TPackage> pacote = getter->second();
+    if (!pacote) return false;
+    for (const QString& rotina : rotinas)
+      if (!pacote->GetFunction(rotina)) return false;
+  }
+  return true;
+}
 
 void montarTriggersPessoas(TDatabase& db) {
   TTabela* pessoas = db.getTabela(QStringLiteral("pessoas"));
   TTabela* snapshot = db.getTabela(QStringLiteral("pessoas_cadastro_ini_vinc"));
   if (!pessoas || !snapshot) return;
-  auto declarar = [&](std::unique_ptr<TTrigger> t, std::initializer_list<const char*> tabelas) {
-    for (const char* nome : tabelas)
-      if (!db.getTabela(QString::fromLatin1(nome))) return;
-    db.addTrigger(std::move(t));
+  auto declarar = [&](std::unique_ptr<TTrigger> t, const TDependenciasTrigger& dependencias) {
+    if (declaraDependencias(db, dependencias)) db.addTrigger(std::move(t));
   };
   declarar(novo("tr_pessoas_alt_briud", "pessoas", evBefore, acInsert | acUpdate | acDelete, kAltBriud,
                 {{"origem_propria", sqlLiteral(ORIGEM_PROPRIA)}}),
-           {"pessoas"});
-  // The work table of the lists is a temporary table, declared with the
-  // others after the registers.
+           {.tabelas = {{"pessoas", {"esocial_status", "origem_cadastro", "dataalteracao"}}}});
   QStringList alterados = listaAlterados(kCamposCadastro, std::size(kCamposCadastro));
   alterados << listaAlterados(kCamposContrato, std::size(kCamposContrato));
   declarar(novo("tr_pessoas_map_esocial", "pessoas", evAfter, acInsert | acUpdate, kMapESocial,
                 {{"alterados", alterados.join(u'\n')}}),
-           {"pessoas"});
+           {.tabelas = {{"pessoas", {"retificacao"}}, {"criticas_esocial_tmp", {}}}});
   declarar(
       novo("tr_dependentes_map_esocial", "pessoas_dependentes", evAfter, acInsert | acUpdate, kDependentesMap,
            {{"alterados", listaAlterados(kCamposDependente, std::size(kCamposDependente)).join(u'\n')}}),
-      {"pessoas_dependentes"});
-  declarar(
-      manutencao(*pessoas, *snapshot),
-      {"pessoas_cadastro_alt_vinc", "pessoas_dependentes_alt", "esocial_protocolo", "pessoas_transferencias",
-       "pessoas_movimentacoes", "tabela_movimentacoes", "pessoas_contratos_trabalho", "departamentos",
-       "tabela_paises", "tabela_grauescolaridades", "cargahoraria", "horariotrabalho"});
-  declarar(estabEnsino(), {"tabela_estabelecimentos_ensino", "esocial_protocolo"});
+      {.tabelas = {{"pessoas_dependentes", {"idpessoa"}},
+                   {"pessoas", {"retificacao"}},
+                   {"criticas_esocial_tmp", {}}}});
+  declarar(manutencao(*pessoas, *snapshot), dependenciasManutencao());
+  QStringList instituicao;
+  for (const char* c : kCamposInstituicao) instituicao << QString::fromLatin1(c);
+  declarar(estabEnsino(),
+           dependenciasRegistro("tabela_estabelecimentos_ensino", instituicao, "idinstituicao_estagio"));
   declarar(registro("tr_pessoas_grupo_pagamento", "fp_grupos_pagamento", "tipofolha", "record_grupopagamento",
                     "tipofolha", "idGrupoPagamento", false),
-           {"fp_grupos_pagamento", "esocial_protocolo"});
+           dependenciasRegistro("fp_grupos_pagamento", {"id", "tipofolha"}, "idGrupoPagamento"));
   declarar(registro("tr_pessoas_escolaridade", "tabela_grauescolaridades", "codesocial",
                     "record_grauescolaridade", "cod_esocial", "idEscolaridade", false),
-           {"tabela_grauescolaridades", "esocial_protocolo"});
+           dependenciasRegistro("tabela_grauescolaridades", {"id", "codesocial"}, "idEscolaridade"));
   declarar(registro("tr_pessoas_paises", "tabela_paises", "cod_esocial", "record_pessoaspaises",
                     "cod_esocial", "idpaisorigem", true),
-           {"tabela_paises", "esocial_protocolo"});
+           dependenciasRegistro("tabela_paises", {"id", "cod_esocial"}, "idpaisorigem"));
 }
 
 }  // namespace kelpo::core

@@ -1,9 +1,11 @@
 // Person change tracking, as the program's first start creates it.
-#include "fixtures/ConfigEsquema.h"
-#include "core/dictionary/DicionarioPublicado.h"
 #include "core/base/Ganchos.h"
 #include "core/db/Connection.h"
+#include "core/dictionary/DicionarioPublicado.h"
+#include "core/schema/EstruturaTorvik.h"
+#include "core/schema/TriggersPessoas.h"
 #include "core/sync/InicioBanco.h"
+#include "fixtures/ConfigEsquema.h"
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/DatabaseError.h"
@@ -13,8 +15,49 @@
 namespace kelpo::core {
 namespace {
 
-class TriggersPessoas : public ::testing::Test {
+// What the maintenance trigger uses from modules declared later: the union
+// register's columns, a payment-group register and the eSocial rules package
+// with the two routines it calls. Installed through the program's own hooks.
+void instalarModulosPosteriores() {
+  TExtensoesEstrutura e;
+  e.montarEstruturaSindicatos = [](TEstruturaTorvik& b) {
+    auto t = std::make_unique<TTabela>("sindicatos", "Tabela sindicatos");
+    t->addCampo(std::make_unique<TCampo>("ID", "ID sindicato", tcAutoInt, tcNotNull));
+    t->addCampo(std::make_unique<TCampo>("numInscricao", "CNPJ do sindicato", tcVarchar, 14, tcNull));
+    t->addCampo(std::make_unique<TCampo>("mesReajuste", "Mês de reajuste", tcInt, tcNull));
+    t->setTriggerLog("sindicatos");
+    b.Estrutura().addTabela(std::move(t));
+  };
+  e.montarEstruturaFolha = [](TEstruturaTorvik& b) {
+    auto t = std::make_unique<TTabela>("fp_grupos_pagamento", "Grupos de pagamento");
+    t->addCampo(std::make_unique<TCampo>("ID", "ID grupo", tcAutoInt, tcNotNull));
+    t->addCampo(std::make_unique<TCampo>("tipoFolha", "Tipo de folha", tcVarchar, 2, tcNull));
+    t->enableLog(false);
+    b.Estrutura().addTabela(std::move(t));
+  };
+  ganchos().instalar(std::move(e));
+  TPackageGetters pacotes;
+  pacotes.esocial = [] {
+    auto p = std::make_unique<TPackage>("esocial");
+    auto* ativo = p->AddFunction(std::make_unique<TStoredFunction>("iscolaboradorativo"), vPublic);
+    ativo->addParametros("pData timestamp, pEvento varchar, pHierarquia varchar");
+    ativo->setReturnType("boolean");
+    ativo->addSQL("return true;");
+    auto* fase = p->AddFunction(std::make_unique<TStoredFunction>("getdatafaseamentohierarquia"), vPublic);
+    fase->addParametros("pHierarquia varchar, pEvento varchar");
+    fase->setReturnType("timestamp");
+    fase->addSQL("return timestamp '2021-01-01';");
+    return p;
+  };
+  ganchos().instalar(std::move(pacotes));
+}
+
+// The program's own first start, with or without the later modules.
+class PrimeiroInicioPessoas : public ::testing::Test {
  protected:
+  explicit PrimeiroInicioPessoas(bool modulosPosteriores)
+      : inicio((ganchos().remover<TExtensoesEstrutura>(), ganchos().remover<TPackageGetters>(),
+                modulosPosteriores ? instalarModulosPosteriores() : void(), iniciarBanco(conexao, opcoes))) {}
   void SetUp() override {
     ASSERT_TRUE(inicio.primeiroInicio);
     ASSERT_FALSE(inicio.erro) << inicio.mensagemErro;
@@ -29,21 +72,21 @@ class TriggersPessoas : public ::testing::Test {
         "execute format('alter table %I alter column %I drop not null', r.relname, r.attname); end loop; "
         "end $$");
     c.BeginTrans();
-    // The eSocial rules package stands in with the one function these triggers call.
-    c.Execute("create schema if not exists pck_kelpo_esocial");
-    c.Execute(
-        "create or replace function pck_kelpo_esocial.getdatafaseamentohierarquia(h varchar, e varchar) "
-        "returns timestamp language sql as $$ select timestamp '2021-01-01' $$");
-    c.Execute(
-        "insert into pessoas (id, codigo, nome, codcategoriaesocial, tipopessoa, dataadmissao, retificacao) "
-        "values (1, '000001', 'Ana', '701', 'A', '2022-01-01', '0')");
   }
   void TearDown() override {
     if (c.InTransaction()) c.RollbackTrans();
     publicarDicionario(nullptr);
     ganchos().remover<TExtensoesEstrutura>();
+    ganchos().remover<TPackageGetters>();
   }
   QString texto(const QString& sql) { return test::queryText(c, sql); }
+  QString triggersPessoas() {
+    return texto(
+        "select string_agg(t.tgname || ' on ' || c.relname, ', ' order by t.tgname) from pg_trigger t "
+        "join pg_class c on c.oid = t.tgrelid where c.relnamespace = current_schema()::regnamespace "
+        "and t.tgname in ('tr_pessoas_manu_alt_ariud', 'tr_pessoas_estab_ensino', "
+        "'tr_pessoas_escolaridade', 'tr_pessoas_paises')");
+  }
   void protocolo(const char* recibo, const char* retorno) {
     c.Execute(
         "insert into esocial_protocolo (tabela_kelpo, chave_kelpo, recibo, codigo_retorno, tabela_esocial) "
@@ -57,20 +100,47 @@ class TriggersPessoas : public ::testing::Test {
   TOpcoesInicio opcoes;
   TConnection conexao;
   // The program's own first start declares and creates the triggers.
-  TResultadoInicio inicio = (ganchos().remover<TExtensoesEstrutura>(), iniciarBanco(conexao, opcoes));
+  TResultadoInicio inicio;
   // The program's session: the per-session tables the triggers fill are its own.
   db::Connection& c = *conexao.getConnection();
 };
 
+class TriggersPessoas : public PrimeiroInicioPessoas {
+ protected:
+  TriggersPessoas() : PrimeiroInicioPessoas(true) {}
+  void SetUp() override {
+    PrimeiroInicioPessoas::SetUp();
+    if (HasFatalFailure()) return;
+    c.Execute(
+        "insert into pessoas (id, codigo, nome, codcategoriaesocial, tipopessoa, dataadmissao, retificacao) "
+        "values (1, '000001', 'Ana', '701', 'A', '2022-01-01', '0')");
+  }
+};
+
+class SemModulosPosteriores : public PrimeiroInicioPessoas {
+ protected:
+  SemModulosPosteriores() : PrimeiroInicioPessoas(false) {}
+};
+
+TEST_F(SemModulosPosteriores, TheMaintenanceTriggerIsLeftOutAndPersonsStayWritable) {
+  EXPECT_EQ(triggersPessoas(),
+            "tr_pessoas_escolaridade on tabela_grauescolaridades, tr_pessoas_estab_ensino on "
+            "tabela_estabelecimentos_ensino, tr_pessoas_paises on tabela_paises");
+  // A dismissed worker with a receipt: the maintenance would call the rules package.
+  c.Execute(
+      "insert into pessoas (id, codigo, nome, codcategoriaesocial, tipopessoa, dataadmissao, datarescisao, "
+      "retificacao) values (1, '000001', 'Ana', '701', 'A', '2022-01-01', '2023-01-01', '0')");
+  protocolo("1.1.1", "201");
+  c.Execute("update pessoas set nome = 'Ana Lima', origem_cadastro = 'TVK'");
+  EXPECT_EQ(texto("select nome from pessoas"), "Ana Lima");
+  EXPECT_EQ(texto("select count(*) from pessoas_cadastro_alt_vinc"), "0");
+}
+
 TEST_F(TriggersPessoas, TheFirstStartCreatesThePersonRegisterTriggers) {
-  EXPECT_EQ(
-      texto("select string_agg(t.tgname || ' on ' || c.relname, ', ' order by t.tgname) from pg_trigger t "
-            "join pg_class c on c.oid = t.tgrelid where c.relnamespace = current_schema()::regnamespace "
-            "and t.tgname in ('tr_pessoas_manu_alt_ariud', 'tr_pessoas_estab_ensino', "
-            "'tr_pessoas_escolaridade', 'tr_pessoas_paises')"),
-      "tr_pessoas_escolaridade on tabela_grauescolaridades, tr_pessoas_estab_ensino on "
-      "tabela_estabelecimentos_ensino, tr_pessoas_manu_alt_ariud on pessoas, tr_pessoas_paises on "
-      "tabela_paises");
+  EXPECT_EQ(triggersPessoas(),
+            "tr_pessoas_escolaridade on tabela_grauescolaridades, tr_pessoas_estab_ensino on "
+            "tabela_estabelecimentos_ensino, tr_pessoas_manu_alt_ariud on pessoas, tr_pessoas_paises on "
+            "tabela_paises");
 }
 
 TEST_F(TriggersPessoas, AValidatedChangeOfARegisteredWorkerIsSnapshotted) {
@@ -111,6 +181,37 @@ TEST_F(TriggersPessoas, ChangedFieldsAreListedForTheCorrection) {
   EXPECT_EQ(texto("select tabela_kelpo, descricao, chave_subcadastro from criticas_esocial_tmp order by "
                   "tabela_kelpo"),
             "pessoas,,nome,codCargo,<null>|pessoas_dependentes,,nome,5");
+}
+
+TEST(DependenciasTrigger, EveryTableColumnAndPackageRoutineMustBeDeclared) {
+  TPackageGetters pacotes;
+  pacotes.esocial = [] {
+    auto p = std::make_unique<TPackage>("esocial");
+    p->AddFunction(std::make_unique<TStoredFunction>("getData"), vPublic)->setReturnType("date");
+    return p;
+  };
+  ganchos().instalar(std::move(pacotes));
+  TDatabase db;
+  auto t = std::make_unique<TTabela>("grupos", "Grupos");
+  t->addCampo(std::make_unique<TCampo>("ID", "ID", tcAutoInt, tcNotNull));
+  t->addCampo(std::make_unique<TCampo>("tipoFolha", "Tipo", tcVarchar, 2, tcNull));
+  t->enableLog(false);
+  db.addTabela(std::move(t));
+
+  const struct {
+    const char* caso;
+    TDependenciasTrigger dependencias;
+    bool declaradas;
+  } casos[] = {
+      {"nothing", {}, true},
+      {"table and columns, any case", {.tabelas = {{"GRUPOS", {"id", "TIPOFOLHA"}}}}, true},
+      {"missing table", {.tabelas = {{"grupos", {}}, {"sindicatos", {}}}}, false},
+      {"missing column", {.tabelas = {{"grupos", {"id", "mesreajuste"}}}}, false},
+      {"package routine", {.rotinasPacotes = {{"esocial", {"getdata"}}}}, true},
+      {"missing routine", {.rotinasPacotes = {{"esocial", {"getdata", "iscolaboradorativo"}}}}, false},
+      {"package not registered", {.rotinasPacotes = {{"util", {"getdata"}}}}, false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(declaraDependencias(db, c.dependencias), c.declaradas) << c.caso;
 }
 
 }  // namespace
