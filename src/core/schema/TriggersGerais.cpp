@@ -308,12 +308,6 @@ const char16_t* const kApagarStaging =
 end if;
 )";
 
-bool declaraFuncao(const TDatabase& db, const QString& nome) {
-  for (const TStoredMethod* m : db.getStoredProcedures())
-    if (m->getNome().compare(nome, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 }  // namespace
 
 QString guardaExclusaoESocial(const QString& tabela, bool apagarStaging) {
@@ -355,32 +349,31 @@ std::vector<std::unique_ptr<TTrigger>> criarTriggersGerais() {
 void montarTriggers(TDatabase& db) {
   // Tables each trigger reads or writes besides its own: a trigger whose
   // tables are not all declared would fail every write to its table.
-  static const QHash<QString, QStringList> outras{
-      {"pessoas_smt_profi_t", {"smt_profissionais"}},
+  static const QHash<QString, TDependenciasTrigger> dependencias{
+      {"pessoas_smt_profi_t", {.tabelas = {{"smt_profissionais", {}}}}},
       {"tr_movimentacoes_colab_briud",
-       {"tabela_movimentacoes", "pessoas_contratos_trabalho", "esocial_protocolo", "pessoas"}},
-      {"tr_cessacoes_ariud", {"reativacoes", "pessoas"}},
-      {"tr_cessao_movimento_ariud", {"cessoes_movimentacoes_tmp"}},
-      {"tr_reativacoes_ariud", {"cessacoes", "pessoas"}},
-      {"tr_pessoas_equipes_depart", {"gpe_equipes", "gpe_equipes_pessoas"}},
-      {"tr_rel_customizados_ariu", {"grupos_usuario", "grupos_acessos"}},
-      {"tr_reintegracao_ariud", {"rescisoes", "pessoas_movimentacoes"}},
-      {"tr_processos_trabalhistas_bd", {"esocial_protocolo"}},
-      {"tr_processos_pagamentos_bd", {"esocial_protocolo"}},
-      {"tr_processos_consolid_bd", {"esocial_protocolo"}},
+       {.tabelas = {{"tabela_movimentacoes", {}},
+                    {"pessoas_contratos_trabalho", {}},
+                    {"esocial_protocolo", {}},
+                    {"pessoas", {}}}}},
+      {"tr_cessacoes_ariud", {.tabelas = {{"reativacoes", {}}, {"pessoas", {}}}}},
+      {"tr_cessao_movimento_ariud", {.tabelas = {{"cessoes_movimentacoes_tmp", {}}}}},
+      {"tr_reativacoes_ariud", {.tabelas = {{"cessacoes", {}}, {"pessoas", {}}}}},
+      {"tr_pessoas_equipes_depart", {.tabelas = {{"gpe_equipes", {}}, {"gpe_equipes_pessoas", {}}}}},
+      {"tr_rel_customizados_ariu", {.tabelas = {{"grupos_usuario", {}}, {"grupos_acessos", {}}}}},
+      {"tr_reintegracao_ariud", {.tabelas = {{"rescisoes", {}}, {"pessoas_movimentacoes", {}}}}},
+      {"tr_processos_trabalhistas_bd", {.tabelas = {{"esocial_protocolo", {}}}}},
+      {"tr_processos_pagamentos_bd", {.tabelas = {{"esocial_protocolo", {}}}}},
+      {"tr_processos_consolid_bd", {.tabelas = {{"esocial_protocolo", {}}}}},
+      // The position check needs the salary-table column and the function of
+      // the positions and salaries module.
+      {"tr_validartabelaincargo",
+       {.tabelas = {{"cargos", {"codTabelaSalario"}}}, .rotinas = {"validarTabelaInCargo"}}},
   };
   for (auto& t : criarTriggersGerais()) {
-    TTabela* tabela = db.getTabela(t->getTabela());
-    bool declaradas = tabela != nullptr;
-    for (const QString& nome : outras.value(t->getNomeTrigger().toLower()))
-      declaradas = declaradas && db.getTabela(nome) != nullptr;
-    // The position check needs the salary-table column and the function of
-    // the positions and salaries module.
-    if (declaradas &&
-        t->getNomeTrigger().compare(QLatin1String("tr_validarTabelaInCargo"), Qt::CaseInsensitive) == 0)
-      declaradas = tabela->getCampo(QStringLiteral("codTabelaSalario")) != nullptr &&
-                   declaraFuncao(db, QStringLiteral("validarTabelaInCargo"));
-    if (declaradas) db.addTrigger(std::move(t));
+    if (!db.getTabela(t->getTabela())) continue;
+    if (declaraDependencias(db, dependencias.value(t->getNomeTrigger().toLower())))
+      db.addTrigger(std::move(t));
   }
 }
 

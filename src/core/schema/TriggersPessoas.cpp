@@ -1,6 +1,7 @@
 #include "core/schema/TriggersPessoas.h"
 
 #include "core/base/CodigosSistema.h"
+#include "core/dictionary/Database.h"
 #include "core/dictionary/SqlLiteral.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/TriggersModelo.h"
@@ -625,24 +626,6 @@ TDependenciasTrigger dependenciasRegistro(const char* tabela, const QStringList&
 }
 
 }  // namespace
-
-bool declaraDependencias(const TDatabase& db, const TDependenciasTrigger& dependencias) {
-  for (const auto& [nome, colunas] : dependencias.tabelas) {
-    const TTabela* tabela = db.getTabela(nome);
-    if (!tabela) return false;
-    for (const QString& coluna : colunas)
-      if (!tabela->getCampo(coluna)) return false;
-  }
-  for (const auto& [chave, rotinas] : dependencias.rotinasPacotes) {
-    const auto getter = db.Packages().find(chave);
-    if (getter == db.Packages().end() || !getter->second) return false;
-    const std::unique_ptr<TPackage> pacote = getter->second();
-    if (!pacote) return false;
-    for (const QString& rotina : rotinas)
-      if (!pacote->GetFunction(rotina)) return false;
-  }
-  return true;
-}
 
 void montarTriggersPessoas(TDatabase& db) {
   TTabela* pessoas = db.getTabela(QStringLiteral("pessoas"));
