@@ -136,5 +136,19 @@ TEST_F(EsquemaFolha, PartnerObjectsJoinThePayrollGroupOnTheDesktopOnly) {
   EXPECT_EQ(procedimentos(TVarianteEstrutura::Ulmec), "");
 }
 
+TEST_F(EsquemaFolha, PartnerPasswordsReachTheAuditLogOnlyAsChanged) {
+  ASSERT_EQ(inserir("fp_parametros_gerais", {}), "");
+  // The enciphered form of a 30-character password.
+  const QString cifrada = QString(40, 'A');
+  c().Execute(QStringLiteral("update fp_parametros_gerais set qnd_senha = 's1', fin_pswintegratasy = 's2', "
+                             "gatec_senha = 's3', ctb_siafic_senha = '%1'")
+                  .arg(cifrada));
+  EXPECT_EQ(
+      texto("select string_agg(d.campo || '=' || d.valornovo, ',' order by d.campo) from log_detalhes d "
+            "join log_ocorrencias o on o.id = d.idlog where o.tabela = 'fp_parametros_gerais'"),
+      "ctb_siafic_senha=(alterado),fin_pswintegratasy=(alterado),gatec_senha=(alterado),qnd_senha=("
+      "alterado)");
+}
+
 }  // namespace
 }  // namespace kelpo::core
