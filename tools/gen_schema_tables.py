@@ -372,7 +372,12 @@ def main():
     parser.add_argument("--secao", action="append", default=[], metavar="TITLE=Stem",
                         help='file stem (and, as k<Stem>, array name) of the section of that title; '
                         'by default "Tabelas" followed by the first words of the title')
+    parser.add_argument("--titulos", action="store_true",
+                        help="the document lists tables under headings (see importers/tabelas_por_titulo.py)")
     args = parser.parse_args()
+    if args.titulos:
+        from importers import tabelas_por_titulo
+        return tabelas_por_titulo.main(args, sys.modules[__name__])
     stems = dict(s.split("=", 1) for s in args.secao)
     groups = read_groups()
     out_dir = Path(args.saida)

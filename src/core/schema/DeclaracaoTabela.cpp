@@ -33,8 +33,16 @@ struct ColunaSecreta {
   const char* coluna;
 };
 constexpr ColunaSecreta kColunasSecretas[] = {
-    {"usuarios", "senha"},           {"usuarios", "usuIntSenha"},       {"pessoas", "portal_senha"},
-    {"configuracoes", "SMTP_senha"}, {"configuracoes", "token_system"}, {"hierarquias", "cert_senha"},
+    {"usuarios", "senha"},
+    {"usuarios", "usuIntSenha"},
+    {"pessoas", "portal_senha"},
+    {"configuracoes", "SMTP_senha"},
+    {"configuracoes", "token_system"},
+    {"hierarquias", "cert_senha"},
+    {"fp_parametros_gerais", "qnd_senha"},
+    {"fp_parametros_gerais", "fin_PswIntegraTasy"},
+    {"fp_parametros_gerais", "gatec_senha"},
+    {"fp_parametros_gerais", "ctb_siafic_senha"},
 };
 
 void marcarSegredos(TTabela& t) {

@@ -6,6 +6,7 @@
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
 #include "core/schema/TriggersPessoas.h"
+#include "core/schema/payroll/EstruturaFolha.h"
 
 namespace kelpo::core {
 
@@ -14,6 +15,10 @@ void registrarObjetosBanco() {
   TExtensoesEstrutura e = instaladas ? *instaladas : TExtensoesEstrutura{};
   if (e.objetosBancoRegistrados) return;
   e.objetosBancoRegistrados = true;
+  e.montarEstruturaFolha = [anterior = e.montarEstruturaFolha](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaFolha(estrutura);
+  };
   e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();

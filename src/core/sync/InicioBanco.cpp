@@ -4,7 +4,6 @@
 #include "core/db/Connection.h"
 #include "core/db/TabelasTemporarias.h"
 #include "core/dictionary/DicionarioPublicado.h"
-#include "core/schema/ObjetosIntegracao.h"
 #include "core/schema/RegistroObjetosBanco.h"
 #include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
@@ -42,9 +41,6 @@ TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes)
 
   TResultadoInicio resultado;
   db::Connection& sessao = *conexao.getConnection();
-  // Partner objects exist only in the desktop program's schema, behind their switches.
-  if (opcoes.variante == TVarianteEstrutura::Torvik)
-    registrarObjetosIntegracao(estrutura->Estrutura(), sessao);
   const std::shared_ptr<const TDatabase> dicionario = congelarEstrutura(std::move(estrutura));
   publicarDicionario(dicionario);
   if (opcoes.variante == TVarianteEstrutura::Torvik) {

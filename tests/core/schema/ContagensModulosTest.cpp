@@ -1,4 +1,5 @@
 #include "core/schema/DeclaracaoTabela.h"
+#include "core/schema/payroll/DeclaracaoFolha.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,15 @@ const Modulo kModulos[] = {
       kTabelasFeriasMovimentacoes, kTabelasAtestados, kTabelasCompetenciasRelatorios, kTabelasEscalas,
       kTabelasPaineis, kTabelasValeTransportePlanoContas, kTabelasQuestionarios},
      {.tabelas = 92, .colunas = 952, .fks = 121, .primaryKeys = 20, .indices = 39}},
+    // fp_calculado_transferido's 11 columns are cloned from fp_calculado.
+    {"FP",
+     {kTabelasFolhaEventos, kTabelasFolhaGruposProcessos, kTabelasFolhaPensionistasParametros,
+      kTabelasFolhaLancamentos, kTabelasFolhaFerias, kTabelasFolhaRescisoes, kTabelasFolhaAcumulados,
+      kTabelasFolhaDiferencas, kTabelasFolhaCalculado, kTabelasFolhaParametrosGerais,
+      kTabelasFolhaQualificacao, kTabelasFolhaRepassesSefip, kTabelasFolhaPagamentoBancario,
+      kTabelasFolhaGrrfComposicao, kTabelasFolhaGuiasEmprestimos, kTabelasFolhaRecibosIntegracao,
+      kTabelasFolhaColaborador, kTabelasFolhaSiope, kTabelasFolhaProcessosTrabalhistas},
+     {.tabelas = 167, .colunas = 2362, .fks = 337, .primaryKeys = 160, .indices = 122}},
 };
 
 TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {

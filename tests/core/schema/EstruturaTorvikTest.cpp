@@ -7,6 +7,7 @@
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
 #include "core/schema/TriggersPessoas.h"
+#include "core/schema/payroll/EstruturaFolha.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/DatabaseError.h"
 
@@ -124,7 +125,8 @@ TEST_F(EstruturaTorvikTest, HistoricalCopiesAreKeyedByCompetenceProcessAndSource
 
 TEST_F(EstruturaTorvikTest, TriggersAreDeclaredOnceEveryTableOfTheRunIs) {
   // What the trigger steps declare on the finished dictionary is what the
-  // run itself must declare.
+  // run itself must declare, the payroll tables included.
+  ganchos().instalar(TExtensoesEstrutura{.montarEstruturaFolha = montarEstruturaFolha});
   TEstruturaTorvik semTriggers;
   semTriggers.montarCamposExtras();
   TDatabase& referencia = semTriggers.Estrutura();
@@ -135,6 +137,7 @@ TEST_F(EstruturaTorvikTest, TriggersAreDeclaredOnceEveryTableOfTheRunIs) {
   QStringList esperados;
   for (const TTrigger* t : referencia.getTriggers()) esperados << t->getNomeTrigger().toLower();
 
+  ganchos().remover<TExtensoesEstrutura>();
   registrarObjetosBanco();
   TEstruturaTorvik estrutura;
   EXPECT_TRUE(estrutura.Estrutura().getTriggers().empty());  // the run has not ended yet

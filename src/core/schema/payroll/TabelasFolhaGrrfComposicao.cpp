@@ -1,0 +1,452 @@
+#include "core/schema/payroll/DeclaracaoFolha.h"
+
+namespace kelpo::core::schema {
+
+namespace {
+
+constexpr ColunaDecl colunasFpGrrfInformacoes[] = {
+    {.nome = "idRescisao", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id da Rescisão"},
+    {.nome = "reporVaga",
+     .tipo = tcChar,
+     .tamanho = 1,
+     .nulo = tcNotNull,
+     .valorDefault = "0",
+     .check = "chk_fp_grrf_inf_reporVaga",
+     .put = "putSimNao",
+     .descricao = "Reposição de vaga"},
+    {.nome = "dataHomologacao", .tipo = tcDate, .descricao = "Data da homologação"},
+    {.nome = "valorDissidio",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .valorDefault = "0.00",
+     .descricao = "Valor do dissídio"},
+    {.nome = "remMesAnterior",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .valorDefault = "0.00",
+     .descricao = "Rem. mês anterior a rescisão"},
+    {.nome = "remMesRescisao",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .valorDefault = "0.00",
+     .descricao = "Remuneração mês da rescisão"},
+    {.nome = "remAvisoPrevio",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .valorDefault = "0.00",
+     .descricao = "Aviso prévio indenizado"},
+    {.nome = "saldoFGTS",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .valorDefault = "0.00",
+     .descricao = "Saldo para fins rescisórios"},
+    {.nome = "recolherRemMesAnterior",
+     .tipo = tcChar,
+     .tamanho = 1,
+     .nulo = tcNotNull,
+     .valorDefault = "0",
+     .check = "chk_fp_grrf_inf_RecRemMesAnt",
+     .put = "putSimNao",
+     .descricao = "Recolher remessa mês anterior"},
+};
+
+constexpr FkDecl fksFpGrrfInformacoes[] = {
+    {.campos = "idRescisao", .tabela = "rescisoes", .referencias = "id", .onDelete = tfCascade},
+};
+
+constexpr ColunaDecl colunasFpTabelaPrestServicos[] = {
+    {.nome = "codigo", .tipo = tcChar, .tamanho = 3, .nulo = tcNotNull, .descricao = "Cód prestação"},
+    {.nome = "descricao",
+     .tipo = tcVarchar,
+     .tamanho = 200,
+     .nulo = tcNotNull,
+     .descricao = "Desc prestação"},
+};
+
+constexpr ColunaDecl colunasFpMovimAutonomos[] = {
+    {.nome = "id", .tipo = tcAutoInt, .nulo = tcNotNull, .descricao = "ID"},
+    {.nome = "idPessoa", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id colaborador"},
+    {.nome = "dataInicio", .tipo = tcDate, .nulo = tcNotNull, .descricao = "Dt inicial serviço"},
+    {.nome = "dataFim", .tipo = tcDate, .nulo = tcNotNull, .descricao = "Dt final serviço"},
+    {.nome = "dataLancamento", .tipo = tcTimeStamp, .descricao = "Data e hora do lançamento"},
+    {.nome = "valorServico",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .nulo = tcNotNull,
+     .valorDefault = "0.00",
+     .descricao = "Valor serviço"},
+    {.nome = "dataPagamento", .tipo = tcDate, .descricao = "Data de pagamento"},
+    {.nome = "descricaoServico", .tipo = tcVarchar, .tamanho = 200, .descricao = "Descrição serviço"},
+    {.nome = "idProcesso", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id processo fp"},
+    {.nome = "codHierarquia",
+     .tipo = tcVarchar,
+     .tamanho = 15,
+     .nulo = tcNotNull,
+     .descricao = "Cód empresa"},
+    {.nome = "codDepartamento", .tipo = tcVarchar, .tamanho = 13, .descricao = "Cód depto"},
+    {.nome = "evento", .tipo = tcChar, .tamanho = 4, .nulo = tcNotNull, .descricao = "Cód evento serviço"},
+    {.nome = "eventoISS", .tipo = tcChar, .tamanho = 4, .descricao = "Cód evento ISS"},
+    {.nome = "aliquotaiss",
+     .tipo = tcDecimal,
+     .tamanho = 6,
+     .precisao = 2,
+     .valorDefault = "0.00",
+     .descricao = "Alíquota do ISS"},
+    {.nome = "formaValor",
+     .tipo = tcChar,
+     .tamanho = 1,
+     .nulo = tcNotNull,
+     .valorDefault = "B",
+     .check = "chk_fp_movim_auton_formaValor",
+     .put = "putFormasLancamento",
+     .descricao = "Forma do valor"},
+    {.nome = "codPrestServico", .tipo = tcChar, .tamanho = 3, .descricao = "Cód prestação de serviço"},
+    {.nome = "observacaoServico", .tipo = tcVarchar, .tamanho = 1000, .descricao = "Observação do serviço"},
+    {.nome = "regimeCaixa",
+     .tipo = tcChar,
+     .tamanho = 1,
+     .nulo = tcNotNull,
+     .valorDefault = "1",
+     .descricao = "Indica se o RPA foi calculado em regime caixa"},
+    {.nome = "aplicar_ded_legais",
+     .tipo = tcChar,
+     .tamanho = 1,
+     .nulo = tcNotNull,
+     .valorDefault = "0",
+     .descricao = "Aplicar apenas as deduções legais no cálculo do IRRF"},
+};
+
+constexpr FkDecl fksFpMovimAutonomos[] = {
+    {.campos = "idPessoa", .tabela = "pessoas", .referencias = "id"},
+    {.campos = "idProcesso", .tabela = "fp_processos", .referencias = "id"},
+    {.campos = "codHierarquia", .tabela = "hierarquias", .referencias = "codigo"},
+    {.campos = "codDepartamento", .tabela = "departamentos", .referencias = "codigo"},
+    {.campos = "evento", .tabela = "fp_eventos", .referencias = "codigo"},
+    {.campos = "eventoISS", .tabela = "fp_eventos", .referencias = "codigo"},
+    {.campos = "codPrestServico", .tabela = "fp_tabela_prestServicos", .referencias = "codigo"},
+};
+
+constexpr IndexDecl indicesFpMovimAutonomos[] = {
+    {.campos = "idPessoa", .nome = "idPessoafp_movim_autonomos"},
+    {.campos = "idProcesso", .nome = "idProcessofp_movim_autonom"},
+};
+
+constexpr ColunaDecl colunasFpMovimAutonomosEventos[] = {
+    {.nome = "idMovimAutonomo", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id da prestação de serviço"},
+    {.nome = "evento", .tipo = tcChar, .tamanho = 4, .nulo = tcNotNull, .descricao = "Cód do evento"},
+    {.nome = "origem", .tipo = tcChar, .tamanho = 3, .descricao = "Origem"},
+    {.nome = "referencia", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Referencia"},
+    {.nome = "complemento", .tipo = tcVarchar, .tamanho = 8, .descricao = "Complemento"},
+    {.nome = "valor",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .nulo = tcNotNull,
+     .valorDefault = "0.00",
+     .descricao = "Valor serviço"},
+};
+
+constexpr FkDecl fksFpMovimAutonomosEventos[] = {
+    {.campos = "evento", .tabela = "fp_eventos", .referencias = "codigo"},
+};
+
+constexpr ColunaDecl colunasFpMovimAutonomosInfo[] = {
+    {.nome = "idMovimAutonomo", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id da prestação de serviço"},
+    {.nome = "evento", .tipo = tcChar, .tamanho = 4, .nulo = tcNotNull, .descricao = "Cód do evento"},
+    {.nome = "valor",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .nulo = tcNotNull,
+     .valorDefault = "0.00",
+     .descricao = "Valor serviço"},
+};
+
+constexpr FkDecl fksFpMovimAutonomosInfo[] = {
+    {.campos = "evento", .tabela = "fp_eventos", .referencias = "codigo"},
+};
+
+constexpr ColunaDecl colunasFpPessoasComposicaoSalario[] = {
+    {.nome = "id", .tipo = tcAutoInt, .nulo = tcNotNull, .descricao = "ID"},
+    {.nome = "idPessoa", .tipo = tcInt, .nulo = tcNotNull, .descricao = "ID composição"},
+    {.nome = "dataIncorporacao", .tipo = tcDate, .nulo = tcNotNull, .descricao = "Dt incorporação salário"},
+    {.nome = "valor",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .descricao = "Valor composição salarial"},
+    {.nome = "evento", .tipo = tcChar, .tamanho = 4, .nulo = tcNotNull, .descricao = "Cód evento composição"},
+    {.nome = "obs", .tipo = tcText, .descricao = "Observação composição salarial"},
+    {.nome = "proporcional",
+     .tipo = tcChar,
+     .tamanho = 1,
+     .valorDefault = "1",
+     .check = "chk_fp_pes_compSal_proporc",
+     .put = "putSimNao",
+     .descricao = "Proporcional aos afastamentos"},
+    {.nome = "processamento",
+     .tipo = tcChar,
+     .tamanho = 3,
+     .check = "chk_fp_pes_compSal_processam",
+     .put = "putCalculosFixos",
+     .descricao = "Processamento"},
+    {.nome = "finsComplementoSalario",
+     .tipo = tcChar,
+     .tamanho = 1,
+     .nulo = tcNotNull,
+     .valorDefault = "0",
+     .check = "chk_fp_pes_compSal_FinComSal",
+     .put = "putSimNao",
+     .descricao = "Faz parte para fins de complemento salarial"},
+    {.nome = "dataLancamento", .tipo = tcDate, .descricao = "Dt lançamento composição salarial"},
+};
+
+constexpr FkDecl fksFpPessoasComposicaoSalario[] = {
+    {.campos = "evento", .tabela = "fp_eventos", .referencias = "codigo"},
+    {.campos = "idPessoa", .tabela = "pessoas", .referencias = "id"},
+};
+
+constexpr IndexDecl indicesFpPessoasComposicaoSalario[] = {
+    {.campos = "idPessoa,evento,processamento", .unico = true},
+    {.campos = "idPessoa", .nome = "idPessoafp_pessoas_composi"},
+    {.campos = "idPessoa,evento", .excluir = true},
+};
+
+constexpr ColunaDecl colunasFpCtbIntegracoes[] = {
+    {.nome = "id", .tipo = tcAutoInt, .nulo = tcNotNull, .descricao = "ID"},
+    {.nome = "idCompetencia", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Competência"},
+    {.nome = "codHierarquia", .tipo = tcVarchar, .tamanho = 15, .descricao = "Código da hierarquia"},
+    {.nome = "idGrupoPagamento", .tipo = tcInt, .descricao = "ID do Grupo de pagamento"},
+    {.nome = "numeroDocumento", .tipo = tcVarchar, .tamanho = 25, .descricao = "Número do documento"},
+    {.nome = "dataIntegracao", .tipo = tcDate, .descricao = "Data da integração"},
+    {.nome = "tipoIntegracao", .tipo = tcVarchar, .tamanho = 5, .descricao = "Tipo da integração"},
+    {.nome = "mes", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Mes"},
+    {.nome = "ano", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Ano"},
+    {.nome = "emp_numInscricao",
+     .tipo = tcVarchar,
+     .tamanho = 14,
+     .descricao = "Numero de inscrição da empresa"},
+    {.nome = "dataHoraIntegracao", .tipo = tcDate, .descricao = "Data e hora da integração"},
+};
+
+constexpr FkDecl fksFpCtbIntegracoes[] = {
+    {.campos = "idCompetencia", .tabela = "competencias", .referencias = "ID"},
+    {.campos = "codHierarquia", .tabela = "hierarquias", .referencias = "codigo"},
+    {.campos = "idGrupoPagamento", .tabela = "fp_grupos_pagamento", .referencias = "ID"},
+};
+
+constexpr ColunaDecl colunasFpCtbLancamentos[] = {
+    {.nome = "id", .tipo = tcAutoInt, .nulo = tcNotNull, .descricao = "ID"},
+    {.nome = "idIntegracao", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id da integração contábil"},
+    {.nome = "evento", .tipo = tcChar, .tamanho = 4, .descricao = "Código do evento"},
+    {.nome = "conta_cred", .tipo = tcVarchar, .tamanho = 25, .descricao = "Conta crédito"},
+    {.nome = "codHistorico_cred",
+     .tipo = tcVarchar,
+     .tamanho = 5,
+     .descricao = "Código histórico de crédito"},
+    {.nome = "contaAuxiliar_cred", .tipo = tcVarchar, .tamanho = 14, .descricao = "Conta auxiliar crédito"},
+    {.nome = "valor_cred",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .nulo = tcNotNull,
+     .valorDefault = "0.00",
+     .descricao = "Valor crédito"},
+    {.nome = "conta_deb", .tipo = tcVarchar, .tamanho = 25, .descricao = "Conta débito"},
+    {.nome = "contaAuxiliar_deb", .tipo = tcVarchar, .tamanho = 14, .descricao = "Conta auxiliar débito"},
+    {.nome = "codHistorico_deb", .tipo = tcVarchar, .tamanho = 5, .descricao = "Código histórico de débito"},
+    {.nome = "valor_deb",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .nulo = tcNotNull,
+     .valorDefault = "0.00",
+     .descricao = "Valor débito"},
+    {.nome = "codCentroCusto", .tipo = tcVarchar, .tamanho = 25, .descricao = "Código centro de custo"},
+    {.nome = "codUnidadeNegocio", .tipo = tcVarchar, .tamanho = 3, .descricao = "Código da unidade negócio"},
+    {.nome = "codFilial", .tipo = tcVarchar, .tamanho = 3, .descricao = "Código da filial"},
+    {.nome = "codEmpresa", .tipo = tcVarchar, .tamanho = 3, .descricao = "Código da empresa"},
+    {.nome = "complemento", .tipo = tcVarchar, .tamanho = 2000, .descricao = "Complemento"},
+};
+
+constexpr FkDecl fksFpCtbLancamentos[] = {
+    {.campos = "idIntegracao", .tabela = "fp_ctb_integracoes", .referencias = "ID"},
+    {.campos = "evento", .tabela = "fp_eventos", .referencias = "codigo"},
+};
+
+constexpr ColunaDecl colunasFpCusIntegracoes[] = {
+    {.nome = "id", .tipo = tcAutoInt, .nulo = tcNotNull, .descricao = "ID"},
+    {.nome = "idCompetencia", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Competência"},
+    {.nome = "codHierarquia", .tipo = tcVarchar, .tamanho = 15, .descricao = "Código da hierarquia"},
+    {.nome = "idGrupoPagamento", .tipo = tcInt, .descricao = "ID do Grupo de pagamento"},
+    {.nome = "dataIntegracao", .tipo = tcDate, .descricao = "Data da integração"},
+    {.nome = "mes", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Mes"},
+    {.nome = "ano", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Ano"},
+    {.nome = "nomeArquivo",
+     .tipo = tcVarchar,
+     .tamanho = 20,
+     .nulo = tcNotNull,
+     .descricao = "Nome do arquivo"},
+};
+
+constexpr FkDecl fksFpCusIntegracoes[] = {
+    {.campos = "idCompetencia", .tabela = "competencias", .referencias = "ID"},
+    {.campos = "codHierarquia", .tabela = "hierarquias", .referencias = "codigo"},
+    {.campos = "idGrupoPagamento", .tabela = "fp_grupos_pagamento", .referencias = "ID"},
+};
+
+constexpr ColunaDecl colunasFpCusLancamentos[] = {
+    {.nome = "id", .tipo = tcAutoInt, .nulo = tcNotNull, .descricao = "ID"},
+    {.nome = "idIntegracao", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id da integração de custo"},
+    {.nome = "evento", .tipo = tcChar, .tamanho = 4, .descricao = "Código do evento"},
+    {.nome = "codContaCusto",
+     .tipo = tcVarchar,
+     .tamanho = 30,
+     .nulo = tcNotNull,
+     .descricao = "Código da conta de custo"},
+    {.nome = "codCentroCusto",
+     .tipo = tcVarchar,
+     .tamanho = 25,
+     .nulo = tcNotNull,
+     .descricao = "Código do centro de custo"},
+    {.nome = "valor",
+     .tipo = tcDecimal,
+     .tamanho = 13,
+     .precisao = 2,
+     .nulo = tcNotNull,
+     .descricao = "Valor do lançamento"},
+    {.nome = "codHierarquia", .tipo = tcVarchar, .tamanho = 15, .descricao = "Código da hierarquia"},
+};
+
+constexpr FkDecl fksFpCusLancamentos[] = {
+    {.campos = "idIntegracao", .tabela = "fp_cus_integracoes", .referencias = "ID", .onDelete = tfCascade},
+    {.campos = "evento", .tabela = "fp_eventos", .referencias = "codigo"},
+    {.campos = "codHierarquia", .tabela = "hierarquias", .referencias = "codigo"},
+};
+
+constexpr ColunaDecl colunasFpCalculadoCriticas[] = {
+    {.nome = "id", .tipo = tcAutoInt, .nulo = tcNotNull, .descricao = "ID"},
+    {.nome = "idProcesso", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id do processo"},
+    {.nome = "idPessoa", .tipo = tcInt, .descricao = "Id da pessoa"},
+    {.nome = "codDepartamento", .tipo = tcVarchar, .tamanho = 13, .descricao = "Código do departamento"},
+    {.nome = "codCargo", .tipo = tcChar, .tamanho = 4, .descricao = "Código do cargo"},
+    {.nome = "tipoCritica", .tipo = tcChar, .tamanho = 1, .nulo = tcNotNull, .descricao = "Tipo da crítica"},
+    {.nome = "descricaoCritica",
+     .tipo = tcVarchar,
+     .tamanho = 500,
+     .nulo = tcNotNull,
+     .descricao = "Descrição da crítica"},
+    {.nome = "codCritica", .tipo = tcChar, .tamanho = 3, .descricao = "Código da crítica"},
+};
+
+constexpr FkDecl fksFpCalculadoCriticas[] = {
+    {.campos = "idPessoa", .tabela = "pessoas", .referencias = "id", .onDelete = tfCascade},
+    {.campos = "idProcesso", .tabela = "fp_processos", .referencias = "ID", .onDelete = tfCascade},
+};
+
+constexpr IndexDecl indicesFpCalculadoCriticas[] = {
+    {.campos = "idPessoa", .nome = "idPessoafp_calculado_criti"},
+    {.campos = "idProcesso", .nome = "idProcessofp_calculado_cri"},
+};
+
+constexpr ColunaDecl colunasFpCalculadoAltOcorrencias[] = {
+    {.nome = "id", .tipo = tcAutoInt, .nulo = tcNotNull, .descricao = "ID"},
+    {.nome = "idProcesso", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id do processo"},
+    {.nome = "idPessoa", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id da pessoa"},
+    {.nome = "tipoProcesso",
+     .tipo = tcChar,
+     .tamanho = 3,
+     .nulo = tcNotNull,
+     .descricao = "Identificação do processo realizado"},
+    {.nome = "descricaoOcorrencia",
+     .tipo = tcVarchar,
+     .tamanho = 200,
+     .nulo = tcNotNull,
+     .descricao = "Detalhe da alteração do processo"},
+};
+
+constexpr TabelaDecl kTabelas[] = {
+    {.nome = "fp_grrf_informacoes",
+     .descricao = "Informações da GRRF",
+     .log = "fp_grrf_informacoes",
+     .colunas = colunasFpGrrfInformacoes,
+     .primaryKey = "idRescisao",
+     .fks = fksFpGrrfInformacoes},
+    {.nome = "fp_tabela_prestServicos",
+     .descricao = "Cadastro de prestação de serviço",
+     .log = "fp_tabela_prestservi",
+     .colunas = colunasFpTabelaPrestServicos,
+     .primaryKey = "codigo"},
+    {.nome = "fp_movim_autonomos",
+     .descricao = "Colaboradores - Prestações de serviços",
+     .log = "fp_movim_autonomos",
+     .colunas = colunasFpMovimAutonomos,
+     .primaryKey = "id",
+     .fks = fksFpMovimAutonomos,
+     .indices = indicesFpMovimAutonomos},
+    {.nome = "fp_movim_autonomos_eventos",
+     .descricao = "Eventos das prestações de serviços",
+     .colunas = colunasFpMovimAutonomosEventos,
+     .primaryKey = "idMovimAutonomo,evento",
+     .fks = fksFpMovimAutonomosEventos},
+    {.nome = "fp_movim_autonomos_info",
+     .descricao = "Eventos informados nas prestações de serviços",
+     .log = "fp_movim_autonomos_i",
+     .colunas = colunasFpMovimAutonomosInfo,
+     .primaryKey = "idMovimAutonomo,evento",
+     .fks = fksFpMovimAutonomosInfo},
+    {.nome = "fp_pessoas_composicaoSalario",
+     .descricao = "Colaboradores - Composição salarial",
+     .log = "fp_pessoas_composica",
+     .colunas = colunasFpPessoasComposicaoSalario,
+     .primaryKey = "id",
+     .fks = fksFpPessoasComposicaoSalario,
+     .indices = indicesFpPessoasComposicaoSalario},
+    {.nome = "fp_ctb_integracoes",
+     .descricao = "Informações das integrações contábeis",
+     .log = "fp_ctb_integracoes",
+     .colunas = colunasFpCtbIntegracoes,
+     .primaryKey = "id",
+     .fks = fksFpCtbIntegracoes},
+    {.nome = "fp_ctb_lancamentos",
+     .descricao = "Informações dos lançamentos das integrações contábeis",
+     .log = "fp_ctb_lancamentos",
+     .colunas = colunasFpCtbLancamentos,
+     .primaryKey = "id",
+     .fks = fksFpCtbLancamentos},
+    {.nome = "fp_cus_integracoes",
+     .descricao = "Informações das integrações de custos",
+     .log = "fp_cus_integracoes",
+     .colunas = colunasFpCusIntegracoes,
+     .primaryKey = "id",
+     .fks = fksFpCusIntegracoes},
+    {.nome = "fp_cus_lancamentos",
+     .descricao = "Informações dos lançamentos das integrações de custo",
+     .log = "fp_cus_lancamentos",
+     .colunas = colunasFpCusLancamentos,
+     .primaryKey = "id",
+     .fks = fksFpCusLancamentos},
+    {.nome = "fp_calculado_criticas",
+     .descricao = "Tabela de críticas/advertências do calculo",
+     .colunas = colunasFpCalculadoCriticas,
+     .primaryKey = "id",
+     .fks = fksFpCalculadoCriticas,
+     .indices = indicesFpCalculadoCriticas},
+    {.nome = "fp_calculado_alt_ocorrencias",
+     .descricao = "Tabela de alteração de calculo bloqueado por pessoas",
+     .log = "fp_calculado_alt_oco",
+     .colunas = colunasFpCalculadoAltOcorrencias,
+     .primaryKey = "id"},
+};
+
+}  // namespace
+
+const std::span<const TabelaDecl> kTabelasFolhaGrrfComposicao{kTabelas};
+
+}  // namespace kelpo::core::schema
