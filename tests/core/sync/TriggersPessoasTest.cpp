@@ -16,8 +16,8 @@ namespace kelpo::core {
 namespace {
 
 // What the maintenance trigger uses from modules declared later: the union
-// register's columns, a payment-group register and the eSocial rules package
-// with the two routines it calls. Installed through the program's own hooks.
+// register's columns and the eSocial rules package with the two routines it
+// calls. Installed through the program's own hooks.
 void instalarModulosPosteriores() {
   TExtensoesEstrutura e;
   e.montarEstruturaSindicatos = [](TEstruturaTorvik& b) {
@@ -26,13 +26,6 @@ void instalarModulosPosteriores() {
     t->addCampo(std::make_unique<TCampo>("numInscricao", "CNPJ do sindicato", tcVarchar, 14, tcNull));
     t->addCampo(std::make_unique<TCampo>("mesReajuste", "Mês de reajuste", tcInt, tcNull));
     t->setTriggerLog("sindicatos");
-    b.Estrutura().addTabela(std::move(t));
-  };
-  e.montarEstruturaFolha = [](TEstruturaTorvik& b) {
-    auto t = std::make_unique<TTabela>("fp_grupos_pagamento", "Grupos de pagamento");
-    t->addCampo(std::make_unique<TCampo>("ID", "ID grupo", tcAutoInt, tcNotNull));
-    t->addCampo(std::make_unique<TCampo>("tipoFolha", "Tipo de folha", tcVarchar, 2, tcNull));
-    t->enableLog(false);
     b.Estrutura().addTabela(std::move(t));
   };
   ganchos().instalar(std::move(e));
