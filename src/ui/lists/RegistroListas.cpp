@@ -224,6 +224,9 @@ const Registro kListas[] = {
     KELPO_LISTA(putQuebraCCusto),
     KELPO_LISTA(putTipoPessoa),
     KELPO_LISTA(putTipo_Pessoa),
+    KELPO_LISTA(putMotivosAlteracaoSalarial),
+    KELPO_LISTA(putNacionalidades),
+    KELPO_LISTA(putTiposLogradouros),
     // putFP
     KELPO_LISTA(putCalculosFixos),
     KELPO_LISTA(putCalculosValeEmprestimo),

@@ -7,6 +7,12 @@
 #include "platform/rtl/StringList.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kelpo::db {
+class DataSet;
+}
 
 namespace kelpo::ui {
 
@@ -243,5 +249,34 @@ void putTipoPessoa(rtl::TStringList& items);  // the regime of the current conne
 bool todosTiposPessoa(const QString& codigo, bool publica);
 void putTipo_Pessoa(rtl::TStringList& items, bool publica);
 void putTipo_Pessoa(rtl::TStringList& items);
+
+// Read from the database.
+// Salary-change reasons by name, marked " (Diss. Col.)" and
+// " (Base promoção/progressão)".
+void putMotivosAlteracaoSalarial(rtl::TStringList& items);
+void putNacionalidades(rtl::TStringList& items);  // "cod_esocial - nome"; the code is the id
+// Personnel requisitions (of one position when `cargo` is given); nothing
+// while the recruitment module is inactive.
+void putRequisicoes(rtl::TStringList& items, const QString& cargo);
+// Empties `lista`, then the competences newest first ("- Todas -" first with
+// `todas`; the 13th-salary entry, code "-1", above each December with `com13`).
+void putCompetencias(rtl::TStringList& lista, bool todas, bool com13);
+void putTiposLogradouros(rtl::TStringList& items, bool exibeCodigo);
+void putTiposLogradouros(rtl::TStringList& items);
+
+// The hints of the labels a screen shows: a label whose hint names a column
+// offers that column to be made mandatory. The forms layer answers it.
+using TDicasRotulos = std::function<QStringList()>;
+// Empties the list, then the optional columns of `tabela` that a label of the
+// screen names: text "campo (descrição)", code the column's position.
+void putCamposTelasParametros(rtl::TStringList& items, const QString& tabela,
+                              const TDicasRotulos& dicasRotulos);
+// Appends "<descrição> não informado" for each mandatory column of `rotina`
+// that is empty in the current record of `ds` (blank texts count as empty, a
+// numeric 0 as filled); `campos_ignorados` is a ";" list compared without
+// case. A column `tabela` does not describe is named by itself.
+void putValidarCamposObrigatorios(rtl::TStringList& erros, const QString& rotina, db::DataSet& ds,
+                                  const QString& campos_ignorados, const QString& campoAValidar,
+                                  const QString& tabela);
 
 }  // namespace kelpo::ui
