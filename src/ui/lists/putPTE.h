@@ -5,6 +5,8 @@
 #pragma once
 
 #include "platform/rtl/StringList.h"
+#include "ui/lists/ComboEx.h"
+#include "ui/lists/uFuncoesPonto.h"
 
 #include <QString>
 
@@ -19,5 +21,15 @@ void putGruposBatimento(rtl::TStringList& items);   // clock-group kinds
 void putTipoBatimento(rtl::TStringList& items);     // break punch kinds of a clock group
 
 void putAcoes(rtl::TStringList& items);  // "Nenhum" first
+
+// The time periods of an open period query in extended-combo entries:
+// periods sharing start, end and payroll competence under one heading
+// ("De ... à ... - Comp. Folha: ..."), children at indent 1; a period alone
+// at indent 0 without heading. One entry alone is selected.
+void putProcessosEx(TComboEx& cmbProcessos, db::DataSet& consulta);
+// Timetable `idHorarioDia` of `horarios` (all of horariotrabalho when null)
+// as date-times of day `data`; `horario` is unchanged when the id is absent.
+void putHorarioTrabalho(int idHorarioDia, rtl::TDateTime data, THorarioTrabalho& horario,
+                        db::DataSet* horarios);
 
 }  // namespace kelpo::ui
