@@ -5,8 +5,13 @@
 #pragma once
 
 #include "platform/rtl/StringList.h"
+#include "ui/lists/ComboEx.h"
 
 #include <QString>
+
+namespace kelpo::db {
+class DataSet;
+}
 
 namespace kelpo::ui {
 
@@ -122,5 +127,15 @@ void putOrigemIntegracaoFinanceira(rtl::TStringList& items);
 void putRotinasIntegracaoFinanceira(rtl::TStringList& items);
 // Process codes with their calculation priority (a TIntegerWrapper).
 void putPrioridadesCalculo(rtl::TStringList& items);
+
+// Processes of an open process query (a TProcesso per entry), each at indent
+// 0; without `grupoEspecifico` the text starts with the payment group's
+// name. One entry alone is selected. The combo is not emptied.
+void putProcessosEx(TComboEx& cmbProcessos, db::DataSet& consulta, bool grupoEspecifico);
+// The report list: the processes of one payroll run under a heading (a
+// TItem with the process code), children at indent 1, a run of one process
+// alone at indent 0. With `agruparProcRegTribDif` runs are grouped by
+// process code alone, without the reference date.
+void putProcessosRelatoriosEx(TComboEx& cmbProcessos, db::DataSet& consulta, bool agruparProcRegTribDif);
 
 }  // namespace kelpo::ui
