@@ -2,6 +2,8 @@
 // index, indent and the entry's object; a screen maps them onto its combo.
 #pragma once
 
+#include "platform/rtl/StringList.h"
+
 #include <QString>
 #include <any>
 #include <vector>
@@ -17,6 +19,12 @@ struct TItemComboEx {
 
 struct TComboEx {
   std::vector<TItemComboEx> itens;
+  int itemIndex = -1;
+};
+
+// A plain combo box: its items and the chosen one.
+struct TComboItens {
+  rtl::TStringList items;
   int itemIndex = -1;
 };
 

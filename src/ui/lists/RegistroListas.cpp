@@ -227,6 +227,9 @@ const Registro kListas[] = {
     KELPO_LISTA(putMotivosAlteracaoSalarial),
     KELPO_LISTA(putNacionalidades),
     KELPO_LISTA(putTiposLogradouros),
+    KELPO_LISTA(PutHorarioTrabalho),
+    KELPO_LISTA(putTipoUnidade),
+    KELPO_LISTA(putNaturezaExame),
     // putFP
     KELPO_LISTA(putCalculosFixos),
     KELPO_LISTA(putCalculosValeEmprestimo),

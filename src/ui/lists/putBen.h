@@ -21,4 +21,8 @@ void putTipoContribuicao(rtl::TStringList& items);           // contribution kin
 void putFaixaCompetenciaBeneficio(rtl::TStringList& items);  // competence of a benefit assessment
 void putTiposConvenioConsignado(rtl::TStringList& items);    // payroll-loan agreement platforms
 
+// Empties the list, then the calculations of putCalculosBeneficio that
+// benefit `codBeneficio` has events in, in that list's order.
+void putProcessamentoBeneficio(rtl::TStringList& items, const QString& codBeneficio);
+
 }  // namespace kelpo::ui

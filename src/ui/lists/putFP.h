@@ -8,6 +8,7 @@
 #include "ui/lists/ComboEx.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kelpo::db {
 class DataSet;
@@ -137,5 +138,32 @@ void putProcessosEx(TComboEx& cmbProcessos, db::DataSet& consulta, bool grupoEsp
 // alone at indent 0. With `agruparProcRegTribDif` runs are grouped by
 // process code alone, without the reference date.
 void putProcessosRelatoriosEx(TComboEx& cmbProcessos, db::DataSet& consulta, bool agruparProcRegTribDif);
+
+// Read from the database.
+// Empties the combo, then the competences newest first, each with a
+// TIntegerWrapper of its id ("- Todas -" first with `todas`); with
+// `atualDefault` the current payroll competence is chosen.
+void putCompetencias(TComboItens& cmbCompetencia, bool todas, bool atualDefault);
+// The years of the competences, newest first; the current competence's year
+// is chosen (none when absent), else the first.
+void putAnos(TComboItens& combobox);
+void putSindicatos(rtl::TStringList& items, bool EmptySindicato);  // "Nenhum" first with the flag
+// Empties the list, then the person (with `addColaborador`) and the
+// person's dependants by name.
+void putDependentes(int idPessoa, rtl::TStringList& items, bool addColaborador);
+// "Nenhum", then the timetables that are not days off.
+void PutHorarioTrabalho(rtl::TStringList& items);
+
+// The processes of the current payroll competence (of payment group
+// `idGrupo`, -1 for all): all, the open ones, those of the codes in
+// `processamento`, and those of the codes that are calculated.
+void putProcessos(TComboEx& cmbProcessos, int idGrupo);
+void putProcessosAbertos(TComboEx& cmbProcessos, int idGrupo);
+void putProcessosEspecificos(TComboEx& cmbProcessos, int idGrupo, const QStringList& processamento);
+void putProcessosEspecificosCalculados(TComboEx& cmbProcessos, int idGrupo, const QStringList& processamento);
+// The grouped report list over consultaProcessos, grouping by code alone
+// when the general payroll settings ask it (agruparProcRegTribDif "1").
+void putProcessosRelatorios(TComboEx& cmbProcessos, const QStringList& processamento, int idCompetencia,
+                            bool lTratarMesAnoPagamento, unsigned estado, bool DARFPISSelecionado);
 
 }  // namespace kelpo::ui

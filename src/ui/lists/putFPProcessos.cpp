@@ -1,9 +1,12 @@
 // The payroll process lists of putFP in extended-combo entries.
+#include "core/db/QueryBuilder.h"
 #include "core/util/Item.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "ui/lists/FuncoesFolha.h"
 #include "ui/lists/putFP.h"
 #include "ui/lists/uProcesso.h"
 
@@ -131,6 +134,45 @@ void putProcessosRelatoriosEx(TComboEx& cmbProcessos, db::DataSet& consulta, boo
     cmbProcessos.itens.push_back(std::move(item));
   }
   if (cmbProcessos.itens.size() == 1) cmbProcessos.itemIndex = 0;
+}
+
+}  // namespace kelpo::ui
+
+namespace kelpo::ui {
+
+namespace {
+void processosDaCompetencia(TComboEx& cmb, int idGrupo, unsigned estado, const QStringList& processamento) {
+  auto q = consultaProcessos(estado, idGrupo, processamento, -1, false, false);
+  putProcessosEx(cmb, *q, idGrupo != -1);
+}
+}  // namespace
+
+void putProcessos(TComboEx& cmbProcessos, int idGrupo) {
+  processosDaCompetencia(cmbProcessos, idGrupo, 0, {});
+}
+void putProcessosAbertos(TComboEx& cmbProcessos, int idGrupo) {
+  processosDaCompetencia(cmbProcessos, idGrupo, pAberto, {});
+}
+void putProcessosEspecificos(TComboEx& cmbProcessos, int idGrupo, const QStringList& processamento) {
+  processosDaCompetencia(cmbProcessos, idGrupo, 0, processamento);
+}
+void putProcessosEspecificosCalculados(TComboEx& cmbProcessos, int idGrupo,
+                                       const QStringList& processamento) {
+  processosDaCompetencia(cmbProcessos, idGrupo, pCalculado, processamento);
+}
+
+void putProcessosRelatorios(TComboEx& cmbProcessos, const QStringList& processamento, int idCompetencia,
+                            bool lTratarMesAnoPagamento, unsigned estado, bool DARFPISSelecionado) {
+  bool agrupar = false;
+  {
+    core::TQueryBuilder b(QStringLiteral("fp_parametros_gerais"), QStringLiteral("f"), false);
+    b.setFields(QStringLiteral("f.agruparProcRegTribDif"));
+    auto q = b.CreateQuery();
+    agrupar = !q->IsEmpty() && q->Fields(0).AsString() == u"1";
+  }
+  auto q =
+      consultaProcessos(estado, -1, processamento, idCompetencia, lTratarMesAnoPagamento, DARFPISSelecionado);
+  putProcessosRelatoriosEx(cmbProcessos, *q, agrupar);
 }
 
 }  // namespace kelpo::ui

@@ -32,4 +32,18 @@ void putProcessosEx(TComboEx& cmbProcessos, db::DataSet& consulta);
 void putHorarioTrabalho(int idHorarioDia, rtl::TDateTime data, THorarioTrabalho& horario,
                         db::DataSet* horarios);
 
+// The nine justification rows of a clock group into `tmpJustificativas`
+// (descricao, evento, campo, condicao), each row found by its description or
+// appended; `evento` from the group's field that the row names.
+void putJustificativasGruposBatimento(db::DataSet& tmpJustificativas, const db::DataSet& grupo);
+
 }  // namespace kelpo::ui
+
+namespace kelpo::ui::ponto {
+
+// The time periods of the current time-keeping competence of clock group
+// `idGrupo` (-1 for all): all of them, or the open ones.
+void putProcessos(TComboEx& cmbProcessos, int idGrupo);
+void putProcessosAbertor(TComboEx& cmbProcessos, int idGrupo);
+
+}  // namespace kelpo::ui::ponto

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "ui/lists/FuncoesFolha.h"
 #include "ui/lists/putPTE.h"
 
 #include <cmath>
@@ -53,7 +54,36 @@ double dias(rtl::TDateTime t) {
   return std::floor(t.dayNumber());
 }
 
+struct Justificativa {
+  const char* descricao;
+  const char* campo;
+};
+constexpr Justificativa kJustificativas[] = {{"Sem marcação de entrada", "idJustSemEntrada"},
+                                             {"Sem marcação de saída", "idJustSemSaida"},
+                                             {"Intervalo irregular", "idJustIntevIrregular"},
+                                             {"Batimento irregular", "idJustBatimentoIrregular"},
+                                             {"Entrada em atraso", "idJustEntradaAtraso"},
+                                             {"Saída antecipada", "idJustSaidaAntec"},
+                                             {"Falta(dia)", "idJustFalta"},
+                                             {"Hora extra", "idJustHoraExtra"},
+                                             {"Hora extra irregular", "idJustHoraExtraIrregular"}};
+
 }  // namespace
+
+void putJustificativasGruposBatimento(db::DataSet& tmpJustificativas, const db::DataSet& grupo) {
+  for (const Justificativa& j : kJustificativas) {
+    const QString descricao = QString::fromUtf8(j.descricao), campo = QString::fromLatin1(j.campo);
+    if (tmpJustificativas.Locate(QStringLiteral("descricao"), rtl::Variant(descricao)))
+      tmpJustificativas.Edit();
+    else
+      tmpJustificativas.Append();
+    tmpJustificativas.FieldByName(QStringLiteral("descricao")).SetAsString(descricao);
+    tmpJustificativas.FieldByName(QStringLiteral("evento")).SetAsString(grupo.FieldByName(campo).AsString());
+    tmpJustificativas.FieldByName(QStringLiteral("campo")).SetAsString(campo);
+    tmpJustificativas.FieldByName(QStringLiteral("condicao")).SetAsString(QString());
+    tmpJustificativas.Post();
+  }
+}
 
 void putProcessosEx(TComboEx& cmbProcessos, db::DataSet& consulta) {
   ChaveGrupo atual;
@@ -129,3 +159,17 @@ void putHorarioTrabalho(int idHorarioDia, rtl::TDateTime data, THorarioTrabalho&
 }
 
 }  // namespace kelpo::ui
+
+namespace kelpo::ui::ponto {
+
+void putProcessos(TComboEx& cmbProcessos, int idGrupo) {
+  auto q = consultaPeriodos(0, idGrupo, -1);
+  putProcessosEx(cmbProcessos, *q);
+}
+
+void putProcessosAbertor(TComboEx& cmbProcessos, int idGrupo) {
+  auto q = consultaPeriodos(pAberto, idGrupo, -1);
+  putProcessosEx(cmbProcessos, *q);
+}
+
+}  // namespace kelpo::ui::ponto

@@ -74,4 +74,8 @@ void putTiposAtividades(rtl::TStringList& items, bool branco);
 void putAmbienteTiposInscricoes(rtl::TStringList& items);
 void putInscricaoLocalAcidenteCAT(rtl::TStringList& items);
 
+// Read from the database.
+void putTipoUnidade(rtl::TStringList& items);    // the distinct units of the protective equipment
+void putNaturezaExame(rtl::TStringList& items);  // the exams by name
+
 }  // namespace kelpo::ui
