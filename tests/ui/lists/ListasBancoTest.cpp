@@ -5,6 +5,7 @@
 #include "core/dictionary/EstruturaAbstract.h"
 #include "core/dictionary/Tabela.h"
 #include "core/util/Item.h"
+#include "fixtures/ProgramasTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/Query.h"
@@ -43,6 +44,10 @@ class ListasBanco : public ::testing::Test {
                        {"rg", tcNull},
                        {"filhos", tcNull},
                        {"apelido", tcNull}});
+    tabela("sel_requisicoes", {{"id", tcNotNull},
+                               {"datarequisicao", tcNull},
+                               {"codcargo", tcNull},
+                               {"idpessoaresponsavel", tcNull}});
     anterior = publicarDicionario(congelarEstrutura(std::move(estrutura)));
     c.Execute(QStringLiteral(
         "create table cs_tabela_motivos (id int, nome varchar(40), dissidioColetivo char(1),"
@@ -57,7 +62,10 @@ class ListasBanco : public ::testing::Test {
         " ('FormFuncionario', 'filhos'), ('FormFuncionario', 'apelido'), ('Outra', 'nome');"
         "create table pessoas (id int, nome varchar(40), cpf varchar(11), rg varchar(10), filhos int,"
         " apelido varchar(10));"
-        "insert into pessoas values (1, 'Ana', '   ', null, 0, null);"));
+        "insert into pessoas values (1, 'Ana', '   ', null, 0, null);"
+        "create table sel_requisicoes (id int, datarequisicao varchar(10), codcargo varchar(5),"
+        " idpessoaresponsavel int);"
+        "insert into sel_requisicoes values (7, '01/02/2024', '010', 1), (8, '02/02/2024', '020', null);"));
     ctx.conexao = &c;
     escopo = std::make_unique<core::TContextoScope>(ctx);
   }
@@ -120,6 +128,40 @@ TEST_F(ListasBanco, ScreenFieldsAreTheOptionalColumnsALabelNames) {
   EXPECT_EQ(core::getCodigo(1, &l), "4");
   putCamposTelasParametros(l, "pessoas", {});
   EXPECT_EQ(l.Count(), 0);
+}
+
+TEST_F(ListasBanco, ScreensOfTheActiveModulesAndControlledTables) {
+  test::ProgramasTeste programas;
+  rtl::TStringList nenhum;
+  putTelasComParametros(nenhum);
+  EXPECT_EQ(textos(nenhum),
+            QStringList({"Cadastros >> Departamento", "Cadastros >> Hierarquia empresarial"}));
+  EXPECT_EQ(core::getDescricao("FormHierarquia", &nenhum), "hierarquias");
+  programas.ativos = {"SEL"};
+  rtl::TStringList comSelecao;
+  putTelasComParametros(comSelecao);
+  EXPECT_EQ(comSelecao.Count(), 6);
+  EXPECT_EQ(core::getCodigo(0, &comSelecao), "FormCandidato");
+
+  rtl::TStringList tabelas;
+  putTabelasControladas(tabelas);
+  EXPECT_EQ(textos(tabelas), QStringList({"teste", "teste"}));
+  EXPECT_EQ(core::getCodigo(1, &tabelas), "sel_requisicoes");
+}
+
+TEST_F(ListasBanco, RequisitionsOnlyWithTheRecruitmentModule) {
+  test::ProgramasTeste programas;
+  rtl::TStringList inativo;
+  inativo.Add("antes");
+  putRequisicoes(inativo, "");
+  EXPECT_EQ(textos(inativo), QStringList({"antes"}));
+  programas.ativos = {"SEL"};
+  rtl::TStringList todas, doCargo;
+  putRequisicoes(todas, "");
+  EXPECT_EQ(todas.Count(), 2);
+  putRequisicoes(doCargo, "010");
+  EXPECT_EQ(textos(doCargo), QStringList({"01/02/2024 - Ana"}));
+  EXPECT_EQ(core::getCodigo(0, &doCargo), "7");
 }
 
 }  // namespace
