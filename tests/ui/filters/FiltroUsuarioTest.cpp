@@ -227,6 +227,42 @@ TEST_F(FiltroAplicado, ConditionsOrdersAndLimitRunOnTheServer) {
   EXPECT_EQ(ids(*b), "3");
 }
 
+TEST_F(FiltroAplicado, EveryOperatorRendersAStatementTheServerRuns) {
+  const core::TContextoScope escopo(ctx);
+  struct Caso {
+    const char* campo;
+    const char* op;
+    const char* valor;
+    const char* ids;
+  };
+  const Caso casos[] = {
+      {"uf", "0", "SP, RJ,", "1,2,4"},
+      {"uf", "1", "SP", "2,3"},
+      {"dataAdmissao", "0", "05/03/2024", "1,3"},
+      {"dataAdmissao", "2", "01/01/2024", "1,3"},
+      {"nome", "3", "Bia", "1"},
+      {"nome", "4", "Caio", "3,4"},
+      {"nome", "5", "Ana", "1"},
+      {"nome", "6", "'N", "3"},
+      {"nome", "7", "B", "2"},
+      {"nome", "8", "a", "1,2"},
+      {"nome", "9", "a", "3"},
+      {"nome", "A", "B", "1,3,4"},
+      {"nome", "B", "a", "3,4"},
+      {"dataAdmissao", "C", "", "4"},
+      {"dataAdmissao", "D", "x", "1,2,3"},
+      {"uf", "Q", "MG", "3"},
+  };
+  for (const Caso& c : casos) {
+    auto b = construtor();
+    ui::TFiltroUsuario f;
+    f.condicoes = {cond(c.campo, c.op, QString::fromUtf8(c.valor))};
+    b->addExtraWhere(ui::renderizarFiltro(f, *b, {}, *core::dicionarioPublicado()).condicoes.join(' '));
+    b->setOrderBy("p.id");
+    EXPECT_EQ(ids(*b), c.ids) << c.campo << " " << c.op;
+  }
+}
+
 TEST_F(FiltroAplicado, AskedValuesAndCancelledPrompt) {
   const core::TContextoScope escopo(ctx);
   auto b = construtor();
