@@ -1,4 +1,5 @@
 // The Excel 2.x writer, checked byte by byte on real files.
+#include "fixtures/DicionarioTeste.h"
 #include "fixtures/ReportFixtures.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/rtl/DateTime.h"
@@ -104,9 +105,31 @@ TEST_F(ExcelExport, DatasetWithHeaderWritesTextCells) {
   EXPECT_EQ(ler(dir.filePath("ds.xls")).toHex(), esperado.toHex());
 }
 
+TEST_F(ExcelExport, AValueThatDoesNotConvertStopsTheLine) {
+  {
+    ui::TExportToExcel x(dir.filePath("falha.xls"), true);
+    ASSERT_TRUE(x.configure());
+    x.addDadosColumn(0, Variant(QStringLiteral("ok")), TFieldType::ftString);
+    x.addDadosColumn(1, Variant(QStringLiteral("abc")), TFieldType::ftInteger);
+    x.addDadosColumn(2, Variant(QStringLiteral("depois")), TFieldType::ftString);
+    EXPECT_FALSE(x.whiteLine());
+    EXPECT_TRUE(x.whiteLine());  // the buffer was emptied
+  }
+  EXPECT_EQ(ler(dir.filePath("falha.xls")).toHex(),
+            (kInicio + rotulo(0, 0, QByteArray(3, '\0'), "ok") + kFim).toHex());
+}
+
 TEST_F(ExcelExport, FileThatCannotBeCreatedIsRefused) {
+  test::InteracaoTeste interacao;
+  core::TContexto ctx;
+  ctx.interacao = &interacao;
+  const core::TContextoScope escopo(ctx);
   ui::TExportToExcel x(dir.filePath("nao/existe/dados.xls"), true);
   EXPECT_FALSE(x.configure());
+  ASSERT_EQ(interacao.mensagens.size(), 1);
+  EXPECT_TRUE(interacao.mensagens[0].startsWith("Houve problemas na criação do arquivoArquivo "));
+  EXPECT_TRUE(
+      interacao.mensagens[0].endsWith("dados.xls!\r\rVerifique o caminho ou nome do arquivo informado."));
 }
 
 }  // namespace
