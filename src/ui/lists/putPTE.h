@@ -27,6 +27,11 @@ void putAcoes(rtl::TStringList& items);  // "Nenhum" first
 // ("De ... à ... - Comp. Folha: ..."), children at indent 1; a period alone
 // at indent 0 without heading. One entry alone is selected.
 void putProcessosEx(TComboEx& cmbProcessos, db::DataSet& consulta);
+// Entry and exit of a working day starting on `data`: an exit earlier than
+// the entry falls on the next day unless the daily load is a day or more,
+// whose whole days are then added.
+void putEntradaSaida(rtl::TDateTime data, rtl::TDateTime entrada, rtl::TDateTime saida,
+                     rtl::TDateTime ch_diaria, THorarioTrabalho& horario);
 // Timetable `idHorarioDia` of `horarios` (all of horariotrabalho when null)
 // as date-times of day `data`; `horario` is unchanged when the id is absent.
 void putHorarioTrabalho(int idHorarioDia, rtl::TDateTime data, THorarioTrabalho& horario,

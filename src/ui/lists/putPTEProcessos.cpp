@@ -117,6 +117,14 @@ void putProcessosEx(TComboEx& cmbProcessos, db::DataSet& consulta) {
   if (cmbProcessos.itens.size() == 1) cmbProcessos.itemIndex = 0;
 }
 
+void putEntradaSaida(rtl::TDateTime data, rtl::TDateTime entrada, rtl::TDateTime saida,
+                     rtl::TDateTime ch_diaria, THorarioTrabalho& horario) {
+  const double e = HHMM(entrada, false).dayNumber(), s = HHMM(saida, false).dayNumber();
+  const double diasCarga = dias(ch_diaria);
+  horario.entrada = data + e;
+  horario.saida = (s >= e || diasCarga >= 1) ? data + diasCarga + s : data + 1.0 + s;
+}
+
 void putHorarioTrabalho(int idHorarioDia, rtl::TDateTime data, THorarioTrabalho& horario,
                         db::DataSet* horarios) {
   std::unique_ptr<db::Query> propria;
@@ -137,12 +145,8 @@ void putHorarioTrabalho(int idHorarioDia, rtl::TDateTime data, THorarioTrabalho&
   horario.ch_diaria = horarios->FieldByName(QStringLiteral("ch_diaria")).AsDateTime();
   const double diasCarga = dias(horario.ch_diaria);
 
-  const rtl::TDateTime entrada = hora(QStringLiteral("entrada")), saida = hora(QStringLiteral("saida"));
-  horario.entrada = data + entrada.dayNumber();
-  if (saida.dayNumber() >= entrada.dayNumber() || diasCarga >= 1)
-    horario.saida = data + diasCarga + saida.dayNumber();
-  else
-    horario.saida = data + 1.0 + saida.dayNumber();
+  putEntradaSaida(data, hora(QStringLiteral("entrada")), hora(QStringLiteral("saida")), horario.ch_diaria,
+                  horario);
 
   rtl::TDateTime corrente = data;
   for (int k = 1; k <= 4; ++k) {

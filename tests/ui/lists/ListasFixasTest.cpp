@@ -196,8 +196,8 @@ TEST(ListasFixas, LongListsKeepTheOfficialOrderAndTellingRows) {
   for (const Longa& c : longas) {
     rtl::TStringList l;
     c.put(l);
-    EXPECT_EQ(l.Count(), c.total) << c.texto;
-    if (c.posicao < l.Count()) EXPECT_EQ(l[c.posicao], QString::fromUtf8(c.texto));
+    ASSERT_EQ(l.Count(), c.total) << c.texto;
+    EXPECT_EQ(l[c.posicao], QString::fromUtf8(c.texto));
   }
   rtl::TStringList paises;
   putPaises(paises);
