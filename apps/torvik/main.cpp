@@ -8,6 +8,7 @@
 #include "platform/app/StartupConfig.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ProgressDialog.h"
+#include "ui/lists/RegistroListas.h"
 #include "version.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ QString abrirBanco(core::TConnection& conexao, core::IProgressoAnalise& progress
     opcoes.variante = core::TVarianteEstrutura::Torvik;
     opcoes.pastaLogs = app::dataFolder();
     opcoes.progresso = &progresso;
+    ui::registrarListas();
     const core::TResultadoInicio inicio = core::iniciarBanco(conexao, opcoes);
     QString status =
         QStringLiteral("Conectado: %1 (esquema %2)").arg(conexao.basedados(), conexao.getSchema());

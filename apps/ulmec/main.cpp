@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/base/Contexto.h"
 #include "core/sync/InicioBanco.h"
+#include "ui/lists/RegistroListas.h"
 #include "version.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   try {
     core::TOpcoesInicio opcoes;
     opcoes.variante = core::TVarianteEstrutura::Ulmec;
+    ui::registrarListas();
     core::iniciarBanco(conexao, opcoes);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Ulmec: %s\n", qPrintable(core::exceptionMessage(e)));
