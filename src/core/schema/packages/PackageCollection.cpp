@@ -30,6 +30,7 @@ bool integracaoVOZAtiva() {
 
 void registrarPacotes() {
   TPackageGetters g;
+  g.calculo = &TPackageCollection::GetPackageCalculo;
   g.brenn = &TPackageCollection::GetPackageBrenn;
   g.esocial = &TPackageCollection::GetPackageESocial;
   g.util = &TPackageCollection::getPackageUtil;
