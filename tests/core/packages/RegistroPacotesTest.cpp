@@ -42,7 +42,7 @@ TEST_F(RegistroPacotes, TheWorkflowSwitchFollowsItsSettingsRow) {
 
 TEST_F(RegistroPacotes, EachGetterBuildsANewPackageUnderItsKey) {
   registrarPacotes();
-  EXPECT_EQ(chaves().join(','), "brenn,calculo,esocial,util");
+  EXPECT_EQ(chaves().join(','), "brenn,calculo,esocial,ponto,util");
   TDatabase dic;
   const auto a = dic.Packages().at("esocial")();
   const auto b = dic.Packages().at("esocial")();
