@@ -34,7 +34,10 @@ class PacoteESocial : public ::testing::Test {
                            "tabela_paises",
                            "fp_grupos_pagamento",
                            "pessoas_movimentacoes",
-                           "rescisoes"});
+                           "rescisoes",
+                           "pt_batimentos",
+                           "cessacoes",
+                           "terminocontratos"});
     ASSERT_EQ(test::instalarPacote(c, *TPackageCollection::GetPackageESocial()), "");
   }
   QString texto(const QString& sql) { return test::queryText(c, sql); }
