@@ -30,6 +30,7 @@ TEST_F(RegistroPacotes, TheWorkflowSwitchFollowsItsSettingsRow) {
   EXPECT_FALSE(integrarVOZ());  // no row
   c.Execute("insert into configuracao_voz values (' 1')");
   EXPECT_TRUE(integrarVOZ());
+  EXPECT_EQ(chaves().join(','), "brenn,calculo,esocial,ponto,util,voz");
   c.Execute("update configuracao_voz set ativo = '0'");
   EXPECT_FALSE(integrarVOZ());
   // A failed read inside the caller's transaction leaves it usable.

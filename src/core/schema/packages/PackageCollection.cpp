@@ -31,6 +31,7 @@ bool integracaoVOZAtiva() {
 void registrarPacotes() {
   TPackageGetters g;
   g.calculo = &TPackageCollection::GetPackageCalculo;
+  g.voz = &TPackageCollection::GetPackageVOZ;
   g.ponto = &TPackageCollection::GetPackagePonto;
   g.brenn = &TPackageCollection::GetPackageBrenn;
   g.esocial = &TPackageCollection::GetPackageESocial;
