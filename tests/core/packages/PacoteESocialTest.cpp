@@ -37,7 +37,8 @@ class PacoteESocial : public ::testing::Test {
                            "rescisoes",
                            "pt_batimentos",
                            "cessacoes",
-                           "terminocontratos"});
+                           "terminocontratos",
+                           "hist_pessoas"});
     ASSERT_EQ(test::instalarPacote(c, *TPackageCollection::GetPackageESocial()), "");
   }
   QString texto(const QString& sql) { return test::queryText(c, sql); }
@@ -270,6 +271,38 @@ TEST_F(PacoteESocial, SchemaNamesFromDataAreQuoted) {
       "('07', 'kelpo', '123'), ('08', 'kelpo', '999')");
   EXPECT_EQ(texto("select pck_kelpo_esocial.getesquemasunificados('KELPO', '123')"), "outro1,01;outro2,07");
   EXPECT_EQ(texto("select pck_kelpo_esocial.getesquemasunificados('KELPO', '555')"), "<null>");
+}
+
+TEST_F(PacoteESocial, AnOccupationalEventIsRefusedWhileItsRecordWaits) {
+  EXPECT_EQ(texto("select pck_kelpo_esocial.enviareventosst('S-2220', 5)"), "<null>");
+  c.Execute(
+      "insert into esocial_versao (id, versao, ativo, nomeversaolayout) values (3, 'S.01.03.00', '1', "
+      "'v_s_01_03_00')");
+  c.Execute(
+      "insert into esocial_protocolo (id, tabela_kelpo, chave_kelpo, tabela_esocial, id_esocial, protocolo) "
+      "values (1, 'smt_aso', '5', 'S-2220', 0, 'P1')");
+  EXPECT_EQ(texto("select pck_kelpo_esocial.enviareventosst('S-2220', 5)"), "-20020");
+  EXPECT_EQ(texto("select chave, evento, left(descricao, 27) from criticas_esocial_tmp"),
+            "-20020,S-2220,O registro está pendente de");
+}
+
+TEST_F(PacoteESocial, ARectificationReachesTheSnapshotsFromTheAcceptedMonthOn) {
+  c.Execute("insert into pessoas (id, codigo, nome) values (7, '000007', 'Ana Maria')");
+  c.Execute(
+      "insert into hist_pessoas (id, codigo, nome, hist_ano, hist_mes, hist_processo) values "
+      "(7, '000007', 'Ana', 2023, 9, 'fol'), (7, '000007', 'Ana', 2023, 10, 'fol'), "
+      "(7, '000007', 'Ana', 2024, 1, 'fol')");
+  c.Execute(
+      "insert into esocial_protocolo (id, tabela_kelpo, chave_kelpo, tabela_esocial, id_esocial, recibo, "
+      "dt_hr_recibo) values (1, 'pessoas_cadastro_ini_vinc', '7', 'S-2200', 0, 'R1', '2023-10-15')");
+  // Only columns both tables have are copied, whatever else the list holds.
+  c.Execute(
+      "insert into criticas_esocial_tmp (chave, evento, descricao, tabela_kelpo) values "
+      "('7', 'S-2200', ',nome,x = 1; drop table pessoas', 'pessoas')");
+  EXPECT_EQ(texto("select pck_kelpo_esocial.replicarretificacao_s2200(7)"), "0");
+  EXPECT_EQ(
+      texto("select string_agg(hist_mes || ':' || nome, ',' order by hist_ano, hist_mes) from hist_pessoas"),
+      "9:Ana,10:Ana Maria,1:Ana Maria");
 }
 
 }  // namespace
