@@ -99,7 +99,8 @@ class Tabela:
         self.indice = ix.group(1) if ix and not re.search(r"no (inclusion-date )?index `", head) else None
         sq = re.search(r"sequence name `(\w+)`", head)
         self.sequencia = sq.group(1) if sq else None
-        self.fk = FK.search(head)
+        fk = FK.search(head)
+        self.fk = fk.groups() if fk else None
         c = COUNT.search(prosa)
         self.contagem = int(c.group(1)) if c else None
         cp = re.search(r"(?:Columns: those of|as|declared exactly as) `(\w+)`", prosa)
@@ -130,7 +131,7 @@ def ler(texto):
             tabela = Tabela(t.group(2), t.group(3))
             if tabela.controle is None:
                 preambulo = " ".join(builder[2])
-                o = re.search(r"control sets of Part 0\.37 with the source table `(\w+)`", preambulo)
+                o = re.search(r"control sets (?:of Part 0\.37 )?with the source table `(\w+)`", preambulo)
                 if o and re.match(r"\s*(master|detail)", tabela.head):
                     tabela.controle = "mestre" if tabela.head.strip().startswith("master") else "detalhe"
                     tabela.origem = o.group(1)
@@ -149,6 +150,88 @@ def ler(texto):
             except Exception as e:  # noqa: BLE001
                 tabela.unread.append("%s: %s" % (r.group(1), e))
     return parts
+
+
+TREE = re.compile(r"^\|\s*(\d+)\s*\|\s*`(\w+)`\s*\|([^|]*)\|([^|]*)\|([^|]*)\|\s*`(\w+)`\s*\|\s*$")
+
+
+def _coluna(spec):
+    nome, kind, pai, tipo = spec[:4]
+    return Coluna(nome, kind, pai, tipo, spec[4] if len(spec) > 4 else "")
+
+
+def _mudar(t, mudancas):
+    import copy
+    cols = list(t.colunas)
+    for m in mudancas:
+        if m[0] == "descricao":
+            t.descricao = m[1]
+            continue
+        pos = [i for i, c in enumerate(cols) if c.nome.lower() == m[1].lower()]
+        if not pos:
+            raise ValueError("%s: coluna %s ausente" % (t.nome, m[1]))
+        i = pos[0]
+        novas = [_coluna(s) for s in m[2]]
+        if m[0] == "depois":
+            cols[i + 1:i + 1] = novas
+        else:  # filhos
+            fim = i + 1
+            while fim < len(cols) and (cols[fim].pai or "").lower() == m[1].lower():
+                fim += 1
+            cols[i + 1:fim] = novas
+    t.colunas = cols
+    t.copia = None
+    return t
+
+
+def _copiar(base, nome):
+    import copy
+    t = copy.copy(base)
+    t.nome = nome
+    t.copia = base.nome
+    t.colunas = list(base.colunas)
+    t.uniques = list(base.uniques)
+    t.contagem = None
+    return t
+
+
+def aplicar_diferencas(parts):
+    from esocial_diferencas import DERIVADOS
+    lidos = {b[0]: b for _, bs in parts for b in bs}
+    for _, builders in parts:
+        for builder in builders:
+            d = DERIVADOS.get(builder[0])
+            if not d:
+                continue
+            base = {t.nome.lower(): t for t in lidos[d["base"]][1]}
+            novas = []
+            if d.get("arvore"):
+                proprias = {t.nome.lower(): t for t in builder[1]}
+                for linha in builder[2]:
+                    r = TREE.match(linha)
+                    if not r:
+                        continue
+                    nome, contra, pai, link, seq = r.group(2), TICK.findall(r.group(3)), TICK.findall(
+                        r.group(4)), TICK.findall(r.group(5)), r.group(6)
+                    t = proprias.get(nome.lower()) or _copiar(base[contra[0].lower()], nome)
+                    if pai and t.fk:
+                        t.fk = (t.fk[0], pai[0], link[0])
+                    t.sequencia = seq
+                    novas.append(t)
+            else:
+                for b in lidos[d["base"]][1]:
+                    t = _copiar(b, b.nome.replace(d["de"], d["para"]))
+                    if t.fk:
+                        t.fk = (t.fk[0], t.fk[1].replace(d["de"], d["para"]), t.fk[2])
+                    if t.sequencia:
+                        t.sequencia = t.sequencia.replace(d["de"], d["para"])
+                    novas.append(t)
+            contagens = {t.nome.lower(): t.contagem for t in builder[1]}
+            for t in novas:
+                if t.nome in d.get("mudancas", {}):
+                    _mudar(t, d["mudancas"][t.nome])
+                t.contagem = contagens.get(t.nome.lower(), t.contagem)
+            builder[1][:] = novas
 
 
 def evento(builder):
@@ -208,8 +291,8 @@ def emit_evento(ev, builders, arrays):
             campos.append(".colunas = %s" % cols)
             if t.fk:
                 out.append("constexpr FkDecl %s_fk[] = {{.campos = %s, .tabela = %s, .referencias = %s, "
-                           ".onDelete = tfCascade}};" % (ident(t.nome), cstr(t.fk.group(1)), cstr(t.fk.group(2)),
-                                                         cstr(t.fk.group(3))))
+                           ".onDelete = tfCascade}};" % (ident(t.nome), cstr(t.fk[0]), cstr(t.fk[1]),
+                                                         cstr(t.fk[2])))
                 campos.append(".fks = %s_fk" % ident(t.nome))
             idx = ["{.campos = %s, .unico = true}" % cstr(u) for u in t.uniques]
             if t.indice:
@@ -251,6 +334,7 @@ def main(argv):
     if len(argv) != 2:
         sys.exit("uso: gen_schema_tables.py esocial <documento.md> <pasta de saída>")
     parts = ler(Path(argv[0]).read_text(encoding="utf-8"))
+    aplicar_diferencas(parts)
     saida = Path(argv[1])
     por_evento, feitos, copias = {}, [], set()
     for part, builders in parts:

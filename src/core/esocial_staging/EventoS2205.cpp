@@ -395,6 +395,94 @@ constexpr TabelaDecl kMontarEstrutura_S2205_0_V_S_1_0_00[] = {
      .origem = "pessoas_dependentes"},
 };
 
+constexpr IndexDecl ks2205_0_v_s_1_1_00_ix[] = {{.campos = "dependente", .unico = true}};
+constexpr FkDecl ks2205_dep_v_s_1_1_00_fk[] = {{.campos = "dependente",
+                                                .tabela = "s2205_0_v_s_1_1_00",
+                                                .referencias = "dependente",
+                                                .onDelete = tfCascade}};
+constexpr TabelaDecl kMontarEstrutura_S2205_0_V_S_1_1_00[] = {
+    {.nome = "s2205_0_v_s_1_1_00",
+     .descricao = "Alteração de dados cadastrais do trabalhador",
+     .colunas = ks2205_0_v_s_1_0_00,
+     .indices = ks2205_0_v_s_1_1_00_ix,
+     .controle = schema::ccMestre,
+     .origem = "pessoas_cadastro_alt_vinc"},
+    {.nome = "s2205_dep_v_s_1_1_00",
+     .descricao = "Informações dos dependentes",
+     .colunas = ks2205_dep_v_s_1_0_00,
+     .fks = ks2205_dep_v_s_1_1_00_fk,
+     .controle = schema::ccDetalhe,
+     .origem = "pessoas_dependentes"},
+};
+
+constexpr IndexDecl ks2205_0_v_s_1_2_00_ix[] = {{.campos = "dependente", .unico = true}};
+constexpr ColunaDecl ks2205_dep_v_s_1_2_00[] = {
+    {.nome = "dependente", .tipo = tcInt},
+    {.nome = "tpDep", .tipo = tcVarchar, .tamanho = 2, .pai = "dependente"},
+    {.nome = "nmDep", .tipo = tcVarchar, .tamanho = 70, .pai = "dependente"},
+    {.nome = "dtNascto", .tipo = tcDate, .pai = "dependente"},
+    {.nome = "cpfDep", .tipo = tcVarchar, .tamanho = 11, .pai = "dependente"},
+    {.nome = "sexoDep", .tipo = tcVarchar, .tamanho = 1, .pai = "dependente"},
+    {.nome = "depIRRF",
+     .tipo = tcVarchar,
+     .tamanho = 1,
+     .check = "chk_S2200_1_0_V_2_5_00_N_1379",
+     .put = "put_eSocial_sim_nao",
+     .pai = "dependente"},
+    {.nome = "depSF",
+     .tipo = tcVarchar,
+     .tamanho = 1,
+     .check = "chk_S2200_1_0_V_2_5_00_N_1380",
+     .put = "put_eSocial_sim_nao",
+     .pai = "dependente"},
+    {.nome = "incTrab",
+     .tipo = tcVarchar,
+     .tamanho = 1,
+     .check = "chk_S2200_1_0_V_2_5_00_N_1381",
+     .put = "put_eSocial_sim_nao",
+     .pai = "dependente"},
+    {.nome = "descrDep", .tipo = tcVarchar, .tamanho = 100, .pai = "dependente"},
+};
+
+constexpr FkDecl ks2205_dep_v_s_1_2_00_fk[] = {{.campos = "dependente",
+                                                .tabela = "s2205_0_v_s_1_2_00",
+                                                .referencias = "dependente",
+                                                .onDelete = tfCascade}};
+constexpr TabelaDecl kMontarEstrutura_S2205_0_V_S_1_2_00[] = {
+    {.nome = "s2205_0_v_s_1_2_00",
+     .descricao = "Alteração de dados cadastrais do trabalhador",
+     .colunas = ks2205_0_v_s_1_0_00,
+     .indices = ks2205_0_v_s_1_2_00_ix,
+     .controle = schema::ccMestre,
+     .origem = "pessoas_cadastro_alt_vinc"},
+    {.nome = "s2205_dep_v_s_1_2_00",
+     .descricao = "Informações dos dependentes",
+     .colunas = ks2205_dep_v_s_1_2_00,
+     .fks = ks2205_dep_v_s_1_2_00_fk,
+     .controle = schema::ccDetalhe,
+     .origem = "pessoas_dependentes"},
+};
+
+constexpr IndexDecl ks2205_0_v_s_1_3_00_ix[] = {{.campos = "dependente", .unico = true}};
+constexpr FkDecl ks2205_dep_v_s_1_3_00_fk[] = {{.campos = "dependente",
+                                                .tabela = "s2205_0_v_s_1_3_00",
+                                                .referencias = "dependente",
+                                                .onDelete = tfCascade}};
+constexpr TabelaDecl kMontarEstrutura_S2205_0_V_S_1_3_00[] = {
+    {.nome = "s2205_0_v_s_1_3_00",
+     .descricao = "Alteração de dados cadastrais do trabalhador",
+     .colunas = ks2205_0_v_s_1_0_00,
+     .indices = ks2205_0_v_s_1_3_00_ix,
+     .controle = schema::ccMestre,
+     .origem = "pessoas_cadastro_alt_vinc"},
+    {.nome = "s2205_dep_v_s_1_3_00",
+     .descricao = "Informações dos dependentes",
+     .colunas = ks2205_dep_v_s_1_2_00,
+     .fks = ks2205_dep_v_s_1_3_00_fk,
+     .controle = schema::ccDetalhe,
+     .origem = "pessoas_dependentes"},
+};
+
 }  // namespace
 
 void TEstrutura_eSocial::MontarEstrutura_S2205_0_V_2_5_00() {
@@ -403,6 +491,18 @@ void TEstrutura_eSocial::MontarEstrutura_S2205_0_V_2_5_00() {
 
 void TEstrutura_eSocial::MontarEstrutura_S2205_0_V_S_1_0_00() {
   declararTabelas(kMontarEstrutura_S2205_0_V_S_1_0_00);
+}
+
+void TEstrutura_eSocial::MontarEstrutura_S2205_0_V_S_1_1_00() {
+  declararTabelas(kMontarEstrutura_S2205_0_V_S_1_1_00);
+}
+
+void TEstrutura_eSocial::MontarEstrutura_S2205_0_V_S_1_2_00() {
+  declararTabelas(kMontarEstrutura_S2205_0_V_S_1_2_00);
+}
+
+void TEstrutura_eSocial::MontarEstrutura_S2205_0_V_S_1_3_00() {
+  declararTabelas(kMontarEstrutura_S2205_0_V_S_1_3_00);
 }
 
 }  // namespace kelpo::core::esocial

@@ -347,6 +347,174 @@ constexpr TabelaDecl kMontarEstrutura_S2206_0_V_S_1_0_00[] = {
      .origem = "pessoas"},
 };
 
+constexpr IndexDecl ks2206_0_v_s_1_1_00_ix[] = {{.campos = "observacoes", .unico = true},
+                                                {.campos = "treiCap", .unico = true}};
+constexpr FkDecl ks2206_obs_v_s_1_1_00_fk[] = {{.campos = "observacoes",
+                                                .tabela = "s2206_0_v_s_1_1_00",
+                                                .referencias = "observacoes",
+                                                .onDelete = tfCascade}};
+constexpr FkDecl ks2206_tre_v_s_1_1_00_fk[] = {
+    {.campos = "treiCap", .tabela = "s2206_0_v_s_1_1_00", .referencias = "treiCap", .onDelete = tfCascade}};
+constexpr TabelaDecl kMontarEstrutura_S2206_0_V_S_1_1_00[] = {
+    {.nome = "s2206_0_v_s_1_1_00",
+     .descricao = "Alterações contratuais do trabalhador",
+     .colunas = ks2206_0_v_s_1_0_00,
+     .indices = ks2206_0_v_s_1_1_00_ix,
+     .controle = schema::ccMestre,
+     .origem = "pessoas_contrato_alt_vinc"},
+    {.nome = "s2206_obs_v_s_1_1_00",
+     .descricao = "Observações do contrato de trabalho",
+     .colunas = ks2206_obs_v_s_1_0_00,
+     .fks = ks2206_obs_v_s_1_1_00_fk,
+     .controle = schema::ccDetalhe,
+     .origem = "pessoas"},
+    {.nome = "s2206_tre_v_s_1_1_00",
+     .descricao = "Treinamentos, etc, que devam ser anotadas no RE e/ou CTPS, por determinação de NR",
+     .colunas = ks2206_tre_v_s_1_0_00,
+     .fks = ks2206_tre_v_s_1_1_00_fk,
+     .controle = schema::ccDetalhe,
+     .origem = "pessoas"},
+};
+
+constexpr ColunaDecl ks2206_0_v_s_1_2_00[] = {
+    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
+    {.nome = "evtAltContratual", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
+    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtAltContratual"},
+    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtAltContratual"},
+    {.nome = "indRetif", .tipo = tcInt, .pai = "ideEvento"},
+    {.nome = "nrRecibo", .tipo = tcVarchar, .tamanho = 40, .pai = "ideEvento"},
+    {.nome = "tpAmb", .tipo = tcInt, .pai = "ideEvento"},
+    {.nome = "procEmi", .tipo = tcInt, .pai = "ideEvento"},
+    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
+    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtAltContratual"},
+    {.nome = "tpInsc", .tipo = tcInt, .pai = "ideEmpregador"},
+    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 15, .pai = "ideEmpregador"},
+    {.nome = "ideVinculo", .tipo = tcInt, .no = tcGrupo, .pai = "evtAltContratual"},
+    {.nome = "cpfTrab", .tipo = tcVarchar, .tamanho = 11, .pai = "ideVinculo"},
+    {.nome = "matricula", .tipo = tcVarchar, .tamanho = 30, .pai = "ideVinculo"},
+    {.nome = "altContratual", .tipo = tcInt, .no = tcGrupo, .pai = "evtAltContratual"},
+    {.nome = "dtAlteracao", .tipo = tcDate, .pai = "altContratual"},
+    {.nome = "dtEf", .tipo = tcDate, .pai = "altContratual"},
+    {.nome = "dscAlt", .tipo = tcVarchar, .tamanho = 150, .pai = "altContratual"},
+    {.nome = "vinculo", .tipo = tcInt, .no = tcGrupo, .pai = "altContratual"},
+    {.nome = "tpRegPrev", .tipo = tcInt, .pai = "vinculo"},
+    {.nome = "infoRegimeTrab", .tipo = tcInt, .no = tcGrupo, .pai = "vinculo"},
+    {.nome = "infoCeletista", .tipo = tcInt, .no = tcGrupo, .pai = "infoRegimeTrab"},
+    {.nome = "tpRegJor", .tipo = tcInt, .pai = "infoCeletista"},
+    {.nome = "natAtividade", .tipo = tcInt, .pai = "infoCeletista"},
+    {.nome = "dtBase", .tipo = tcInt, .pai = "infoCeletista"},
+    {.nome = "cnpjSindCategProf", .tipo = tcVarchar, .tamanho = 14, .pai = "infoCeletista"},
+    {.nome = "trabTemporario", .tipo = tcInt, .no = tcGrupo, .pai = "infoCeletista"},
+    {.nome = "justProrr", .tipo = tcVarchar, .tamanho = 999, .pai = "trabTemporario"},
+    {.nome = "aprend", .tipo = tcInt, .no = tcGrupo, .pai = "infoCeletista"},
+    {.nome = "indAprend_KELPO_aprend", .tipo = tcVarchar, .tamanho = 1, .pai = "aprend"},
+    {.nome = "cnpjEntQual_KELPO_aprend", .tipo = tcVarchar, .tamanho = 14, .pai = "aprend"},
+    {.nome = "tpInsc_KELPO_aprend", .tipo = tcInt, .pai = "aprend"},
+    {.nome = "nrInsc_KELPO_aprend", .tipo = tcVarchar, .tamanho = 15, .pai = "aprend"},
+    {.nome = "cnpjPrat_KELPO_aprend", .tipo = tcVarchar, .tamanho = 14, .pai = "aprend"},
+    {.nome = "infoEstatutario", .tipo = tcInt, .no = tcGrupo, .pai = "infoRegimeTrab"},
+    {.nome = "tpPlanRP", .tipo = tcInt, .pai = "infoEstatutario"},
+    {.nome = "indTetoRGPS", .tipo = tcVarchar, .tamanho = 1, .pai = "infoEstatutario"},
+    {.nome = "indAbonoPerm", .tipo = tcVarchar, .tamanho = 1, .pai = "infoEstatutario"},
+    {.nome = "infoContrato", .tipo = tcInt, .no = tcGrupo, .pai = "vinculo"},
+    {.nome = "nmCargo", .tipo = tcVarchar, .tamanho = 100, .pai = "infoContrato"},
+    {.nome = "CBOCargo", .tipo = tcVarchar, .tamanho = 6, .pai = "infoContrato"},
+    {.nome = "nmFuncao", .tipo = tcVarchar, .tamanho = 100, .pai = "infoContrato"},
+    {.nome = "CBOFuncao", .tipo = tcVarchar, .tamanho = 6, .pai = "infoContrato"},
+    {.nome = "acumCargo", .tipo = tcVarchar, .tamanho = 1, .pai = "infoContrato"},
+    {.nome = "codCateg", .tipo = tcVarchar, .tamanho = 3, .pai = "infoContrato"},
+    {.nome = "remuneracao", .tipo = tcInt, .no = tcGrupo, .pai = "infoContrato"},
+    {.nome = "vrSalFx", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "remuneracao"},
+    {.nome = "undSalFixo", .tipo = tcInt, .pai = "remuneracao"},
+    {.nome = "dscSalVar", .tipo = tcVarchar, .tamanho = 255, .pai = "remuneracao"},
+    {.nome = "duracao", .tipo = tcInt, .no = tcGrupo, .pai = "infoContrato"},
+    {.nome = "tpContr", .tipo = tcInt, .pai = "duracao"},
+    {.nome = "dtTerm", .tipo = tcDate, .pai = "duracao"},
+    {.nome = "objDet", .tipo = tcVarchar, .tamanho = 255, .pai = "duracao"},
+    {.nome = "localTrabalho", .tipo = tcInt, .no = tcGrupo, .pai = "infoContrato"},
+    {.nome = "localTrabGeral", .tipo = tcInt, .no = tcGrupo, .pai = "localTrabalho"},
+    {.nome = "tpInsc_KELPO_localTrabGeral", .tipo = tcInt, .pai = "localTrabGeral"},
+    {.nome = "nrInsc_KELPO_localTrabGeral", .tipo = tcVarchar, .tamanho = 15, .pai = "localTrabGeral"},
+    {.nome = "descComp_KELPO_localTrabGeral", .tipo = tcVarchar, .tamanho = 80, .pai = "localTrabGeral"},
+    {.nome = "localTempDom", .tipo = tcInt, .no = tcGrupo, .pai = "localTrabalho"},
+    {.nome = "tpLograd_KELPO_localTempDom", .tipo = tcVarchar, .tamanho = 4, .pai = "localTempDom"},
+    {.nome = "dscLograd_KELPO_localTempDom", .tipo = tcVarchar, .tamanho = 80, .pai = "localTempDom"},
+    {.nome = "nrLograd_KELPO_localTempDom", .tipo = tcVarchar, .tamanho = 10, .pai = "localTempDom"},
+    {.nome = "complemento_KELPO_localTempDom", .tipo = tcVarchar, .tamanho = 30, .pai = "localTempDom"},
+    {.nome = "bairro_KELPO_localTempDom", .tipo = tcVarchar, .tamanho = 60, .pai = "localTempDom"},
+    {.nome = "cep_KELPO_localTempDom", .tipo = tcVarchar, .tamanho = 8, .pai = "localTempDom"},
+    {.nome = "codMunic_KELPO_localTempDom", .tipo = tcInt, .pai = "localTempDom"},
+    {.nome = "uf_KELPO_localTempDom", .tipo = tcVarchar, .tamanho = 2, .pai = "localTempDom"},
+    {.nome = "horContratual", .tipo = tcInt, .no = tcGrupo, .pai = "infoContrato"},
+    {.nome = "qtdHrsSem", .tipo = tcDecimal, .tamanho = 4, .precisao = 2, .pai = "horContratual"},
+    {.nome = "tpJornada", .tipo = tcInt, .pai = "horContratual"},
+    {.nome = "tmpParc", .tipo = tcInt, .pai = "horContratual"},
+    {.nome = "horNoturno", .tipo = tcVarchar, .tamanho = 1, .pai = "horContratual"},
+    {.nome = "dscJorn", .tipo = tcVarchar, .tamanho = 999, .pai = "horContratual"},
+    {.nome = "alvaraJudicial", .tipo = tcInt, .no = tcGrupo, .pai = "infoContrato"},
+    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 20, .pai = "alvaraJudicial"},
+    {.nome = "observacoes", .tipo = tcInt, .no = tcGrupo, .pai = "infoContrato"},
+    {.nome = "treiCap", .tipo = tcInt, .no = tcGrupo, .pai = "infoContrato"},
+};
+
+constexpr IndexDecl ks2206_0_v_s_1_2_00_ix[] = {{.campos = "observacoes", .unico = true},
+                                                {.campos = "treiCap", .unico = true}};
+constexpr FkDecl ks2206_obs_v_s_1_2_00_fk[] = {{.campos = "observacoes",
+                                                .tabela = "s2206_0_v_s_1_2_00",
+                                                .referencias = "observacoes",
+                                                .onDelete = tfCascade}};
+constexpr FkDecl ks2206_tre_v_s_1_2_00_fk[] = {
+    {.campos = "treiCap", .tabela = "s2206_0_v_s_1_2_00", .referencias = "treiCap", .onDelete = tfCascade}};
+constexpr TabelaDecl kMontarEstrutura_S2206_0_V_S_1_2_00[] = {
+    {.nome = "s2206_0_v_s_1_2_00",
+     .descricao = "Alterações contratuais do trabalhador",
+     .colunas = ks2206_0_v_s_1_2_00,
+     .indices = ks2206_0_v_s_1_2_00_ix,
+     .controle = schema::ccMestre,
+     .origem = "pessoas_contrato_alt_vinc"},
+    {.nome = "s2206_obs_v_s_1_2_00",
+     .descricao = "Observações do contrato de trabalho",
+     .colunas = ks2206_obs_v_s_1_0_00,
+     .fks = ks2206_obs_v_s_1_2_00_fk,
+     .controle = schema::ccDetalhe,
+     .origem = "pessoas"},
+    {.nome = "s2206_tre_v_s_1_2_00",
+     .descricao = "Treinamentos, etc, que devam ser anotadas no RE e/ou CTPS, por determinação de NR",
+     .colunas = ks2206_tre_v_s_1_0_00,
+     .fks = ks2206_tre_v_s_1_2_00_fk,
+     .controle = schema::ccDetalhe,
+     .origem = "pessoas"},
+};
+
+constexpr IndexDecl ks2206_0_v_s_1_3_00_ix[] = {{.campos = "observacoes", .unico = true},
+                                                {.campos = "treiCap", .unico = true}};
+constexpr FkDecl ks2206_obs_v_s_1_3_00_fk[] = {{.campos = "observacoes",
+                                                .tabela = "s2206_0_v_s_1_3_00",
+                                                .referencias = "observacoes",
+                                                .onDelete = tfCascade}};
+constexpr FkDecl ks2206_tre_v_s_1_3_00_fk[] = {
+    {.campos = "treiCap", .tabela = "s2206_0_v_s_1_3_00", .referencias = "treiCap", .onDelete = tfCascade}};
+constexpr TabelaDecl kMontarEstrutura_S2206_0_V_S_1_3_00[] = {
+    {.nome = "s2206_0_v_s_1_3_00",
+     .descricao = "Alterações contratuais do trabalhador",
+     .colunas = ks2206_0_v_s_1_2_00,
+     .indices = ks2206_0_v_s_1_3_00_ix,
+     .controle = schema::ccMestre,
+     .origem = "pessoas_contrato_alt_vinc"},
+    {.nome = "s2206_obs_v_s_1_3_00",
+     .descricao = "Observações do contrato de trabalho",
+     .colunas = ks2206_obs_v_s_1_0_00,
+     .fks = ks2206_obs_v_s_1_3_00_fk,
+     .controle = schema::ccDetalhe,
+     .origem = "pessoas"},
+    {.nome = "s2206_tre_v_s_1_3_00",
+     .descricao = "Treinamentos, etc, que devam ser anotadas no RE e/ou CTPS, por determinação de NR",
+     .colunas = ks2206_tre_v_s_1_0_00,
+     .fks = ks2206_tre_v_s_1_3_00_fk,
+     .controle = schema::ccDetalhe,
+     .origem = "pessoas"},
+};
+
 }  // namespace
 
 void TEstrutura_eSocial::MontarEstrutura_S2206_0_V_2_5_00() {
@@ -355,6 +523,18 @@ void TEstrutura_eSocial::MontarEstrutura_S2206_0_V_2_5_00() {
 
 void TEstrutura_eSocial::MontarEstrutura_S2206_0_V_S_1_0_00() {
   declararTabelas(kMontarEstrutura_S2206_0_V_S_1_0_00);
+}
+
+void TEstrutura_eSocial::MontarEstrutura_S2206_0_V_S_1_1_00() {
+  declararTabelas(kMontarEstrutura_S2206_0_V_S_1_1_00);
+}
+
+void TEstrutura_eSocial::MontarEstrutura_S2206_0_V_S_1_2_00() {
+  declararTabelas(kMontarEstrutura_S2206_0_V_S_1_2_00);
+}
+
+void TEstrutura_eSocial::MontarEstrutura_S2206_0_V_S_1_3_00() {
+  declararTabelas(kMontarEstrutura_S2206_0_V_S_1_3_00);
 }
 
 }  // namespace kelpo::core::esocial

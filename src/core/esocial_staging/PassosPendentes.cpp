@@ -74,28 +74,16 @@ void TEstrutura_eSocial::CriarTriggersESocial() {}
 // Current layouts whose tables differ from an earlier layout only in listed
 // columns; they stay empty until those differences are declared.
 void TEstrutura_eSocial::MontarEstrutura_S1260_0_V_S_1_0_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S1200_0_V_S_1_1_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2200_0_V_S_1_1_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2205_0_V_S_1_1_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2206_0_V_S_1_1_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2299_0_V_S_1_1_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2300_0_V_S_1_1_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2306_0_V_S_1_1_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2399_0_V_S_1_1_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2200_0_V_S_1_2_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2205_0_V_S_1_2_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2206_0_V_S_1_2_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2300_0_V_S_1_2_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2306_0_V_S_1_2_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S1200_0_V_S_1_2_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2299_0_V_S_1_2_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2399_0_V_S_1_2_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2200_0_V_S_1_3_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2205_0_V_S_1_3_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2206_0_V_S_1_3_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2300_0_V_S_1_3_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2306_0_V_S_1_3_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S1200_0_V_S_1_3_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2299_0_V_S_1_3_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S2399_0_V_S_1_3_00() {}
 
