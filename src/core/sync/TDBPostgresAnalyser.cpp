@@ -168,15 +168,20 @@ void TDBPostgresAnalyser::carregarConsultas() {
   progresso().passo();
 
   triggers_.clear();
+  assinaturasTriggers_.clear();
   for (const db::Row& r :
        fConexao
-           ->Query(
-               QStringLiteral("select lower(g.tgname) from pg_trigger g join pg_class c on c.oid = g.tgrelid "
-                              "where not g.tgisinternal and c.relnamespace = ") +
-                   kEsquema + restricao,
-               p)
-           .rows)
+           ->Query(QStringLiteral(
+                       "select lower(g.tgname), lower(c.relname), obj_description(g.oid, 'pg_trigger') "
+                       "from pg_trigger g join pg_class c on c.oid = g.tgrelid "
+                       "where not g.tgisinternal and c.relnamespace = ") +
+                       kEsquema + restricao,
+                   p)
+           .rows) {
     triggers_.insert(r.at(0).toString());
+    if (!r.at(2).isNull())
+      assinaturasTriggers_.insert(r.at(1).toString() + "." + r.at(0).toString(), r.at(2).toString());
+  }
   sequences_.clear();
   for (const db::Row& r :
        fConexao
@@ -245,6 +250,7 @@ void TDBPostgresAnalyser::carregarIndices() {
 void TDBPostgresAnalyser::liberarConsultas() {
   colunas_.clear();
   triggers_.clear();
+  assinaturasTriggers_.clear();
   sequences_.clear();
   checks_.clear();
   indices_.clear();
