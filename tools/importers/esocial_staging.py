@@ -94,7 +94,7 @@ class Tabela:
             self.log = None
         self.uniques = []
         for um in re.finditer(r"unique keys?(?: \([^)]*\))? on ([^;]*)", head):
-            self.uniques += TICK.findall(um.group(1).split(" — ")[0])
+            self.uniques += TICK.findall(um.group(1).split(" — ")[0].split(". ")[0])
         ix = re.search(r"(?:inclusion-date )?index `(\w+)`", head)
         self.indice = ix.group(1) if ix and not re.search(r"no (inclusion-date )?index `", head) else None
         sq = re.search(r"sequence name `(\w+)`", head)
@@ -104,7 +104,8 @@ class Tabela:
         c = COUNT.search(prosa)
         self.contagem = int(c.group(1)) if c else None
         cp = re.search(r"(?:Columns: those of|as|declared exactly as) `(\w+)`", prosa)
-        self.copia = cp.group(1) if cp and "unchanged" in prosa or (cp and "the same columns" in prosa) else None
+        self.copia = cp.group(1) if cp and re.search(r"unchanged|the same columns|identical", prosa) else None
+        self.lidas = []
 
 
 def ler(texto):
@@ -167,11 +168,32 @@ def _mudar(t, mudancas):
         if m[0] == "descricao":
             t.descricao = m[1]
             continue
-        pos = [i for i, c in enumerate(cols) if c.nome.lower() == m[1].lower()]
-        if not pos:
-            raise ValueError("%s: coluna %s ausente" % (t.nome, m[1]))
+        if m[0] == "unico":
+            t.uniques.append(m[1])
+            continue
+        nomes = m[1] if isinstance(m[1], list) else [m[1]]
+        pos = [i for i, c in enumerate(cols) for n in nomes if c.nome.lower() == n.lower()]
+        if len(pos) != len(nomes):
+            raise ValueError("%s: coluna de %s ausente" % (t.nome, m[1]))
         i = pos[0]
-        novas = [_coluna(s) for s in m[2]]
+        if m[0] in ("remover", "substituir"):
+            novas = [] if m[0] == "remover" else (t.lidas if m[2] == "@lidas" else [_coluna(s) for s in m[2]])
+            for j in sorted(pos, reverse=True):
+                del cols[j]
+            cols[i:i] = novas
+            continue
+        if m[0] == "redefinir":
+            for j in pos:
+                c = cols[j]
+                kind = {v: k for k, v in KINDS.items()}[c.kind]
+                cols[j] = Coluna(c.nome, kind, c.pai, m[2], m[3] if len(m) > 3 else "")
+            continue
+        if m[0] == "antes":
+            coluna = cols.pop(i)
+            alvo = [j for j, c in enumerate(cols) if c.nome.lower() == m[2].lower()][0]
+            cols.insert(alvo, coluna)
+            continue
+        novas = t.lidas if m[2] == "@lidas" else [_coluna(s) for s in m[2]]
         if m[0] == "depois":
             cols[i + 1:i + 1] = novas
         else:  # filhos
@@ -195,11 +217,25 @@ def _copiar(base, nome):
     return t
 
 
+TREE2 = re.compile(r"^\|\s*(\d+)\s*\|\s*`(\w+)`\s*\|[^|]*\|([^|]*)\|([^|]*)\|\s*$")
+
+
 def aplicar_diferencas(parts):
-    from esocial_diferencas import DERIVADOS
+    from esocial_diferencas import COLUNAS, DERIVADOS, NOVAS
     lidos = {b[0]: b for _, bs in parts for b in bs}
+    todas = {}
     for _, builders in parts:
         for builder in builders:
+            colunas = {k.lower(): v for k, v in COLUNAS.items()}
+            for t in builder[1]:
+                if t.nome.lower() in colunas:
+                    origem, mudancas, *ajustes = colunas[t.nome.lower()]
+                    for k, v in (ajustes[0] if ajustes else {}).items():
+                        setattr(t, k, v)
+                    t.lidas = t.colunas
+                    t.colunas = list(todas[origem.lower()].colunas)
+                    _mudar(t, mudancas)
+                todas[t.nome.lower()] = t
             d = DERIVADOS.get(builder[0])
             if not d:
                 continue
@@ -218,6 +254,28 @@ def aplicar_diferencas(parts):
                         t.fk = (t.fk[0], pai[0], link[0])
                     t.sequencia = seq
                     novas.append(t)
+            elif d.get("arvore2"):
+                mapa = {}
+                for linha in builder[2]:
+                    r = TREE2.match(linha)
+                    if not r:
+                        continue
+                    nome, contra, desc = r.group(2), TICK.findall(r.group(3)), r.group(4).strip()
+                    if contra:
+                        t = _copiar(base[contra[0].lower()], nome)
+                        mapa[contra[0].lower()] = nome
+                    else:
+                        n = NOVAS[nome]
+                        t = _copiar(todas[n["colunas"].lower()], nome)
+                        t.fk, t.origem = n["fk"], n["origem"]
+                    q = re.match(r'"([^"]*)"', desc)
+                    g = re.search(r"group `(\w+)`", desc)
+                    t.descricao = q.group(1) if q else tag(g.group(1))
+                    t.sequencia = nome
+                    novas.append(t)
+                for t in novas:
+                    if t.fk and t.fk[1].lower() in mapa:
+                        t.fk = (t.fk[0], mapa[t.fk[1].lower()], t.fk[2])
             else:
                 for b in lidos[d["base"]][1]:
                     t = _copiar(b, b.nome.replace(d["de"], d["para"]))
@@ -231,6 +289,7 @@ def aplicar_diferencas(parts):
                 if t.nome in d.get("mudancas", {}):
                     _mudar(t, d["mudancas"][t.nome])
                 t.contagem = contagens.get(t.nome.lower(), t.contagem)
+                todas[t.nome.lower()] = t
             builder[1][:] = novas
 
 
@@ -273,15 +332,19 @@ def emit_evento(ev, builders, arrays):
            "namespace kelpo::core::esocial {", "", "using schema::ColunaDecl;", "using schema::FkDecl;",
            "using schema::IndexDecl;", "", "namespace {", ""]
     corpo = []
+    proprios = set()  # arrays are local to their file
     for nome, tabelas, *_ in builders:
         decls = []
         for t in tabelas:
             cols = arrays.get(t.copia.lower()) if t.copia else None
+            if cols not in proprios:
+                cols = None
             if cols is not None:
                 arrays[t.nome.lower()] = cols
             else:
                 cols = ident(t.nome)
                 arrays[t.nome.lower()] = cols
+                proprios.add(cols)
                 out.append("constexpr ColunaDecl %s[] = {" % cols)
                 out += [emit_coluna(c) for c in t.colunas]
                 out += ["};", ""]

@@ -1,5 +1,5 @@
-// Steps the driver takes whose tables are not declared here yet: each is a
-// named empty step, so the order of the structure stays whole.
+// Steps the driver takes whose tables are declared elsewhere and not yet
+// here: each is a named empty step, so the order of the structure stays whole.
 #include "core/esocial_staging/EstruturaESocial.h"
 
 namespace kelpo::core::esocial {
@@ -70,21 +70,5 @@ void TEstrutura_eSocial::MontarEstrutura_S1207_0_V_S_1_2_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S1202_0_V_S_1_3_00() {}
 void TEstrutura_eSocial::MontarEstrutura_S1207_0_V_S_1_3_00() {}
 void TEstrutura_eSocial::CriarTriggersESocial() {}
-
-// Current layouts whose tables differ from an earlier layout only in listed
-// columns; they stay empty until those differences are declared.
-void TEstrutura_eSocial::MontarEstrutura_S1260_0_V_S_1_0_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2299_0_V_S_1_1_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2300_0_V_S_1_1_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2306_0_V_S_1_1_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2399_0_V_S_1_1_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2300_0_V_S_1_2_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2306_0_V_S_1_2_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2299_0_V_S_1_2_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2399_0_V_S_1_2_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2300_0_V_S_1_3_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2306_0_V_S_1_3_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2299_0_V_S_1_3_00() {}
-void TEstrutura_eSocial::MontarEstrutura_S2399_0_V_S_1_3_00() {}
 
 }  // namespace kelpo::core::esocial

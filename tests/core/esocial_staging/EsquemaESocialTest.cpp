@@ -95,6 +95,27 @@ TEST_F(EsquemaESocial, AFirstStartBuildsTheStagingTablesAsTheirWritersExpect) {
           "'sq_s1200_v_s_1_0_00')"),
       "2");
 
+  // The deepest S-1.3 chain goes with its master.
+  c.Execute("insert into S1200_V_S_1_3_00 (kelpo_chave, dmDev_KELPO_1) values ('1', 1)");
+  for (const char* sql :
+       {"insert into S1200_dm_V_S_1_3_00 (dmDev, ideADC_KELPO_1) values (1, 2)",
+        "insert into S1200_adc_V_S_1_3_00 (ideADC, idePeriodo_KELPO_1) values (2, 3)",
+        "insert into S1200_perref_V_S_1_3_00 (idePeriodo, ideEstabLot_KELPO_2) values (3, 4)",
+        "insert into S1200_estant_V_S_1_3_00 (ideEstabLot, remunPerAnt_KELPO_2) values (4, 5)",
+        "insert into S1200_perant_V_S_1_3_00 (remunPerAnt, itensRemun_KELPO_2) values (5, 6)",
+        "insert into S1200_verbant_V_S_1_3_00 (itensRemun) values (6)"})
+    c.Execute(QString::fromLatin1(sql));
+  EXPECT_EQ(queryText(c, "select kelpo_tabela from S1200_verbant_V_S_1_3_00"), "pessoas_processo_esocial");
+  c.Execute("delete from S1200_V_S_1_3_00");
+  EXPECT_EQ(queryText(c,
+                      "select (select count(*) from S1200_dm_V_S_1_3_00) + (select count(*) from "
+                      "S1200_perref_V_S_1_3_00) + (select count(*) from S1200_verbant_V_S_1_3_00)"),
+            "0");
+  EXPECT_EQ(queryText(c,
+                      "select count(*) from pg_class where relnamespace = current_schema()::regnamespace and "
+                      "relname = 'sq_s1200_iterm_v_s_1_1_00'"),
+            "1");
+
   // The catalogue and the import log.
   c.Execute(
       "insert into esocial_eventos (id_versao, evento, descricao, grupo) values (1, 'S-1000', 'x', '1')");

@@ -9,8 +9,9 @@
 #include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
-#include <QMap>
 #include <QSet>
+#include <array>
+#include <ostream>
 
 namespace kelpo::core::esocial {
 namespace {
@@ -98,21 +99,42 @@ TEST(EstruturaESocial, NamesAreKeptAsDeclaredAndFoundWhateverTheirCase) {
     const char* tabela;
     const char* coluna;
     TTipo tipo;
-    int tamanho;
+    TXMLElemento no;
     TNulo nulo;
+    const char* put;
   };
   const Caso casos[] = {
-      {"S1200_3_1_1_0_V_2_5_00", "KELPO_ID", tcAutoInt, 0, tcNotNull},
-      {"s2200_0_v_s_1_0_00", "observacao_KELPO_infoDeficiencia", tcVarchar, 255, tcNull},
+      {"S1200_3_1_1_0_V_2_5_00", "KELPO_ID", tcAutoInt, tcElemento, tcNotNull, ""},
+      {"s2200_0_v_s_1_0_00", "observacao_KELPO_infoDeficiencia", tcVarchar, tcElemento, tcNull, ""},
+      {"s2200_0_v_s_1_0_00", "tpInsc_KELPO_aprend", tcInt, tcElemento, tcNull, "put_eSocial_tipo_documento"},
+      {"s2200_0_v_s_1_1_00", "tpInsc_KELPO_aprend", tcInt, tcElemento, tcNull, "put_eSocial_tipo_documento"},
+      {"s2200_0_v_s_1_2_00", "tpInsc_KELPO_aprend", tcInt, tcElemento, tcNull, ""},
+      {"S2399_V_S_1_1_00", "remunAposDeslig", tcChar, tcGrupo, tcNull, ""},
+      {"S2299_V_S_1_3_00", "remunAposDeslig", tcChar, tcGrupo, tcNull, ""},
+      {"S1200_interm_V_S_1_3_00", "dia", tcInt, tcElemento, tcNotNull, ""},
+      {"S2299_interm_V_S_1_2_00", "dia", tcInt, tcElemento, tcNotNull, ""},
+      {"S1200_dm_V_S_1_1_00", "ideAdv_KELPO", tcInt, tcGrupo, tcNull, ""},
   };
   for (const Caso& c : casos) {
     TTabela* t = db.getTabela(c.tabela);
     ASSERT_NE(t, nullptr) << c.tabela;
     TCampo* campo = t->getCampo(c.coluna);
     ASSERT_NE(campo, nullptr) << c.tabela << "." << c.coluna;
-    EXPECT_EQ(campo->getTipo(), c.tipo) << c.coluna;
-    EXPECT_EQ(campo->getNulo(), c.nulo) << c.coluna;
+    EXPECT_EQ(campo->getTipo(), c.tipo) << c.tabela << "." << c.coluna;
+    EXPECT_EQ(campo->getTipoElemento(), c.no) << c.tabela << "." << c.coluna;
+    EXPECT_EQ(campo->getNulo(), c.nulo) << c.tabela << "." << c.coluna;
+    EXPECT_EQ(campo->listPutProcedure(), c.put) << c.tabela << "." << c.coluna;
   }
+
+  // Sequences named from their custom names where the table names are too long.
+  const std::pair<const char*, const char*> sequencias[] = {
+      {"S1200_0_V_S_1_0_00", "S1200_V_S_1_0_00"},
+      {"S1200_interm_V_S_1_1_00", "S1200_iterm_V_S_1_1_00"},
+      {"S1200_3_2_1_1_1_1_0_V_2_5_00", "S1200_3_21111_0_V_2_5_00"},
+  };
+  for (const auto& [tabela, sequencia] : sequencias)
+    EXPECT_EQ(db.getTabela(tabela)->getCustomSequenceName(), sequencia) << tabela;
+  EXPECT_EQ(db.getTabela("S1200_3_1_1_0_V_2_5_00")->getTriggerLog(), "S1200_3_1_1_0V2500T1");
 }
 
 bool chaveUnica(const TTabela& t, const QString& coluna) {
@@ -178,25 +200,75 @@ TEST(EstruturaESocial, EveryStagingTableKeepsTheRulesOfTheModel) {
   EXPECT_GT(staging, 180);
 }
 
-TEST(EstruturaESocial, FiguresPerLayout) {
-  TDatabase db;
-  TEstrutura_eSocial(db).montarEstruturaESocial();
-  struct Figuras {
-    int tabelas = 0, colunas = 0, fks = 0;
-  };
-  QMap<QString, Figuras> por;
+struct Figuras {
+  int tabelas = 0, colunas = 0, fks = 0;
+  bool operator==(const Figuras&) const = default;
+};
+void PrintTo(const Figuras& f, std::ostream* os) {
+  *os << f.tabelas << " / " << f.colunas << " / " << f.fks;
+}
+
+// Tables, columns (control columns included) and foreign keys of the tables
+// whose names end with the layout, or of those of one event.
+Figuras figuras(const TDatabase& db, const QString& fim, const QString& inicio = {}) {
+  Figuras f;
   for (TTabela* t : db.getTabelas()) {
-    const QString n = t->getNome();
-    QString camada = QStringLiteral("catalogo");
-    for (const char* s : {"2_5_00", "s_1_0_00", "s_1_1_00", "s_1_2_00", "s_1_3_00"})
-      if (n.endsWith(QLatin1String(s))) camada = QLatin1String(s);
-    Figuras& f = por[camada];
+    if (!t->getNome().endsWith(fim) || !t->getNome().startsWith(inicio)) continue;
     ++f.tabelas;
     f.colunas += int(t->getCampos().size());
     f.fks += int(t->getForeignKeys().size());
   }
-  for (auto it = por.begin(); it != por.end(); ++it)
-    std::printf("%s %d / %d / %d\n", qPrintable(it.key()), it->tabelas, it->colunas, it->fks);
+  return f;
+}
+
+TEST(EstruturaESocial, EveryLayoutHasTheTablesColumnsAndKeysOfItsDeclarations) {
+  auto estrutura = estruturaCompleta();
+  const TDatabase& db = estrutura->Estrutura();
+  const std::pair<const char*, Figuras> camadas[] = {
+      {"_v_2_5_00", {102, 2072, 80}},  {"_v_s_1_0_00", {87, 1951, 61}}, {"_v_s_1_1_00", {49, 1052, 40}},
+      {"_v_s_1_2_00", {49, 1071, 40}}, {"_v_s_1_3_00", {49, 1090, 40}},
+  };
+  for (const auto& [fim, esperado] : camadas) EXPECT_EQ(figuras(db, fim), esperado) << fim;
+
+  Figuras controle;
+  for (const char* t : {"esocial_eventos", "esocial_matriz", "esocial_email_dest", "esocial_origem_xml",
+                        "esocial_impxml_depara", "esocial_impxml_logcab", "esocial_impxml_logcab_arq",
+                        "esocial_impxml_logdet", "esocial_impxml_logdet_arq", "esocial_impxml_logdet_oco"}) {
+    const Figuras f = figuras(db, QString::fromLatin1(t), QString::fromLatin1(t));
+    controle = {controle.tabelas + f.tabelas, controle.colunas + f.colunas, controle.fks + f.fks};
+  }
+  EXPECT_EQ(controle, (Figuras{10, 51, 10}));
+
+  // Tables per layout, 2.5.00 to S-1.3, of the events with the deepest trees.
+  const std::pair<const char*, std::array<int, 5>> eventos[] = {
+      {"s1200_", {16, 13, 14, 14, 14}}, {"s2299_", {15, 13, 14, 14, 14}}, {"s2399_", {8, 6, 7, 7, 7}}};
+  for (const auto& [evento, tabelas] : eventos)
+    for (std::size_t i = 0; i < 5; ++i)
+      EXPECT_EQ(figuras(db, QLatin1String(camadas[i].first), QLatin1String(evento)).tabelas, tabelas[i])
+          << evento << camadas[i].first;
+}
+
+TEST(EstruturaESocial, WithoutHierarquiasTheImportHeaderHasNoKeyToIt) {
+  TDatabase db;
+  TEstrutura_eSocial(db).montarEstruturaESocial();
+  QStringList referidas;
+  for (const TForeignKey& fk : db.getTabela("esocial_impxml_logcab")->getForeignKeys())
+    referidas << fk.Referencia.Tabela->getNome();
+  EXPECT_EQ(referidas.join(','), "esocial_origem_xml,esocial_eventos");
+}
+
+TEST(EstruturaESocial, ADictionaryErrorStopsTheDriverWhereItHappens) {
+  TDatabase db;
+  // A table of the same name already declared: the S-1010 2.5.00 step fails.
+  auto antes = std::make_unique<TTabela>("S1010_0_V_2_5_00", "antes");
+  antes->enableLog(false);
+  db.addTabela(std::move(antes));
+  TEstrutura_eSocial e(db);
+  EXPECT_THROW(e.montarEstruturaESocial(), EDictionaryError);
+  EXPECT_EQ(e.passosExecutados().last(), "MontarEstrutura_S1010_0_V_2_5_00");
+  EXPECT_NE(db.getTabela("s1005_0_v_2_5_00"), nullptr);
+  EXPECT_EQ(db.getTabela("s1020_0_v_2_5_00"), nullptr);
+  EXPECT_EQ(db.getTabela("esocial_eventos"), nullptr);
 }
 
 }  // namespace
