@@ -51,6 +51,7 @@ void preencher(TDatabase& db) {
     else
       m->enableLog(false);
     TTabela* pai = db.addTabela(std::move(m));
+    if (int(db.getTabelas().size()) == kTabelas) break;
 
     auto d =
         std::make_unique<TTabela>(QStringLiteral("sb_%1_1_v").arg(n), QStringLiteral("Detalhe sintético"));
