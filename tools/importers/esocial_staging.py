@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 BUILDER = re.compile(r"^\*\*[^*]+\*\*.*builder `TEstrutura_eSocial\.(\w+)`")
-PART = re.compile(r"^# Part (\d+\.\d+): (.*)$")
+SECAO = re.compile(r"^# \w+ (\d+\.\d+): (.*)$")
 TABLE = re.compile(r"^(\d+)\. `(\w+)`(.*)$")
 ROW = re.compile(r"^\|\s*`([^`]+)`\s*\|([^|]*)\|([^|]*)\|([^|]*)\|(.*)\|\s*$")
 TICK = re.compile(r"`([^`]+)`")
@@ -109,12 +109,12 @@ class Tabela:
 
 
 def ler(texto):
-    """Parts -> [(part, [(builder, [Tabela])])]."""
+    """Sections -> [(number, [(builder, [Tabela], preamble lines)])]."""
     parts = []
     builder = None
     tabela = None
     for linha in texto.splitlines():
-        p = PART.match(linha)
+        p = SECAO.match(linha)
         if p:
             parts.append((p.group(1), []))
             builder = tabela = None
@@ -132,7 +132,7 @@ def ler(texto):
             tabela = Tabela(t.group(2), t.group(3))
             if tabela.controle is None:
                 preambulo = " ".join(builder[2])
-                o = re.search(r"control sets (?:of Part 0\.37 )?with the source table `(\w+)`", preambulo)
+                o = re.search(r"control sets (?:of \w+ [\d.]+ )?with the source table `(\w+)`", preambulo)
                 if o and re.match(r"\s*(master|detail)", tabela.head):
                     tabela.controle = "mestre" if tabela.head.strip().startswith("master") else "detalhe"
                     tabela.origem = o.group(1)
@@ -419,7 +419,8 @@ def main(argv):
     for path, bs in arquivos.items():
         texto = emit_evento(path.stem[len("Evento"):], bs, arrays)
         try:
-            texto = subprocess.run(["clang-format", "--assume-filename=" + str(path)], input=texto,
+            estilo = Path(__file__).resolve().parents[2] / "src/core/esocial_staging" / path.name
+            texto = subprocess.run(["clang-format", "--assume-filename=" + str(estilo)], input=texto,
                                    capture_output=True, text=True, check=True).stdout
         except (OSError, subprocess.CalledProcessError):
             pass
