@@ -176,6 +176,26 @@ TEST_F(EsquemaESocial, AFirstStartBuildsTheStagingTablesAsTheirWritersExpect) {
   ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
   EXPECT_EQ(identidades(c), depois);
   EXPECT_NE(antes, depois);
+
+  // An audit trigger whose code is unchanged is left alone; one whose
+  // recorded code differs is made again.
+  const QString corpo = QStringLiteral(
+      "select prosrc from pg_proc where proname = 'tr_s1000_0_v_2_5_00_briud_fn' "
+      "and pronamespace = current_schema()::regnamespace");
+  c.Execute(
+      "create or replace function tr_s1000_0_v_2_5_00_briud_fn() returns trigger language plpgsql as "
+      "$$ begin return new; end $$");
+  analisador.analyse(false, false);
+  ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
+  EXPECT_EQ(queryText(c, corpo), " begin return new; end ");
+  c.Execute("comment on trigger tr_s1000_0_v_2_5_00_briud on s1000_0_v_2_5_00 is 'antiga'");
+  analisador.analyse(false, false);
+  ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();
+  EXPECT_NE(queryText(c, corpo), " begin return new; end ");
+  EXPECT_TRUE(queryText(c,
+                        "select obj_description(oid, 'pg_trigger') from pg_trigger where tgname = "
+                        "'tr_s1000_0_v_2_5_00_briud' and tgrelid = 's1000_0_v_2_5_00'::regclass")
+                  .startsWith("kelpo:"));
 }
 
 }  // namespace
