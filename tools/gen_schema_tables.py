@@ -364,6 +364,10 @@ def default_stem(title):
 
 
 def main():
+    if sys.argv[1:2] == ["esocial"]:  # the eSocial staging notation has a reader of its own
+        sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
+        import esocial_staging
+        sys.exit(esocial_staging.main(sys.argv[2:]))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
                                      formatter_class=argparse.RawDescriptionHelpFormatter,
                                      epilog=__doc__.split("\n\n", 1)[1])

@@ -74,7 +74,7 @@ const TabelaDecl& declaracaoObrigatoria(std::span<const TabelaDecl> lista, const
 std::unique_ptr<TCampo> construirCampo(const ColunaDecl& c) {
   QString valorDefault = texto(c.valorDefault);
   if (valorDefault == QLatin1String("@autenticacaoPropria")) valorDefault = AUTENTICACAO_PROPRIA;
-  const TCampoExtras extras{texto(c.put), texto(c.check), {}, tcElemento};
+  const TCampoExtras extras{texto(c.put), texto(c.check), texto(c.pai), c.no};
   const QString nome = texto(c.nome);
   const QString descricao = texto(c.descricao);
   if (c.titulo)
@@ -91,23 +91,28 @@ std::unique_ptr<TCampo> construirCampo(const ColunaDecl& c) {
 std::unique_ptr<TTabela> construirTabela(const TabelaDecl& d, TDatabase& db, const QStringList& fksAdiadas) {
   auto t = std::make_unique<TTabela>(texto(d.nome), texto(d.descricao), d.temporaria);
   if (d.copiaDe) t->addCampos(tabelaReferida(db, d.copiaDe, t->getNome()).getCampos());
-  for (const ColunaDecl& c : d.colunas) t->addCampo(construirCampo(c), c.adicional);
-  marcarSegredos(*t);
-  if (d.primaryKey) t->setPrimaryKey(nomes(d.primaryKey));
+  completarTabela(d, *t, db, fksAdiadas);
+  return t;
+}
+
+void completarTabela(const TabelaDecl& d, TTabela& t, TDatabase& db, const QStringList& fksAdiadas) {
+  for (const ColunaDecl& c : d.colunas) t.addCampo(construirCampo(c), c.adicional);
+  marcarSegredos(t);
+  if (d.primaryKey) t.setPrimaryKey(nomes(d.primaryKey));
   for (const FkDecl& fk : d.fks)
-    if (!fksAdiadas.contains(texto(fk.campos), Qt::CaseInsensitive)) adicionarFk(fk, *t, db);
+    if (!fksAdiadas.contains(texto(fk.campos), Qt::CaseInsensitive)) adicionarFk(fk, t, db);
   for (const IndexDecl& i : d.indices) {
     if (i.excluir)
-      t->deleteIndex(nomes(i.campos), i.constraint);
+      t.deleteIndex(nomes(i.campos), i.constraint);
     else
-      t->addIndex(nomes(i.campos), i.unico ? tcUnique : tcNotUnique, texto(i.nome), i.constraint);
+      t.addIndex(nomes(i.campos), i.unico ? tcUnique : tcNotUnique, texto(i.nome), i.constraint);
   }
-  if (d.identificador) t->getCampo(texto(d.identificador))->SetIdentificador(true);
+  if (d.identificador) t.getCampo(texto(d.identificador))->SetIdentificador(true);
   if (d.log)
-    t->setTriggerLog(texto(d.log));
+    t.setTriggerLog(texto(d.log));
   else
-    t->enableLog(false);
-  return t;
+    t.enableLog(false);
+  if (d.sequencia) t.setCustomSequenceName(texto(d.sequencia));
 }
 
 void adicionarForeignKeys(const TabelaDecl& d, TTabela& t, TDatabase& db, const QStringList& quais) {

@@ -26,6 +26,8 @@ struct ColunaDecl {
   const char* titulo = nullptr;  // null: no separate title
   const char* descricao = "";
   bool adicional = false;
+  TXMLElemento no = tcElemento;  // the XML node an eSocial staging column stands for
+  const char* pai = nullptr;     // the column of the enclosing XML node
 };
 
 struct FkDecl {
@@ -45,6 +47,18 @@ struct IndexDecl {
   bool excluir = false;  // an index the synchroniser drops
 };
 
+// The bookkeeping columns an eSocial staging table begins with: declared
+// inline by the table (a 2.5.00 master, or a detail table with or without
+// its key column), or the master or detail set filled from `origem`.
+enum TControleESocial {
+  ccNenhum,
+  ccInlineMestre,
+  ccInlineDetalhe,
+  ccInlineDetalheChave,
+  ccMestre,
+  ccDetalhe
+};
+
 struct TabelaDecl {
   const char* nome = nullptr;
   const char* descricao = "";
@@ -57,6 +71,9 @@ struct TabelaDecl {
   std::span<const IndexDecl> indices{};
   const char* identificador = nullptr;
   const char* copiaDe = nullptr;  // columns cloned from this table
+  TControleESocial controle = ccNenhum;
+  const char* origem = nullptr;     // the program table a control set names
+  const char* sequencia = nullptr;  // null: the sequence is named from the table
 };
 
 // A load, evaluation or survey table: the columns of its source, then added
@@ -127,6 +144,9 @@ std::unique_ptr<TCampo> construirCampo(const ColunaDecl& c);
 // reach their tables through `db`. Columns are cloned from `copiaDe` first.
 std::unique_ptr<TTabela> construirTabela(const TabelaDecl& d, TDatabase& db,
                                          const QStringList& fksAdiadas = {});
+// What construirTabela does after creating the table and cloning `copiaDe`:
+// for tables whose first columns come from elsewhere.
+void completarTabela(const TabelaDecl& d, TTabela& t, TDatabase& db, const QStringList& fksAdiadas = {});
 // The foreign keys of `d` named in `quais` (by their referring columns).
 void adicionarForeignKeys(const TabelaDecl& d, TTabela& t, TDatabase& db, const QStringList& quais);
 

@@ -42,6 +42,7 @@ struct TExtensoesEstrutura {
   Passo MontarJobs;
   Passo montarCamposExtras;              // before the temporary tables
   bool objetosBancoRegistrados = false;  // the general database objects are hooked in
+  bool estruturaESocialRegistrada = false;
 };
 
 struct TEstruturasMontadas {

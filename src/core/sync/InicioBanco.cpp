@@ -4,6 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/db/TabelasTemporarias.h"
 #include "core/dictionary/DicionarioPublicado.h"
+#include "core/esocial_staging/EstruturaESocial.h"
 #include "core/schema/RegistroObjetosBanco.h"
 #include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
@@ -36,6 +37,7 @@ TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes)
   conexao.setDefaultConnection();
 
   registrarObjetosBanco();
+  esocial::registrarEstruturaESocial();
   auto estrutura = std::make_unique<TEstruturaTorvik>(opcoes.variante);
   estrutura->montarCamposExtras();
 

@@ -227,7 +227,8 @@ void TDBAnalyser::trabalhoProtegido(const QStringList& existentes, const TTabela
 
   for (TTabela* t : tabelas) {
     mostrar(t->getDescricao());
-    etapa([&] { foreignKeysAnalyse(*t); });
+    // A table that declares no key has nothing to check: no savepoint for it.
+    if (!t->getForeignKeys().empty()) etapa([&] { foreignKeysAnalyse(*t); });
     if (!tabelaUnica && t->temTriggerLog()) {
       std::unique_ptr<TTrigger> trigger = TManutencaoLog::criarTriggerLog(*t);
       mostrar(trigger->getNomeTrigger());

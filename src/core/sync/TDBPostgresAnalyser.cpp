@@ -168,15 +168,20 @@ void TDBPostgresAnalyser::carregarConsultas() {
   progresso().passo();
 
   triggers_.clear();
+  assinaturasTriggers_.clear();
   for (const db::Row& r :
        fConexao
-           ->Query(
-               QStringLiteral("select lower(g.tgname) from pg_trigger g join pg_class c on c.oid = g.tgrelid "
-                              "where not g.tgisinternal and c.relnamespace = ") +
-                   kEsquema + restricao,
-               p)
-           .rows)
+           ->Query(QStringLiteral(
+                       "select lower(g.tgname), lower(c.relname), obj_description(g.oid, 'pg_trigger') "
+                       "from pg_trigger g join pg_class c on c.oid = g.tgrelid "
+                       "where not g.tgisinternal and c.relnamespace = ") +
+                       kEsquema + restricao,
+                   p)
+           .rows) {
     triggers_.insert(r.at(0).toString());
+    if (!r.at(2).isNull())
+      assinaturasTriggers_.insert(r.at(1).toString() + "." + r.at(0).toString(), r.at(2).toString());
+  }
   sequences_.clear();
   for (const db::Row& r :
        fConexao
@@ -210,7 +215,7 @@ void TDBPostgresAnalyser::carregarConsultas() {
     const QString tipo = r.at(0).toString();
     const QString tabela = r.at(1).toString();
     if (tipo == QLatin1String("c")) {
-      checks_.insert(r.at(2).toString());
+      checks_.insert(tabela + "." + r.at(2).toString().toLower(), r.at(2).toString());
     } else if (tipo == QLatin1String("p")) {
       pks_.insert(tabela, {r.at(2).toString(), r.at(3).toString().split(',')});
     } else {
@@ -245,6 +250,7 @@ void TDBPostgresAnalyser::carregarIndices() {
 void TDBPostgresAnalyser::liberarConsultas() {
   colunas_.clear();
   triggers_.clear();
+  assinaturasTriggers_.clear();
   sequences_.clear();
   checks_.clear();
   indices_.clear();
@@ -452,9 +458,14 @@ void TDBPostgresAnalyser::CheckAnalyse(TTabela& tabela) {
     if (c->listPutProcedure().isEmpty() || c->getNameCheck().isEmpty()) continue;
     fDataObject = QStringLiteral("Alterando check ") + c->getNameCheck() + QStringLiteral(" em ") +
                   tabela.getNome().trimmed() + "->" + c->getNome() + CR;
-    if (checks_.contains(c->getNameCheck()))
-      executar(QStringLiteral("alter table %1 drop constraint if exists %2")
-                   .arg(nomeSql(tabela.getNome()), c->getNameCheck()));
+    // The server keeps the name folded to lower case, and other tables may
+    // declare the same name: only this table's constraint goes, once.
+    const QString chave = lower(tabela.getNome()) + "." + c->getNameCheck().toLower();
+    const auto it = checks_.constFind(chave);
+    if (it == checks_.constEnd()) continue;
+    executar(QStringLiteral("alter table %1 drop constraint if exists %2")
+                 .arg(nomeSql(tabela.getNome()), nomeSql(it.value())));
+    checks_.erase(it);
   }
 }
 

@@ -94,8 +94,9 @@ class TDBPostgresAnalyser : public TDBAnalyser {
 
   QHash<QString, Coluna> colunas_;  // "table.column", lower case
   QSet<QString> triggers_;
+  QHash<QString, QString> assinaturasTriggers_;  // "table.trigger", lower case -> digest of its code
   QSet<QString> sequences_;
-  QSet<QString> checks_;
+  QHash<QString, QString> checks_;       // "table.check", lower case -> the stored name
   QMultiHash<QString, Indice> indices_;  // by table
   QHash<QString, ChavePrimaria> pks_;
   QHash<QString, QMap<QString, ChaveEstrangeira>> fks_;  // table -> key text -> rule and name

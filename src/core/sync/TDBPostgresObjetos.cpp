@@ -1,11 +1,13 @@
 // Program objects of the PostgreSQL synchroniser: triggers, routines, types,
 // packages with their compilation check, and scheduler jobs.
 #include "core/base/uExceptions.h"
+#include "core/dictionary/SqlLiteral.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/sync/ArquivosLog.h"
 #include "core/sync/TDBPostgresAnalyser.h"
 #include "platform/db/Connection.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -15,8 +17,22 @@ namespace kelpo::core {
 void TDBPostgresAnalyser::triggerAnalyse(const TTrigger& trigger) {
   fDataObject = QStringLiteral("Criando trigger ") + trigger.getNomeTrigger() +
                 QStringLiteral(" na tabela ") + trigger.getTabela() + CR;
+  // The trigger carries the digest of the code that made it: a trigger whose
+  // code has not changed since is left as it is.
+  const QString codigo = trigger.getTriggerCode();
+  const QString assinatura =
+      QStringLiteral("kelpo:") +
+      QString::fromLatin1(QCryptographicHash::hash(codigo.toUtf8(), QCryptographicHash::Md5).toHex());
+  const QString chave =
+      trigger.getTabela().trimmed().toLower() + "." + trigger.getNomeTrigger().trimmed().toLower();
   try {
-    executar(trigger.getTriggerCode());
+    if (assinaturasTriggers_.value(chave) != assinatura) {
+      executar(codigo);
+      executar(
+          QStringLiteral("comment on trigger %1 on %2 is %3")
+              .arg(nomeSql(trigger.getNomeTrigger()), nomeSql(trigger.getTabela()), sqlLiteral(assinatura)));
+      assinaturasTriggers_.insert(chave, assinatura);
+    }
   } catch (...) {
     relatar(QStringLiteral("Falha na criação da trigger %1.").arg(trigger.getNomeTrigger()));
     throw;

@@ -1,0 +1,88 @@
+// Staging tables of event S-1298, one builder per layout.
+#include "core/esocial_staging/EstruturaESocial.h"
+
+namespace kelpo::core::esocial {
+
+using schema::ColunaDecl;
+using schema::FkDecl;
+using schema::IndexDecl;
+
+namespace {
+
+constexpr ColunaDecl kS1298_0_V_2_5_00[] = {
+    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
+    {.nome = "evtReabreEvPer", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
+    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtReabreEvPer"},
+    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtReabreEvPer"},
+    {.nome = "indApuracao",
+     .tipo = tcInt,
+     .check = "chk_S1298_0_V_2_5_00_N_1118",
+     .put = "put_eSocial_indicativo_periodo_apuracao",
+     .pai = "ideEvento"},
+    {.nome = "perApur", .tipo = tcVarchar, .tamanho = 7, .pai = "ideEvento"},
+    {.nome = "tpAmb",
+     .tipo = tcInt,
+     .check = "chk_S1298_0_V_2_5_00_N_1120",
+     .put = "put_eSocial_tipo_ambiente",
+     .pai = "ideEvento"},
+    {.nome = "procEmi",
+     .tipo = tcInt,
+     .check = "chk_S1298_0_V_2_5_00_N_1121",
+     .put = "put_eSocial_processo_emissao",
+     .pai = "ideEvento"},
+    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
+    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtReabreEvPer"},
+    {.nome = "tpInsc",
+     .tipo = tcInt,
+     .check = "chk_S1298_0_V_2_5_00_N_1124",
+     .put = "put_eSocial_tipo_documento",
+     .pai = "ideEmpregador"},
+    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 15, .pai = "ideEmpregador"},
+};
+
+constexpr IndexDecl kS1298_0_V_2_5_00_ix[] = {
+    {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1298_0_V_2_5_00_I1"}};
+constexpr TabelaDecl kMontarEstrutura_S1298_0_V_2_5_00[] = {
+    {.nome = "S1298_0_V_2_5_00",
+     .descricao = "S-1298 - Reabertura dos Eventos Periódicos",
+     .log = "S1298_0_V_2_5_00",
+     .colunas = kS1298_0_V_2_5_00,
+     .indices = kS1298_0_V_2_5_00_ix,
+     .controle = schema::ccInlineMestre},
+};
+
+constexpr ColunaDecl kS1298_0_V_S_1_0_00[] = {
+    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
+    {.nome = "evtReabreEvPer", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
+    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtReabreEvPer"},
+    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtReabreEvPer"},
+    {.nome = "indApuracao", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
+    {.nome = "perApur", .tipo = tcVarchar, .tamanho = 7, .pai = "ideEvento"},
+    {.nome = "indGuia", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
+    {.nome = "tpAmb", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
+    {.nome = "procEmi", .tipo = tcVarchar, .tamanho = 2, .pai = "ideEvento"},
+    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
+    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtReabreEvPer"},
+    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
+    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
+};
+
+constexpr TabelaDecl kMontarEstrutura_S1298_0_V_S_1_0_00[] = {
+    {.nome = "S1298_0_V_S_1_0_00",
+     .descricao = "S-1298 - Reabertura dos Eventos Periódicos",
+     .colunas = kS1298_0_V_S_1_0_00,
+     .controle = schema::ccMestre,
+     .origem = "competencias_esocial"},
+};
+
+}  // namespace
+
+void TEstrutura_eSocial::MontarEstrutura_S1298_0_V_2_5_00() {
+  declararTabelas(kMontarEstrutura_S1298_0_V_2_5_00);
+}
+
+void TEstrutura_eSocial::MontarEstrutura_S1298_0_V_S_1_0_00() {
+  declararTabelas(kMontarEstrutura_S1298_0_V_S_1_0_00);
+}
+
+}  // namespace kelpo::core::esocial
