@@ -5,6 +5,8 @@
 // is owned here: whoever sets a context keeps its parts alive.
 #pragma once
 
+#include "core/base/Ocorrencias.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +48,14 @@ class IInteracao {
   virtual TResposta perguntaComCancelar(const QString& texto, const QString& titulo, TResposta padrao) {
     return pergunta(texto, titulo, padrao == TResposta::Cancelar ? TResposta::Nao : padrao);
   }
+  // Shows errors, warnings and findings together (any list may be absent);
+  // true when the user chose to continue. Nothing to show answers true at
+  // once; with errors the answer is false. Without a window (this default)
+  // anything to show answers false.
+  virtual bool ocorrencias(const TListaOcorrencias* erros, const TListaOcorrencias* advertencias,
+                           const TListaOcorrencias* criticas, const QString& titulo, bool onlyBtnClose) {
+    return !haOcorrencias(erros, advertencias, criticas);
+  }
 };
 
 struct TContexto {
@@ -77,5 +87,8 @@ class TContextoScope {
 // Shortcuts over the current context.
 void mostrarMensagem(const QString& texto, const QString& titulo);
 TResposta perguntar(const QString& texto, const QString& titulo, TResposta padrao);
+bool mostrarOcorrencias(const TListaOcorrencias* erros, const TListaOcorrencias* advertencias,
+                        const TListaOcorrencias* criticas, const QString& titulo = {},
+                        bool onlyBtnClose = false);
 
 }  // namespace kelpo::core

@@ -1,0 +1,180 @@
+#include "ui/forms/FrmModelo.h"
+
+#include "FormsTeste.h"
+#include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
+#include "core/schema/ManutencaoLog.h"
+#include "fixtures/ScratchSchemaTest.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataSource.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace kelpo::ui {
+namespace {
+
+using test::Respostas;
+using widgets::mrCancel;
+
+class FormGrade : public TFormModelo {
+  Q_OBJECT
+
+ public:
+  explicit FormGrade(QWidget* parent = nullptr) : TFormModelo(parent) {
+    grade = widgets::makeControl<widgets::DBGrid>(QStringLiteral("DBGrid1"), client());
+    new QVBoxLayout(client());
+    client()->layout()->addWidget(grade);
+    fonte = new widgets::DataSource(this);
+    grade->SetDataSource(fonte);
+    ControleAcesso1->PontoPrincipal = QStringLiteral("cadastro_pessoas");
+  }
+  widgets::DBGrid* grade;
+  widgets::DataSource* fonte;
+  int criado = 0;
+  std::vector<int> cliquesProprios;
+
+ protected:
+  void FormCreate() override {
+    grade->OnTitleClick = [this](int c) { cliquesProprios.push_back(c); };
+    TFormModelo::FormCreate();
+    ++criado;
+  }
+};
+
+class OutroForm : public TFormModelo {
+  Q_OBJECT
+
+ public:
+  using TFormModelo::TFormModelo;
+};
+
+void negarTudo() {
+  core::ganchos().instalar(TCatalogoAcesso{.temAcesso = [](const QString&, const QString&) { return false; },
+                                           .getIdGrupo = [] { return 5; }});
+}
+
+TEST(FormModelo, RefusedFormAnswersCancelAtOnceAndRunsNothing) {
+  negarTudo();
+  {
+    Respostas r{widgets::mrOk};
+    auto form = widgets::Form::create<FormGrade>();
+    ASSERT_EQ(r.messages().size(), 1u);
+    EXPECT_EQ(r.messages()[0].text, QStringLiteral("Acesso negado. Favor contactar seu administrador"));
+    EXPECT_EQ(r.messages()[0].caption, QStringLiteral("Acesso negado"));
+    EXPECT_EQ(r.messages()[0].type, widgets::MsgDlgType::Error);
+    EXPECT_FALSE(form->temAcesso());
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(form->criado, 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->getEvento(QStringLiteral("DBGrid1")), -1);
+  }
+  Respostas nenhuma;  // built silently: no box at all
+  auto silencioso = TFormModelo::CreateAcesso<FormGrade>(true);
+  EXPECT_FALSE(silencioso->temAcesso());
+  EXPECT_EQ(silencioso->ShowModal(), mrCancel);
+  EXPECT_TRUE(nenhuma.messages().empty());
+
+  // The unrestricted group opens everything.
+  core::ganchos().instalar(TCatalogoAcesso{.temAcesso = [](const QString&, const QString&) { return false; },
+                                           .getIdGrupo = [] { return -1; }});
+  EXPECT_TRUE(widgets::Form::create<FormGrade>()->temAcesso());
+}
+
+TEST(FormModelo, TitleClicksSortAndHighlightTheColumn) {
+  db::MemDataSet ds;
+  test::preencherPessoas(ds);
+  auto form = widgets::Form::create<FormGrade>();
+  form->fonte->SetDataSet(&ds);
+  const TEvents* ev = form->evento(QStringLiteral("DBGrid1"));
+  ASSERT_NE(ev, nullptr);
+  auto clicar = [&](int c) { emit form->grade->horizontalHeader()->sectionClicked(c); };
+  auto primeiro = [&] {
+    ds.First();
+    return ds.FieldByName(QStringLiteral("nome")).AsString();
+  };
+  const QColor destaque(0xF0, 0xF0, 0xF0);
+
+  clicar(0);
+  EXPECT_EQ(primeiro(), QStringLiteral("Ana"));
+  EXPECT_EQ(ev->ordem, 0);
+  clicar(0);
+  EXPECT_EQ(primeiro(), QStringLiteral("Carla"));
+  EXPECT_EQ(ev->ordem, 1);
+  clicar(0);
+  EXPECT_EQ(primeiro(), QStringLiteral("Ana"));
+  EXPECT_EQ(ev->ordem, 0);
+  EXPECT_EQ(form->corColuna(form->grade, 0), destaque);
+  EXPECT_EQ(form->grade->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), destaque);
+
+  clicar(1);
+  EXPECT_EQ(ev->IndiceColunaAnterior, 1);
+  EXPECT_EQ(form->corColuna(form->grade, 1), destaque);
+  EXPECT_EQ(form->corColuna(form->grade, 0), QColor(Qt::white));
+  EXPECT_EQ(form->cliquesProprios, (std::vector<int>{0, 0, 0, 1}));  // the grid's own handler still runs
+
+  // A moved column drops every highlight.
+  form->grade->horizontalHeader()->moveSection(0, 2);
+  EXPECT_EQ(form->corColuna(form->grade, 1), QColor(Qt::white));
+}
+
+TEST(FormModelo, ExportMenuWarnsOnEmptyListsAndLeavesOutThePersonId) {
+  auto form = widgets::Form::create<FormGrade>();
+  const QList<QAction*> acoes = form->grade->actions();
+  ASSERT_EQ(acoes.size(), 1);
+  EXPECT_EQ(acoes[0]->text(), QStringLiteral("Exportar para Excel"));
+  form->ConfiguraComponente(form->grade);  // a second configuration adds no second item
+  EXPECT_EQ(form->grade->actions().size(), 1);
+
+  db::MemDataSet ds;
+  test::preencherPessoas(ds);
+  form->fonte->SetDataSet(&ds);
+  std::vector<TCampoExcel> vistos;
+  core::ganchos().instalar(
+      TExportadorExcel{[&](QWidget*, db::DataSet&, const std::vector<TCampoExcel>& campos, const QString&,
+                           const QString& planilha) {
+        vistos = campos;
+        EXPECT_EQ(planilha, QStringLiteral("Kelpo"));
+      }});
+  acoes[0]->trigger();
+  ASSERT_EQ(vistos.size(), 2u);
+  EXPECT_EQ(vistos[0].campo, QStringLiteral("nome"));
+  EXPECT_EQ(vistos[1].campo, QStringLiteral("salario"));
+
+  ds.EmptyDataSet();
+  Respostas r{widgets::mrOk};
+  acoes[0]->trigger();
+  ASSERT_EQ(r.messages().size(), 1u);
+  EXPECT_EQ(r.messages()[0].text, QStringLiteral("Não há registros para exportação!"));
+}
+
+class Auditoria : public test::ScratchSchemaTest {};
+
+TEST_F(Auditoria, EveryActivationNamesTheScreenInTheSession) {
+  core::TManutencaoLog::atualizar({.usuario = QStringLiteral("ana"), .formulario = QStringLiteral("nenhum")},
+                                  c);
+  core::TContextoScope escopo(core::TContexto{.conexao = &c});
+  auto formulario = [&] { return texto(QStringLiteral("select formulario from pg_temp.kelpo_config")); };
+  auto a = widgets::Form::create<FormGrade>();
+  auto b = widgets::Form::create<OutroForm>();
+  a->show();
+  a->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+  EXPECT_EQ(formulario(), QStringLiteral("FormGrade"));
+  b->show();
+  b->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(b.get()));
+  EXPECT_EQ(formulario(), QStringLiteral("OutroForm"));
+  // Coming back by a click activates the window just the same.
+  QTest::mouseClick(a.get(), Qt::LeftButton);
+  a->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+  EXPECT_EQ(formulario(), QStringLiteral("FormGrade"));
+}
+
+}  // namespace
+}  // namespace kelpo::ui
+
+#include "FrmModeloTest.moc"
