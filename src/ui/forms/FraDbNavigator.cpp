@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QToolButton>
 
 namespace kelpo::ui {
@@ -63,8 +64,17 @@ TFrameDbNavigator::TFrameDbNavigator(QWidget* parent) : QWidget(parent) {
     b->setEnabled(false);
   }
   l->addStretch();
-  btnFirst->setArrowType(Qt::LeftArrow);
-  btnLast->setArrowType(Qt::RightArrow);
+  QStyle* st = style();
+  const std::pair<QToolButton*, QStyle::StandardPixmap> icones[] = {
+      {btnHelp, QStyle::SP_DialogHelpButton},
+      {btnRefresh, QStyle::SP_BrowserReload},
+      {btnVisualizarLog, QStyle::SP_FileDialogDetailedView},
+      {btnFirst, QStyle::SP_MediaSkipBackward},
+      {btnPrevius, QStyle::SP_MediaSeekBackward},
+      {btnNext, QStyle::SP_MediaSeekForward},
+      {btnLast, QStyle::SP_MediaSkipForward},
+      {btnVisualizareSocial, QStyle::SP_FileDialogInfoView}};
+  for (const auto& [b, icone] : icones) b->setIcon(st->standardIcon(icone));
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(0xF2, 0xF2, 0xF2));
