@@ -5,6 +5,8 @@
 #include "core/db/uConnection.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/util/Util.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/EditMask.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "ui/forms/Mensagens.h"
@@ -110,6 +112,25 @@ QString TFormModelo::nomeClasse() const {
 void TFormModelo::beforeCreate() {
   antesDefinirAcessos();
   if (!ControleAcesso1->DefinirAcesso(fDisableShowMessages)) SetModalResult(widgets::mrRefused);
+}
+
+void TFormModelo::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
+  if (key == Qt::Key_F1) {
+    helpKelpo(this);
+    key = 0;
+  } else if (key == Qt::Key_S && (shift & ~Qt::KeypadModifier) == Qt::AltModifier) {
+    // The edit being typed in hands its text to the record before "&Salvar" acts.
+    if (widgets::DataSource* ds = DSMain(); ds && ds->Editing()) ds->UpdateRecord();
+  }
+}
+
+QString TFormModelo::textTelefone(const db::Field& campo) {
+  const QString texto = campo.AsString();
+  const db::DataSetState estado = campo.dataSet().State();
+  if (estado == db::dsEdit || estado == db::dsInsert) return texto;
+  if (texto.size() == 8) return rtl::FormatMaskText(u"9999\\-9999;0;_", texto);
+  if (texto.size() == 9) return rtl::FormatMaskText(u"99999\\-9999;0;_", texto);
+  return texto;
 }
 
 void TFormModelo::FormCreate() {

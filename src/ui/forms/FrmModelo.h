@@ -25,7 +25,8 @@ class QVBoxLayout;
 
 namespace kelpo::db {
 class DataSet;
-}
+class Field;
+}  // namespace kelpo::db
 namespace kelpo::widgets {
 class DBGrid;
 class DataSource;
@@ -117,6 +118,10 @@ class TFormModelo : public widgets::Form {
   virtual void btnSalvarClick();
   virtual void btnCancelarClick();
 
+  // The text of a phone field: 8 or 9 digits shown with their dash while
+  // the record is browsed, as typed while it is edited.
+  static QString textTelefone(const db::Field& campo);
+
   // The class name the audit context records ("TFormX").
   QString nomeClasse() const;
 
@@ -129,6 +134,7 @@ class TFormModelo : public widgets::Form {
   virtual void antesDefinirAcessos() {}
 
   void beforeCreate() override;
+  void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
   void FormCreate() override;
   void FormShow() override;
   void changeEvent(QEvent* event) override;

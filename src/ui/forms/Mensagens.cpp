@@ -51,7 +51,7 @@ bool msgConfirmacao(const QString& texto, const QString& titulo, TDefaultButton 
 
 bool msgAlertaConfirmacao(const QString& texto, const QString& titulo, TDefaultButton defaultButton) {
   const QString t = ou(titulo, QStringLiteral("Confirmação"));
-  return caixa(texto, t, t == QLatin1String("Confirmação") ? MsgDlgType::Confirmation : MsgDlgType::Warning,
+  return caixa(texto, t, t == QStringLiteral("Confirmação") ? MsgDlgType::Confirmation : MsgDlgType::Warning,
                mbYesNo, defaultButton == TDefaultButton::dbtNao ? mrNo : mrYes) == mrYes;
 }
 

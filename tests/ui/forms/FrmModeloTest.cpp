@@ -1,4 +1,5 @@
 #include "ui/forms/FrmModelo.h"
+#include "ui/forms/Mensagens.h"
 
 #include "FormsTeste.h"
 #include "core/base/Contexto.h"
@@ -148,6 +149,41 @@ TEST(FormModelo, ExportMenuWarnsOnEmptyListsAndLeavesOutThePersonId) {
   acoes[0]->trigger();
   ASSERT_EQ(r.messages().size(), 1u);
   EXPECT_EQ(r.messages()[0].text, QStringLiteral("Não há registros para exportação!"));
+}
+
+TEST(FormModelo, PhoneTextShowsTheDashOnlyWhileBrowsing) {
+  db::MemDataSet ds;
+  ds.AddField(QStringLiteral("fone"), rtl::Variant::Type::String, 9);
+  ds.CreateDataSet();
+  db::Field& fone = ds.FieldByName(QStringLiteral("fone"));
+  struct Caso {
+    QString valor, navegando;
+  };
+  for (const Caso& caso :
+       {Caso{"12345678", "1234-5678"}, Caso{"123456789", "12345-6789"}, Caso{"1234567", "1234567"}}) {
+    ds.Append();
+    fone.SetAsString(caso.valor);
+    EXPECT_EQ(TFormModelo::textTelefone(fone), caso.valor);
+    ds.Post();
+    EXPECT_EQ(TFormModelo::textTelefone(fone), caso.navegando);
+  }
+}
+
+TEST(Mensagens, TitlesIconsAndAnswers) {
+  Respostas r{widgets::mrYes, widgets::mrYes, widgets::mrNo, widgets::mrOk};
+  EXPECT_TRUE(msgAlertaConfirmacao(QStringLiteral("Apagar?"), QStringLiteral("Exclusão")));
+  EXPECT_TRUE(msgAlertaConfirmacao(QStringLiteral("Apagar?")));
+  EXPECT_FALSE(msgConfirmacao(QStringLiteral("Seguir?"), {}, TDefaultButton::dbtNao));
+  EXPECT_FALSE(msgErro(QStringLiteral("Falhou")));
+  const auto& m = r.messages();
+  ASSERT_EQ(m.size(), 4u);
+  EXPECT_EQ(m[0].type, widgets::MsgDlgType::Warning);
+  EXPECT_EQ(m[0].caption, QStringLiteral("Exclusão"));
+  EXPECT_EQ(m[1].type, widgets::MsgDlgType::Confirmation);
+  EXPECT_EQ(m[1].caption, QStringLiteral("Confirmação"));
+  EXPECT_EQ(m[2].defaultResult, widgets::mrNo);
+  EXPECT_EQ(m[3].caption, QStringLiteral("Erro"));
+  EXPECT_EQ(m[3].type, widgets::MsgDlgType::Error);
 }
 
 class Auditoria : public test::ScratchSchemaTest {};
