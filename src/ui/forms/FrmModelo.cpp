@@ -9,6 +9,7 @@
 #include "platform/rtl/EditMask.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/widgets/ImageLists.h"
 #include "ui/forms/Mensagens.h"
 
 #include <QAction>
@@ -70,15 +71,14 @@ TFormModelo::TFormModelo(QWidget* parent) : Form(parent), serial_(proximoSerial+
   barra_->addLayout(barraEsquerda_);
   barra_->addStretch(1);
   btnSalvar =
-      widgets::makeControl<QPushButton>(QStringLiteral("btnSalvar"), Shape3, QStringLiteral("&Salvar"));
+      widgets::makeControl<TImageButton>(QStringLiteral("btnSalvar"), Shape3, QStringLiteral("&Salvar"));
   btnCancelar =
-      widgets::makeControl<QPushButton>(QStringLiteral("btnCancelar"), Shape3, QStringLiteral("&Cancelar"));
-  for (QPushButton* b : {btnSalvar, btnCancelar}) {
-    b->setAutoDefault(false);
-    barra_->addWidget(b);
-  }
-  connect(btnSalvar, &QPushButton::clicked, this, [this] { btnSalvarClick(); });
-  connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+      widgets::makeControl<TImageButton>(QStringLiteral("btnCancelar"), Shape3, QStringLiteral("&Cancelar"));
+  for (TImageButton* b : {btnSalvar, btnCancelar}) barra_->addWidget(b);
+  btnSalvar->setIcon(QIcon(widgets::glyphKind(QStringLiteral("BBOK")).copy(0, 0, 18, 18)));
+  btnCancelar->setIcon(widgets::imagem(widgets::Imagens::imgButtons, 1));
+  connect(btnSalvar, &TImageButton::acionado, this, [this] { btnSalvarClick(); });
+  connect(btnCancelar, &TImageButton::acionado, this, [this] { btnCancelarClick(); });
   SetCancelButton(btnCancelar);
 
   ControleAcesso1 = new TControleAcesso(this);
@@ -210,7 +210,8 @@ void TFormModelo::ConfiguraComponente(QWidget* componente) {
     sep->setSeparator(true);
     grid->addAction(sep);
   }
-  auto* exportar = new QAction(kExportar, grid);
+  auto* exportar = new QAction(widgets::imagem(widgets::Imagens::imgIcones, widgets::kIconeExportarExcel),
+                               kExportar, grid);
   exportar->setObjectName(QStringLiteral("ExportarExcel"));
   connect(exportar, &QAction::triggered, this, [this, g = QPointer<DBGrid>(grid)] {
     if (g) ExportarExcelClick(g);

@@ -9,6 +9,7 @@
 
 #include "platform/widgets/DataSetModel.h"
 #include "platform/widgets/Form.h"
+#include "ui/controls/forms/ImageButton.h"
 #include "ui/forms/ControleAcesso.h"
 
 #include <QColor>
@@ -99,8 +100,8 @@ class TFormModelo : public widgets::Form {
   // The area above the button bar, where screens put their controls.
   QWidget* client() const { return client_; }
   QFrame* Shape3;
-  QPushButton* btnSalvar;
-  QPushButton* btnCancelar;
+  TImageButton* btnSalvar;
+  TImageButton* btnCancelar;
   // Puts a button into the bar, to the left of `before` (none: rightmost).
   void addBotao(QPushButton* botao, QPushButton* before = nullptr);
   // The left end of the bar (the record navigator sits there).

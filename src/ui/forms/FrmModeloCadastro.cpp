@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/widgets/ImageLists.h"
 #include "platform/widgets/MessageDialogs.h"
 #include "ui/forms/FraDbNavigator.h"
 
@@ -50,9 +51,9 @@ void visualizaLogRegistroSelecionado(const QString& usuario, const QString& tabe
 TFormModeloCadastro::TFormModeloCadastro(QWidget* parent) : TFormModeloDados(parent) {
   setObjectName(QStringLiteral("FormModeloCadastro"));
   btnAlterar =
-      widgets::makeControl<QPushButton>(QStringLiteral("btnAlterar"), Shape3, QStringLiteral("&Alterar"));
+      widgets::makeControl<TImageButton>(QStringLiteral("btnAlterar"), Shape3, QStringLiteral("&Alterar"));
   addBotao(btnAlterar, btnSalvar);
-  connect(btnAlterar, &QPushButton::clicked, this, [this] { btnAlterarClick(); });
+  connect(btnAlterar, &TImageButton::acionado, this, [this] { btnAlterarClick(); });
   btnSalvar->setEnabled(false);
   btnCancelar->setText(QStringLiteral("&Fechar"));
   FrameDbNavigator1 = new TFrameDbNavigator(Shape3);
@@ -79,8 +80,10 @@ void TFormModeloCadastro::setEstado(TEstadoCadastro estado) {
   ControleAcesso1->setModoConsulta(estado == ecConsulta);
   btnSalvar->setEnabled(estado == ecInclusao || estado == ecAlteracao);
   btnAlterar->setEnabled(estado == ecConsulta && ControleAcesso1->temAcesso(btnAlterar));
-  if (!btnCancelar->text().trimmed().isEmpty())
+  if (!btnCancelar->text().trimmed().isEmpty()) {
     btnCancelar->setText(estado == ecConsulta ? QStringLiteral("&Fechar") : QStringLiteral("&Cancelar"));
+    btnCancelar->setIcon(widgets::imagem(widgets::Imagens::imgButtons, estado == ecConsulta ? 0 : 1));
+  }
 }
 
 widgets::TModalResult TFormModeloCadastro::ShowModal() {

@@ -37,7 +37,7 @@ class TFormModeloCadastro : public TFormModeloDados {
   explicit TFormModeloCadastro(QWidget* parent = nullptr);
   ~TFormModeloCadastro() override;
 
-  QPushButton* btnAlterar;
+  TImageButton* btnAlterar;
   TFrameDbNavigator* FrameDbNavigator1;
 
   TEstadoCadastro Estado() const { return fEstado; }

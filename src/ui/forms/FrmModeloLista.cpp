@@ -40,16 +40,16 @@ TFormModeloLista::TFormModeloLista(QWidget* parent) : TFormModeloConsultavel(par
   connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { doAcaoDblClickGrid(); });
 
   btnSalvar->setText(QStringLiteral("&Incluir"));
-  btnAlterar = makeControl<QPushButton>(QStringLiteral("btnAlterar"), Shape3, QStringLiteral("&Consultar"));
-  btnExcluir = makeControl<QPushButton>(QStringLiteral("btnExcluir"), Shape3, QStringLiteral("&Excluir"));
+  btnAlterar = makeControl<TImageButton>(QStringLiteral("btnAlterar"), Shape3, QStringLiteral("&Consultar"));
+  btnExcluir = makeControl<TImageButton>(QStringLiteral("btnExcluir"), Shape3, QStringLiteral("&Excluir"));
   btnSelecionar =
-      makeControl<QPushButton>(QStringLiteral("btnSelecionar"), Shape3, QStringLiteral("&Selecionar"));
+      makeControl<TImageButton>(QStringLiteral("btnSelecionar"), Shape3, QStringLiteral("&Selecionar"));
   btnCancelar->setText(QStringLiteral("&Fechar"));
   addBotao(btnAlterar, btnCancelar);
   addBotao(btnExcluir, btnCancelar);
   addBotao(btnSelecionar, btnCancelar);
-  connect(btnExcluir, &QPushButton::clicked, this, [this] { btnExcluirClick(); });
-  connect(btnSelecionar, &QPushButton::clicked, this, [this] { btnSelecionarClick(); });
+  connect(btnExcluir, &TImageButton::acionado, this, [this] { btnExcluirClick(); });
+  connect(btnSelecionar, &TImageButton::acionado, this, [this] { btnSelecionarClick(); });
   connect(DataSource1, &widgets::DataSource::dataChange, this, [this] { DataSource1DataChange(); });
 
   ControleAcesso1->addGrid({.PontoAcesso = {},
@@ -73,7 +73,7 @@ void TFormModeloLista::setConsulta(bool c) {
 
 void TFormModeloLista::setHideBotoesManutencao(bool hide) {
   hideBotoesManutencao = hide;
-  for (QPushButton* b : {btnSalvar, btnAlterar, btnExcluir}) b->setVisible(!hide);
+  for (TImageButton* b : {btnSalvar, btnAlterar, btnExcluir}) b->setVisible(!hide);
 }
 
 void TFormModeloLista::excluir() {

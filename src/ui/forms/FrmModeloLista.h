@@ -28,9 +28,9 @@ class TFormModeloLista : public TFormModeloConsultavel {
   QLabel* Label3;
   QLineEdit* txtPesquisa;
   widgets::DBGrid* DBGrid1;
-  QPushButton* btnAlterar;
-  QPushButton* btnExcluir;
-  QPushButton* btnSelecionar;
+  TImageButton* btnAlterar;
+  TImageButton* btnExcluir;
+  TImageButton* btnSelecionar;
 
   void setConsulta(bool consulta) override;
   bool isConsulta() const { return consulta; }

@@ -1,6 +1,7 @@
 #include "ui/forms/FrmOcorrencias.h"
 
 #include "platform/widgets/Desktop.h"
+#include "platform/widgets/ImageLists.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -87,11 +88,11 @@ TFormOcorrencias::TFormOcorrencias(QWidget* parent) : TFormModelo(parent) {
 
   btnSalvar->setText(QStringLiteral("&Continuar"));
   ImageButton1 =
-      widgets::makeControl<QPushButton>(QStringLiteral("ImageButton1"), Shape3,
-                                        QStringLiteral("Co&piar ocorrências para área de transferência"));
+      widgets::makeControl<TImageButton>(QStringLiteral("ImageButton1"), Shape3,
+                                         QStringLiteral("Co&piar ocorrências para área de transferência"));
   ImageButton1->setAutoDefault(false);
   barraEsquerda()->addWidget(ImageButton1);
-  connect(ImageButton1, &QPushButton::clicked, this, [this] { widgets::SetClipboardText(textoCopia()); });
+  connect(ImageButton1, &TImageButton::acionado, this, [this] { widgets::SetClipboardText(textoCopia()); });
   resize(530, 360);
 }
 

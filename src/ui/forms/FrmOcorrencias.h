@@ -4,6 +4,7 @@
 
 #include "core/base/Contexto.h"
 #include "core/base/forms/InteracaoDesktop.h"
+#include "platform/widgets/ImageLists.h"
 #include "ui/forms/FrmModelo.h"
 
 class QLabel;
@@ -11,10 +12,10 @@ class QTableWidget;
 
 namespace kelpo::ui {
 
-// Icons of the rows (indexes of the shared icon list); -1: a detail line.
-inline constexpr int kIconeErro = 147;
-inline constexpr int kIconeAdvertencia = 148;
-inline constexpr int kIconeCritica = 149;
+// Icons of the rows are indexes of the shared icon list; -1: a detail line.
+using widgets::kIconeAdvertencia;
+using widgets::kIconeCritica;
+using widgets::kIconeErro;
 
 class TFormOcorrencias : public TFormModelo {
   Q_OBJECT
@@ -24,7 +25,7 @@ class TFormOcorrencias : public TFormModelo {
 
   QLabel* lblOcorrencias;
   QTableWidget* lstOcorrencias;
-  QPushButton* ImageButton1;
+  TImageButton* ImageButton1;
 
   // Fills the grid: errors, then findings, then warnings.
   void preencher(const core::TListaOcorrencias* erros, const core::TListaOcorrencias* advertencias,
