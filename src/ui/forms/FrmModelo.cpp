@@ -10,6 +10,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/ImageLists.h"
+#include "ui/forms/ExportarPlanilha.h"
 #include "ui/forms/Mensagens.h"
 
 #include <QAction>
@@ -316,22 +317,6 @@ bool TFormModelo::eventFilter(QObject* watched, QEvent* event) {
   return Form::eventFilter(watched, event);
 }
 
-std::vector<TCampoExcel> camposExportacao(const DBGrid& grid) {
-  std::vector<TCampoExcel> campos;
-  const widgets::DataSetModel& model = grid.Model();
-  const QHeaderView* header = grid.horizontalHeader();
-  for (int visual = 0; visual < model.columnCount(); ++visual) {
-    const int column = header->logicalIndex(visual);
-    const int fi = model.FieldIndex(column);
-    if (fi < 0) continue;
-    const QString campo = model.DataSet()->Fields(fi).FieldName();
-    if (campo == QLatin1String("idPessoa")) continue;
-    campos.push_back({campo, model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
-                      grid.columnWidth(column)});
-  }
-  return campos;
-}
-
 void TFormModelo::ExportarExcelClick(DBGrid* grid) {
   const QString vazio = QStringLiteral("Não há registros para exportação!");
   db::DataSet* ds = grid && grid->dataSource() ? grid->dataSource()->DataSet() : nullptr;
@@ -347,10 +332,7 @@ void TFormModelo::ExportarExcelClick(DBGrid* grid) {
     if (ds->RecordCount() < 1) {
       msgAviso(vazio);
     } else {
-      const auto exportador = core::ganchos().obter<TExportadorExcel>();
-      if (!exportador || !exportador->exportar) throw std::runtime_error("sem exportador");
-      const QString arquivo = core::RetiraSimbolos(Caption());
-      exportador->exportar(this, *ds, camposExportacao(*grid), arquivo, QStringLiteral("Kelpo"));
+      exportDataSetToExcel(grid, this, core::RetiraSimbolos(Caption()), QStringLiteral("Kelpo"));
     }
   } catch (const std::exception&) {
     QApplication::restoreOverrideCursor();

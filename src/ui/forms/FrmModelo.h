@@ -42,22 +42,6 @@ struct TSombraModulo {
   std::function<void()> escondeSombra;
 };
 
-// One exported column: field, title, width.
-struct TCampoExcel {
-  QString campo;
-  QString titulo;
-  int largura = 0;
-  bool operator==(const TCampoExcel&) const = default;
-};
-
-// Writes a dataset's rows to a workbook the user chooses; installed by the
-// program. Without it the export reports that the list cannot be exported.
-struct TExportadorExcel {
-  std::function<void(QWidget* dono, db::DataSet& dados, const std::vector<TCampoExcel>& campos,
-                     const QString& nomeArquivo, const QString& planilha)>
-      exportar;
-};
-
 // The state the form keeps per configured grid.
 struct TEvents {
   QString Nome;
@@ -154,9 +138,5 @@ class TFormModelo : public widgets::Form {
   QHBoxLayout* barraEsquerda_;
   std::vector<TEvents> fDbgrid;
 };
-
-// The columns of a grid that an export writes: those whose field exists,
-// in grid order, never "idPessoa".
-std::vector<TCampoExcel> camposExportacao(const widgets::DBGrid& grid);
 
 }  // namespace kelpo::ui

@@ -17,17 +17,7 @@ namespace kelpo::ui {
 namespace {
 
 QIcon iconeDe(int indice) {
-  QStyle* s = QApplication::style();
-  switch (indice) {
-    case kIconeErro:
-      return s->standardIcon(QStyle::SP_MessageBoxCritical);
-    case kIconeAdvertencia:
-      return s->standardIcon(QStyle::SP_MessageBoxWarning);
-    case kIconeCritica:
-      return s->standardIcon(QStyle::SP_MessageBoxInformation);
-    default:
-      return {};
-  }
+  return widgets::imagem(widgets::Imagens::imgIcones, indice);
 }
 
 QWidget* legenda(int indice, const QString& texto, QWidget* pai) {

@@ -1,3 +1,4 @@
+#include "ui/forms/ExportarPlanilha.h"
 #include "ui/forms/FrmModelo.h"
 #include "ui/forms/Mensagens.h"
 
@@ -10,8 +11,12 @@
 #include "platform/widgets/DataSource.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kelpo::ui {
@@ -50,6 +55,19 @@ class OutroForm : public TFormModelo {
 
  public:
   using TFormModelo::TFormModelo;
+};
+
+// Catches the files the desktop would open.
+class AbreArquivo : public QObject {
+  Q_OBJECT
+
+ public:
+  AbreArquivo() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abrir"); }
+  ~AbreArquivo() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QStringList abertos;
+
+ public slots:
+  void abrir(const QUrl& url) { abertos << url.toLocalFile(); }
 };
 
 void negarTudo() {
@@ -132,17 +150,32 @@ TEST(FormModelo, ExportMenuWarnsOnEmptyListsAndLeavesOutThePersonId) {
   db::MemDataSet ds;
   test::preencherPessoas(ds);
   form->fonte->SetDataSet(&ds);
-  std::vector<TCampoExcel> vistos;
-  core::ganchos().instalar(
-      TExportadorExcel{[&](QWidget*, db::DataSet&, const std::vector<TCampoExcel>& campos, const QString&,
-                           const QString& planilha) {
-        vistos = campos;
-        EXPECT_EQ(planilha, QStringLiteral("Kelpo"));
-      }});
-  acoes[0]->trigger();
-  ASSERT_EQ(vistos.size(), 2u);
-  EXPECT_EQ(vistos[0].campo, QStringLiteral("nome"));
-  EXPECT_EQ(vistos[1].campo, QStringLiteral("salario"));
+  const core::TFieldsExcel campos = camposExportacao(*form->grade);
+  ASSERT_EQ(campos.getCampos().size(), 2u);
+  EXPECT_EQ(campos.getCampos()[0].campo, QStringLiteral("nome"));
+  EXPECT_EQ(campos.getCampos()[1].campo, QStringLiteral("salario"));
+
+  // The chosen name becomes a workbook, asked before replacing, then opened.
+  QTemporaryDir dir;
+  const QString pedido = dir.filePath(QStringLiteral("lista.xls"));
+  const QString gravado = dir.filePath(QStringLiteral("lista.xlsx"));
+  AbreArquivo abre;
+  {
+    Respostas r;
+    r.answerFile(pedido);
+    acoes[0]->trigger();
+    EXPECT_TRUE(r.messages().empty());
+  }
+  EXPECT_TRUE(QFileInfo::exists(gravado));
+  EXPECT_EQ(abre.abertos, QStringList{gravado});
+  {
+    Respostas r{widgets::mrNo};
+    r.answerFile(pedido);
+    acoes[0]->trigger();
+    ASSERT_EQ(r.messages().size(), 1u);
+    EXPECT_TRUE(r.messages()[0].text.startsWith(QStringLiteral("O arquivo ")));
+  }
+  EXPECT_EQ(abre.abertos.size(), 1);
 
   ds.EmptyDataSet();
   Respostas r{widgets::mrOk};
