@@ -30,6 +30,16 @@ class IUsuarioLogado {
   virtual QStringList getListaHierarquias() const = 0;
   virtual QStringList getListaHierarquiasLotacao() const = 0;
   virtual QStringList getListaDepartamentos() const = 0;
+
+  // Processing screens that must see every record suspend the restrictions
+  // while they exist: a single switch, not a count.
+  void setIgnorarFiltroPainel(bool ignorar) { ignorarFiltroPainel_ = ignorar; }
+  bool getIgnorarFiltroPainel() const { return ignorarFiltroPainel_; }
+  // The restrictions in force: none while suspended.
+  bool restricoesAtivas() const { return !ignorarFiltroPainel_ && hasRestricoes(); }
+
+ private:
+  bool ignorarFiltroPainel_ = false;
 };
 
 enum class TResposta { Sim, Nao, Cancelar };
