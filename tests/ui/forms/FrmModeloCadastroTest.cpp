@@ -5,6 +5,7 @@
 #include "core/base/Ganchos.h"
 #include "fixtures/ScratchSchemaTest.h"
 #include "platform/db/Query.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/Screenshot.h"
 #include "ui/forms/FraDbNavigator.h"
@@ -35,7 +36,9 @@ class FormPessoa : public TFormModeloCadastroCamposObrigatorios {
     lblCodigo->setToolTip(QStringLiteral("codigo"));
     txtNome = widgets::makeControl<QLineEdit>(QStringLiteral("txtNome"), client());
     txtLivre = widgets::makeControl<QLineEdit>(QStringLiteral("txtLivre"), client());
-    for (QWidget* w : std::initializer_list<QWidget*>{lblNome, lblCodigo, txtNome, txtLivre}) l->addWidget(w);
+    grade = widgets::makeControl<widgets::DBGrid>(QStringLiteral("grdItens"), client());
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNome, lblCodigo, txtNome, txtLivre, grade})
+      l->addWidget(w);
     addUncontroledControls(txtLivre);
     ControleAcesso1->PontoPrincipal = QStringLiteral("cadastro_pessoas");
   }
@@ -48,6 +51,7 @@ class FormPessoa : public TFormModeloCadastroCamposObrigatorios {
 
   QLabel *lblNome, *lblCodigo;
   QLineEdit *txtNome, *txtLivre;
+  widgets::DBGrid* grade;
   bool valido = true;
 };
 
@@ -86,12 +90,14 @@ TEST_F(FormCadastro, ChangeSaveChangeCancelClosesWithOkKeepingTheFirstChange) {
     EXPECT_FALSE(form->btnSalvar->isEnabled());
     EXPECT_EQ(form->btnCancelar->text(), QStringLiteral("&Fechar"));
     EXPECT_TRUE(form->FrameDbNavigator1->btnHelp->isEnabled());
+    EXPECT_TRUE(form->grade->ReadOnly());
     const QString path = QApplication::applicationDirPath() + QStringLiteral("/screenshots/cadastro.png");
     EXPECT_TRUE(widgets::SaveScreenshot(form.get(), path));
 
     form->btnAlterar->click();
     EXPECT_EQ(form->Estado(), ecAlteracao);
     EXPECT_TRUE(form->txtNome->isEnabled());
+    EXPECT_FALSE(form->grade->ReadOnly());
     EXPECT_EQ(form->btnCancelar->text(), QStringLiteral("&Cancelar"));
     EXPECT_FALSE(form->FrameDbNavigator1->btnRefresh->isEnabled());
     form->txtNome->setText(QStringLiteral("Ana Maria"));

@@ -76,6 +76,17 @@ TEST(FormModeloLista, QueryModeAndMaintenanceButtons) {
     QTest::keyClick(f->DBGrid1, Qt::Key_Return);
   });
   EXPECT_EQ(form->ShowModal(), widgets::mrOk);
+
+  // An empty list offers "&Incluir" first.
+  ds.EmptyDataSet();
+  form->setConsulta(false);
+  form->setHideBotoesManutencao(false);
+  test::quandoModal([](QWidget* w) {
+    auto* f = static_cast<FormPessoaLista*>(w);
+    EXPECT_TRUE(f->btnSalvar->hasFocus());
+    f->btnCancelar->click();
+  });
+  form->ShowModal();
 }
 
 class ListaBanco : public test::ScratchSchemaTest {
