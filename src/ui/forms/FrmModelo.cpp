@@ -2,6 +2,7 @@
 
 #include "core/base/Contexto.h"
 #include "core/base/Ganchos.h"
+#include "core/db/QueryBuilder.h"
 #include "core/db/uConnection.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/util/Util.h"

@@ -24,6 +24,9 @@ class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
+namespace kelpo::core {
+class TQueryBuilder;
+}
 namespace kelpo::db {
 class DataSet;
 class Field;
@@ -75,6 +78,9 @@ class TFormModelo : public widgets::Form {
   bool temAcesso() const { return !IsRefused(); }
 
   widgets::DataSource* DSMain() const { return getInternalDSMain(); }
+  // The screen's working query builder; screens create, run and free it.
+  core::TQueryBuilder* getBuilder() const { return getInternalBuilder(); }
+  std::unique_ptr<core::TQueryBuilder> builder;
   // The logged user's id; 0 when nobody is logged in.
   int getUserId() const;
   TControleAcesso* ControleAcesso1;
@@ -112,6 +118,7 @@ class TFormModelo : public widgets::Form {
 
  protected:
   virtual widgets::DataSource* getInternalDSMain() const { return nullptr; }
+  virtual core::TQueryBuilder* getInternalBuilder() const { return builder.get(); }
   // Remembering person types belongs to the person picker frame; screens
   // without one have nothing to remember.
   virtual void salvarStatusTipoPessoa() {}

@@ -70,6 +70,18 @@ class AbreArquivo : public QObject {
   void abrir(const QUrl& url) { abertos << url.toLocalFile(); }
 };
 
+class AbreUrl : public QObject {
+  Q_OBJECT
+
+ public:
+  AbreUrl() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "abrir"); }
+  ~AbreUrl() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+  QStringList abertas;
+
+ public slots:
+  void abrir(const QUrl& url) { abertas << url.toString(); }
+};
+
 void negarTudo() {
   core::ganchos().instalar(TCatalogoAcesso{.temAcesso = [](const QString&, const QString&) { return false; },
                                            .getIdGrupo = [] { return 5; }});
@@ -217,6 +229,22 @@ TEST(Mensagens, TitlesIconsAndAnswers) {
   EXPECT_EQ(m[2].defaultResult, widgets::mrNo);
   EXPECT_EQ(m[3].caption, QStringLiteral("Erro"));
   EXPECT_EQ(m[3].type, widgets::MsgDlgType::Error);
+}
+
+TEST(FormModelo, F1OpensTheHelpOfTheActiveControl) {
+  auto form = widgets::Form::create<FormGrade>();
+  form->setProperty("helpKeyword", QStringLiteral("https://ajuda.exemplo/form"));
+  form->grade->setProperty("helpKeyword", QStringLiteral("https://ajuda.exemplo/grade"));
+  AbreUrl urls;
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->grade->setFocus();
+  QTest::keyClick(form->grade, Qt::Key_F1);
+  form->btnSalvar->setFocus();
+  QTest::keyClick(form->btnSalvar, Qt::Key_F1);
+  EXPECT_EQ(urls.abertas, (QStringList{QStringLiteral("https://ajuda.exemplo/grade"),
+                                       QStringLiteral("https://ajuda.exemplo/form")}));
 }
 
 class Auditoria : public test::ScratchSchemaTest {};
