@@ -24,4 +24,12 @@ TResposta perguntar(const QString& texto, const QString& titulo, TResposta padra
   return padrao;
 }
 
+bool mostrarOcorrencias(const TListaOcorrencias* erros, const TListaOcorrencias* advertencias,
+                        const TListaOcorrencias* criticas, const QString& titulo, bool onlyBtnClose) {
+  if (!haOcorrencias(erros, advertencias, criticas)) return true;
+  if (auto* interacao = contextoAtual().interacao)
+    return interacao->ocorrencias(erros, advertencias, criticas, titulo, onlyBtnClose);
+  return false;
+}
+
 }  // namespace kelpo::core

@@ -5,6 +5,8 @@
 // is owned here: whoever sets a context keeps its parts alive.
 #pragma once
 
+#include "core/base/Ocorrencias.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,16 @@ class IUsuarioLogado {
   virtual QStringList getListaHierarquias() const = 0;
   virtual QStringList getListaHierarquiasLotacao() const = 0;
   virtual QStringList getListaDepartamentos() const = 0;
+
+  // Processing screens that must see every record suspend the restrictions
+  // while they exist: a single switch, not a count.
+  void setIgnorarFiltroPainel(bool ignorar) { ignorarFiltroPainel_ = ignorar; }
+  bool getIgnorarFiltroPainel() const { return ignorarFiltroPainel_; }
+  // The restrictions in force: none while suspended.
+  bool restricoesAtivas() const { return !ignorarFiltroPainel_ && hasRestricoes(); }
+
+ private:
+  bool ignorarFiltroPainel_ = false;
 };
 
 enum class TResposta { Sim, Nao, Cancelar };
@@ -45,6 +57,14 @@ class IInteracao {
   // own, an implementation asks it as a yes/no question.
   virtual TResposta perguntaComCancelar(const QString& texto, const QString& titulo, TResposta padrao) {
     return pergunta(texto, titulo, padrao == TResposta::Cancelar ? TResposta::Nao : padrao);
+  }
+  // Shows errors, warnings and findings together (any list may be absent);
+  // true when the user chose to continue. Nothing to show answers true at
+  // once; with errors the answer is false. Without a window (this default)
+  // anything to show answers false.
+  virtual bool ocorrencias(const TListaOcorrencias* erros, const TListaOcorrencias* advertencias,
+                           const TListaOcorrencias* criticas, const QString& titulo, bool onlyBtnClose) {
+    return !haOcorrencias(erros, advertencias, criticas);
   }
 };
 
@@ -77,5 +97,8 @@ class TContextoScope {
 // Shortcuts over the current context.
 void mostrarMensagem(const QString& texto, const QString& titulo);
 TResposta perguntar(const QString& texto, const QString& titulo, TResposta padrao);
+bool mostrarOcorrencias(const TListaOcorrencias* erros, const TListaOcorrencias* advertencias,
+                        const TListaOcorrencias* criticas, const QString& titulo = {},
+                        bool onlyBtnClose = false);
 
 }  // namespace kelpo::core

@@ -383,7 +383,7 @@ void TQueryBuilder::restringirTabela(TAbstractTable* tabela, const QString& alia
 // restricts its own tables when it is produced, where its aliases are visible.
 QString TQueryBuilder::restricaoUsuario() const {
   IUsuarioLogado* usuario = contextoAtual().usuario;
-  if (!comRestricao || fUnion || !usuario || !usuario->hasRestricoes() || !table.table) return {};
+  if (!comRestricao || fUnion || !usuario || !usuario->restricoesAtivas() || !table.table) return {};
   QString texto;
   if (!table.builder) restringirTabela(table.table, table.alias, texto);
   for (const TExJoin& j : joins)

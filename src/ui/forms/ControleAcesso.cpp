@@ -1,0 +1,115 @@
+#include "ui/forms/ControleAcesso.h"
+
+#include "core/base/Ganchos.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataSource.h"
+#include "platform/widgets/MessageDialogs.h"
+
+#include <QWidget>
+
+namespace kelpo::ui {
+
+namespace {
+
+bool direito(const TCatalogoAcesso* c, const QString& ponto, const QString& operacao) {
+  if (!c || !c->temAcesso) return true;
+  if (c->getIdGrupo && c->getIdGrupo() == -1) return true;
+  return c->temAcesso(ponto, operacao);
+}
+
+bool temRegistro(const TGridAcesso& g) {
+  if (!g.DBGrid || !g.DBGrid->dataSource()) return false;
+  const db::DataSet* ds = g.DBGrid->dataSource()->DataSet();
+  return ds && ds->Active() && !ds->IsEmpty();
+}
+
+}  // namespace
+
+void TControleAcesso::setModoConsulta(bool on) {
+  modoConsulta_ = on;
+  for (TGridAcesso& g : grids_) aplicarGrid(g);
+}
+
+void TControleAcesso::addGrid(TGridAcesso item) {
+  grids_.push_back(std::move(item));
+  TGridAcesso& g = grids_.back();
+  if (g.DBGrid && g.DBGrid->dataSource()) {
+    // Follow every change of the grid's data: a record appears or goes.
+    const QString nome = g.DBGrid->objectName();
+    connect(g.DBGrid->dataSource(), &widgets::DataSource::dataChange, this, [this, nome] {
+      for (TGridAcesso& x : grids_)
+        if (x.DBGrid && x.DBGrid->objectName() == nome) aplicarGrid(x);
+    });
+  }
+}
+
+void TControleAcesso::ClearGrids() {
+  for (TGridAcesso& g : grids_)
+    if (g.DBGrid && g.DBGrid->dataSource()) disconnect(g.DBGrid->dataSource(), nullptr, this, nullptr);
+  grids_.clear();
+}
+
+bool TControleAcesso::DefinirAcesso(bool disableShowMessages) {
+  const auto catalogo = core::ganchos().obter<TCatalogoAcesso>();
+  if (!ControlaAcesso) {
+    for (TGridAcesso& g : grids_) g.inclusao = g.consulta = g.alteracao = g.exclusao = true;
+    for (TPontoAcessoItem& p : pontos_) p.permitido = true;
+    PermitirAcoes();
+    return true;
+  }
+  if (catalogo && !direito(catalogo.get(), PontoPrincipal, {})) {
+    if (!disableShowMessages) {
+      if (PontoPrincipal.trimmed().isEmpty())
+        widgets::MessageDlg(QStringLiteral("Não definido ponto de acesso."), widgets::MsgDlgType::Error,
+                            widgets::mbOK, widgets::mrNone, QStringLiteral("Atenção"));
+      else
+        widgets::MessageDlg(QStringLiteral("Acesso negado. Favor contactar seu administrador"),
+                            widgets::MsgDlgType::Error, widgets::mbOK, widgets::mrNone,
+                            QStringLiteral("Acesso negado"));
+    }
+    return false;
+  }
+  for (TGridAcesso& g : grids_) {
+    g.inclusao = direito(catalogo.get(), g.PontoAcesso, QStringLiteral("INC"));
+    g.consulta = direito(catalogo.get(), g.PontoAcesso, QStringLiteral("CON"));
+    g.alteracao = direito(catalogo.get(), g.PontoAcesso, QStringLiteral("ALT"));
+    g.exclusao = direito(catalogo.get(), g.PontoAcesso, QStringLiteral("EXC"));
+  }
+  for (TPontoAcessoItem& p : pontos_) p.permitido = direito(catalogo.get(), p.PontoAcesso, p.Operacao);
+  PermitirAcoes();
+  return true;
+}
+
+void TControleAcesso::aplicarGrid(TGridAcesso& g) {
+  const bool registro = temRegistro(g);
+  if (g.CtrlInclusao) g.CtrlInclusao->setEnabled(g.inclusao);
+  if (g.CtrlConsulta) g.CtrlConsulta->setEnabled(registro && g.consulta && !modoConsulta_);
+  if (g.CtrlAlteracao) g.CtrlAlteracao->setEnabled(registro && g.alteracao && !modoConsulta_);
+  if (g.CtrlExclusao) g.CtrlExclusao->setEnabled(registro && g.exclusao && !modoConsulta_);
+}
+
+void TControleAcesso::PermitirAcoes() {
+  for (TGridAcesso& g : grids_) aplicarGrid(g);
+  for (TPontoAcessoItem& p : pontos_) {
+    if (!p.Componente || p.permitido) continue;
+    if (p.Visibilidade == TVisibilidade::vOcultar)
+      p.Componente->hide();
+    else
+      p.Componente->setEnabled(false);
+  }
+}
+
+bool TControleAcesso::temAcesso(const QWidget* componente) const {
+  if (!ControlaAcesso || !componente) return true;
+  for (const TPontoAcessoItem& p : pontos_)
+    if (p.Componente == componente) return p.permitido;
+  for (const TGridAcesso& g : grids_) {
+    if (g.CtrlInclusao == componente) return g.inclusao;
+    if (g.CtrlConsulta == componente) return g.consulta;
+    if (g.CtrlAlteracao == componente) return g.alteracao;
+    if (g.CtrlExclusao == componente) return g.exclusao;
+  }
+  return true;
+}
+
+}  // namespace kelpo::ui
