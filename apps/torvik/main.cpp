@@ -1,5 +1,6 @@
 // Torvik, the desktop program of the HR, payroll and safety staff.
 #include "core/base/Contexto.h"
+#include "core/base/forms/FormTorvik.h"
 #include "core/base/forms/InteracaoDesktop.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
@@ -11,9 +12,6 @@
 #include "version.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <cstdio>
 
 using namespace kelpo;
@@ -66,14 +64,8 @@ int main(int argc, char** argv) {
   contexto.interacao = &interacao;
   const core::TContextoScope escopo(contexto);
 
-  QMainWindow window;
-  window.setObjectName(QStringLiteral("FormTorvik"));
-  window.setWindowTitle(QStringLiteral("Torvik %1").arg(QString::fromLatin1(version::kText)));
-  auto* rotulo = new QLabel(status, &window);
-  rotulo->setObjectName(QStringLiteral("lblConexao"));
-  window.statusBar()->addWidget(rotulo);
-  window.resize(1024, 700);
-  window.show();
+  core::TFormTorvik principal(QString::fromLatin1(version::kText), status);
+  principal.show();
   std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));
   std::fflush(stdout);
   return application.exec();
