@@ -6,6 +6,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SafeConnection.h"
 #include "core/dictionary/DicionarioPublicado.h"
+#include "core/dictionary/DictionaryKeyProvider.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/history/uTabelasHistoricas.h"
 #include "core/schema/EstruturaTorvik.h"
@@ -15,6 +16,7 @@
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyProvider.h"
 #include "platform/db/SqlQuote.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,7 @@ TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAft
   ASSERT_TRUE(publicado);
   const TDatabase& dic = *publicado;
   EXPECT_EQ(Conexao, &conexao);
+  EXPECT_NE(dynamic_cast<DictionaryKeyProvider*>(&db::GetKeyProvider()), nullptr);
 
   const QSet<QString> tabelas = relacoes("r,p");
   const QSet<QString> views = relacoes("v");
