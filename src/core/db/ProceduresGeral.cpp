@@ -3,7 +3,6 @@
 #include "core/base/uExceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RoutineCall.h"
-#include "platform/db/SqlQuote.h"
 
 namespace kelpo::core {
 
