@@ -1,8 +1,12 @@
 #include "platform/files/DocumentTemplate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace kelpo::files {
 
@@ -144,6 +148,27 @@ QString rtfEscaped(const QString& text) {
   return out;
 }
 
+// The binary .doc has no reader here: headless LibreOffice converts it when it is installed.
+QByteArray convertedToDocx(const QString& path) {
+  QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (office.isEmpty()) office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+  if (office.isEmpty())
+    throw EZipError(
+        QStringLiteral("O documento modelo \"%1\" está no formato .doc, que só pode ser lido com o "
+                       "LibreOffice instalado; salve-o como .docx no editor de textos")
+            .arg(path));
+  QTemporaryDir folder;
+  QProcess process;
+  process.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
+                         QStringLiteral("--outdir"), folder.path(), path});
+  const QString converted =
+      QDir(folder.path()).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".docx"));
+  QFile file(converted);
+  if (!process.waitForFinished(120'000) || process.exitCode() != 0 || !file.open(QIODevice::ReadOnly))
+    throw EZipError(QStringLiteral("O LibreOffice não conseguiu converter \"%1\" para .docx").arg(path));
+  return file.readAll();
+}
+
 }  // namespace
 
 DocumentTemplate DocumentTemplate::fromFile(const QString& path) {
@@ -155,6 +180,7 @@ DocumentTemplate DocumentTemplate::fromFile(const QString& path) {
   if (suffix == QLatin1String("docx")) return fromBytes(bytes, Format::Docx);
   if (suffix == QLatin1String("odt")) return fromBytes(bytes, Format::Odt);
   if (suffix == QLatin1String("rtf")) return fromBytes(bytes, Format::Rtf);
+  if (suffix == QLatin1String("doc")) return fromBytes(convertedToDocx(path), Format::Docx);
   throw EZipError(QStringLiteral("O documento modelo \"%1\" não está num formato aceito (docx, odt ou rtf); "
                                  "salve-o como .docx no editor de textos")
                       .arg(path));

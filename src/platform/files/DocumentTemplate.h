@@ -17,8 +17,9 @@ class DocumentTemplate {
  public:
   enum class Format { Docx, Odt, Rtf };
 
-  // EZipError for a damaged document; the format is taken from the file's extension, and a .doc
-  // (the binary format) is refused with a clear message.
+  // EZipError for a damaged document; the format is taken from the file's extension. A .doc (the
+  // binary format) is converted to .docx by headless LibreOffice, and refused with a clear message
+  // where it is not installed.
   static DocumentTemplate fromFile(const QString& path);
   static DocumentTemplate fromBytes(const QByteArray& bytes, Format format);
 

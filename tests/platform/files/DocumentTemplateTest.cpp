@@ -3,6 +3,9 @@
 #include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace kelpo::files {
 namespace {
@@ -73,6 +76,21 @@ TEST(DocumentTemplate, OdtAndRtfTemplatesAreFilledToo) {
             "{\\rtf1\\ansi {\\b Empresa:} A\\u231?\\u227?o \\{S/A\\}\\\\\\par A\\u231?\\u227?o "
             "\\{S/A\\}\\\\}");
   EXPECT_THROW(DocumentTemplate::fromBytes("nada", DocumentTemplate::Format::Rtf), EZipError);
+  QTemporaryDir dir;
+  for (const char* name : {"modelo.doc", "modelo.pdf"}) {
+    SCOPED_TRACE(name);
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xD0\xCF\x11\xE0 binário");
+    file.close();
+    if (QString(name).endsWith(".doc") && !QStandardPaths::findExecutable("soffice").isEmpty()) continue;
+    try {
+      DocumentTemplate::fromFile(dir.filePath(name));
+      FAIL() << "opened";
+    } catch (const EZipError& e) {
+      EXPECT_TRUE(e.Message().contains("salve-o como .docx")) << e.Message().toStdString();
+    }
+  }
   EXPECT_THROW(DocumentTemplate::fromBytes(WriteZip({{"outro.xml", "<a/>"}}), DocumentTemplate::Format::Docx),
                EZipError);
 }
