@@ -68,6 +68,7 @@ void BM_HttpServerKeepAlive(benchmark::State& state) {
   HttpServerOptions options;
   options.bindAddress = "127.0.0.1";
   options.workerThreads = static_cast<int>(state.range(0));
+  options.connectionsPerClient = 0;  // one wrk on loopback stands for thousands of clients
   HttpServer server(options);
   server.route("GET", "/ping",
                [](const HttpServerRequest&) { return HttpServerResponse::text(200, "pong"); });

@@ -105,6 +105,26 @@ void BM_LayoutOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A 100,000-character word in a 60 mm memo: breaking it must stay linear in its length.
+void BM_LongWordInNarrowMemo(benchmark::State& state) {
+  auto data = std::make_unique<db::MemDataSet>();
+  data->AddField("obs", rtl::Variant::Type::String);
+  data->CreateDataSet();
+  data->Append();
+  data->Fields(0).SetAsString(QString(int(state.range(0)), QChar('W')));
+  data->Post();
+  ReportTemplate t;
+  Component memo = text(ComponentKind::Memo, "obs", 0, 60);
+  memo.stretch = true;
+  t.body.bands = {Band{BandKind::Detail, {}, {}, 6, false, {}, {memo}}};
+  for (auto _ : state) {
+    Report report(t);
+    report.setDataSets({data.get()});
+    benchmark::DoNotOptimize(report.render().pageCount());
+  }
+}
+BENCHMARK(BM_LongWordInNarrowMemo)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {

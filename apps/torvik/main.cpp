@@ -1,6 +1,6 @@
 // Torvik, the desktop program of the HR, payroll and safety staff.
 #include "core/base/Contexto.h"
-#include "core/base/forms/InteracaoDesktop.h"
+#include "core/base/forms/FormTorvik.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/sync/InicioBanco.h"
@@ -8,13 +8,11 @@
 #include "platform/app/StartupConfig.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ProgressDialog.h"
+#include "ui/forms/FrmOcorrencias.h"
 #include "ui/lists/RegistroListas.h"
 #include "version.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <cstdio>
 
 using namespace kelpo;
@@ -62,20 +60,14 @@ int main(int argc, char** argv) {
     });
     janela.ShowModal();
   }
-  core::TInteracaoDesktop interacao;
+  ui::TInteracaoFormularios interacao;
   core::TContexto contexto;
   contexto.conexao = conexao.getConnection();
   contexto.interacao = &interacao;
   const core::TContextoScope escopo(contexto);
 
-  QMainWindow window;
-  window.setObjectName(QStringLiteral("FormTorvik"));
-  window.setWindowTitle(QStringLiteral("Torvik %1").arg(QString::fromLatin1(version::kText)));
-  auto* rotulo = new QLabel(status, &window);
-  rotulo->setObjectName(QStringLiteral("lblConexao"));
-  window.statusBar()->addWidget(rotulo);
-  window.resize(1024, 700);
-  window.show();
+  core::TFormTorvik principal(QString::fromLatin1(version::kText), status);
+  principal.show();
   std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));
   std::fflush(stdout);
   return application.exec();

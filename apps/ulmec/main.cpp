@@ -1,7 +1,7 @@
 // Ulmec, the web-API server of the employee portal and partners.
+#include "core/base/Contexto.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
-#include "core/base/Contexto.h"
 #include "core/sync/InicioBanco.h"
 #include "ui/lists/RegistroListas.h"
 #include "version.h"
@@ -29,8 +29,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Ulmec: %s\n", qPrintable(core::exceptionMessage(e)));
     return 1;
   }
+  core::TInteracaoSemTela interacao;  // no window: questions take their default
   core::TContexto contexto;
   contexto.conexao = conexao.getConnection();
+  contexto.interacao = &interacao;
   const core::TContextoScope escopo(contexto);
   std::printf("Ulmec: database %s, schema %s reachable\n", qPrintable(conexao.basedados()),
               qPrintable(conexao.getSchema()));

@@ -44,8 +44,13 @@ class IUsuarioLogado {
 
 enum class TResposta { Sim, Nao, Cancelar };
 
-// The only way logic shows a message or asks a question. The desktop answers
-// with message boxes; tests and the web API answer headlessly.
+// What a write loop does with a record that already exists.
+enum class TAcaoExistente { Manter, Substituir, Incluir };
+
+// The only way logic shows a message, asks a question or reports progress. The desktop answers
+// with message boxes and its progress window; tests and the web API answer headlessly
+// (TInteracaoSemTela). Every question carries the answer a headless caller gives, and the
+// defaults below are those headless answers.
 class IInteracao {
  public:
   virtual ~IInteracao() = default;
@@ -66,6 +71,36 @@ class IInteracao {
                            const TListaOcorrencias* criticas, const QString& titulo, bool onlyBtnClose) {
     return !haOcorrencias(erros, advertencias, criticas);
   }
+  // A choice among options: the index of the one chosen, -1 when the user gives up.
+  virtual int escolha(const QString& texto, const QString& titulo, const QStringList& opcoes, int padrao) {
+    return padrao;
+  }
+  virtual TAcaoExistente acaoExistente(const QString& texto, const QString& titulo, TAcaoExistente padrao) {
+    return padrao;
+  }
+  // The occurrences a piece of work found, shown together at its end.
+  virtual void ocorrencias(const QString& titulo, const QStringList& linhas) {
+    if (!linhas.isEmpty()) mensagem(linhas.join(QLatin1Char('\n')), titulo);
+  }
+  // Progress of a long piece of work; `cancelado` asks whether the user asked it to stop.
+  virtual void progresso(const QString& texto, int posicao, int maximo) {}
+  virtual bool cancelado() { return false; }
+};
+
+// Headless answers: questions take their default, messages and occurrences are kept in order.
+class TInteracaoSemTela : public IInteracao {
+ public:
+  void mensagem(const QString& texto, const QString& titulo) override { mensagens_ << texto; }
+  TResposta pergunta(const QString& texto, const QString& titulo, TResposta padrao) override {
+    return padrao;
+  }
+  TResposta perguntaComCancelar(const QString& texto, const QString& titulo, TResposta padrao) override {
+    return padrao;
+  }
+  const QStringList& mensagens() const { return mensagens_; }
+
+ private:
+  QStringList mensagens_;
 };
 
 struct TContexto {

@@ -153,6 +153,8 @@ bool TConnection::loadConfig(const QString& db) {
   p.database = nomeBanco.isEmpty() ? db : nomeBanco;
   p.user = ini.ReadString(db, u"usuario");
   p.schema = ini.ReadString(db, u"schema").trimmed();
+  const QString fuso = app::installationSetting("KELPO_FUSO_HORARIO", u"PROGRAMA", u"FusoHorario");
+  if (!fuso.isEmpty()) p.timeZone = fuso;
   const QString cifrada = ini.ReadString(db, u"senha");
   p.password = cifrada.isEmpty() ? QString() : Descriptografar(cifrada, chaveConexao());
 

@@ -2,7 +2,7 @@
 
 #include "core/base/uExceptions.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SqlQuote.h"
+#include "platform/db/RoutineCall.h"
 
 namespace kelpo::core {
 
@@ -41,28 +41,16 @@ void TProceduresGeral::executar(const QString& nome) {
   QStringList partes = nome.split(QLatin1Char('.'));
   // The instance prefix names the partner schema that the connection already reaches.
   while (partes.size() > 2) partes.removeFirst();
-  QStringList citado;
-  for (const QString& p : partes) citado.append(db::quoteName(p));
-
-  QStringList argumentos;
-  db::Params params;
-  int n = 0;
+  // Names are checked against the installed routine and values cast to its declared types.
+  db::RoutineCall chamada(*fConexao, partes.join(QLatin1Char('.')));
   for (const TParametroProcedure& p : parametros_.itens()) {
-    if (p.direcao == pdOutput) continue;
-    const QString marcador = QStringLiteral("a%1").arg(n++);
-    argumentos.append(db::quoteName(p.nome) + QStringLiteral(" => :") + marcador);
-    params.set(marcador, p.valor);
+    if (p.direcao == pdInput) chamada.in(p.nome, p.valor);
+    if (p.direcao == pdOutput) chamada.out(p.nome);
+    if (p.direcao == pdInputOutput) chamada.inOut(p.nome, p.valor);
   }
-  const db::ResultSet r =
-      fConexao->Query(QStringLiteral("select * from %1(%2)")
-                          .arg(citado.join(QLatin1Char('.')), argumentos.join(QStringLiteral(", "))),
-                      params);
-  if (r.rows.empty()) return;
-  for (TParametroProcedure& p : parametros_.itens()) {
-    if (p.direcao == pdInput) continue;
-    for (size_t i = 0; i < r.columns.size(); ++i)
-      if (r.columns[i].name.compare(p.nome, Qt::CaseInsensitive) == 0) p.valor = r.rows[0][i];
-  }
+  chamada.execute();
+  for (TParametroProcedure& p : parametros_.itens())
+    if (p.direcao != pdInput) p.valor = chamada.value(p.nome);
 }
 
 void TProceduresGeral::mensagemErroPadrao(int nErro) {

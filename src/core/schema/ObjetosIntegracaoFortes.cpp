@@ -70,7 +70,7 @@ void montarStoredProceduresImportacaoFortes(TObjetosIntegracao& out, const TLoca
 v_filial varchar(4) := lpad(p_sFilial, 4, '0');
 v_fornecedor varchar(6) := lpad(p_sFornecedor, 6, '0');
 v_tipoconta varchar(3) := lpad(p_sTipoConta, 3, '0');
-v_mes varchar(6) := to_char(localtimestamp, 'YYYYMM');
+v_mes varchar(6) := to_char(kelpo_agora(), 'YYYYMM');
 v_sequencia bigint;
 v_codigo varchar(11);)"));
   adicionarModelo(*p, kTitulo,

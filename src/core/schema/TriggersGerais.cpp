@@ -96,7 +96,7 @@ elsif (tg_op = 'DELETE' and v_car in ('R', 'T'))
     or (tg_op = 'UPDATE' and v_c2 <> v_c and v_car2 in ('R', 'T') and coalesce(v_car, ' ') not in ('R', 'T')) then
   update pessoas set datarescisao = null, origem_cadastro = null where id = v_p and datarescisao is not null;
 else
-  update pessoas set dataalteracao = current_date where id = v_p;
+  update pessoas set dataalteracao = kelpo_hoje() where id = v_p;
 end if;
 return null;
 end;)";
@@ -212,7 +212,7 @@ std::unique_ptr<TTrigger> guardaProcesso(const char* nome, const char* tabela) {
 
 const char16_t* const kDataAlteracao =
     uR"(begin
-new.dataalteracao := current_date;
+new.dataalteracao := kelpo_hoje();
 return new;
 end;)";
 
@@ -234,11 +234,11 @@ const char16_t* const kCessacoes =
     uR"(begin
 if tg_op <> 'DELETE' then
   if not exists (select 1 from reativacoes where idcessacao = new.id) then
-    update pessoas set datarescisao = new.datatermino, inativo = '1', dataalteracao = current_date
+    update pessoas set datarescisao = new.datatermino, inativo = '1', dataalteracao = kelpo_hoje()
       where id = new.idpessoa;
   end if;
 else
-  update pessoas set datarescisao = null, inativo = '0', dataalteracao = current_date where id = old.idpessoa;
+  update pessoas set datarescisao = null, inativo = '0', dataalteracao = kelpo_hoje() where id = old.idpessoa;
 end if;
 return null;
 end;)";
@@ -264,11 +264,11 @@ v_p bigint;
 v_d timestamp;
 begin
 if tg_op <> 'DELETE' then
-  update pessoas set datarescisao = null, inativo = '0', dataalteracao = current_date
+  update pessoas set datarescisao = null, inativo = '0', dataalteracao = kelpo_hoje()
     where id = (select idpessoa from cessacoes where id = new.idcessacao);
 else
   select idpessoa, datatermino into strict v_p, v_d from cessacoes where id = old.idcessacao;
-  update pessoas set datarescisao = v_d, inativo = '1', dataalteracao = current_date where id = v_p;
+  update pessoas set datarescisao = v_d, inativo = '1', dataalteracao = kelpo_hoje() where id = v_p;
 end if;
 return null;
 end;)";

@@ -173,7 +173,7 @@ perform set_config('pck_kelpo_esocial.record_alt_pessoas_validado', coalesce((
   case when new.esocial_status = -1 or nullif(trim(new.origem_cadastro), '') is null
          or new.origem_cadastro <> {{origem_propria}} then '0' else '1' end)::text, ''), false);
 new.origem_cadastro := null;
-new.dataalteracao := current_date;
+new.dataalteracao := kelpo_hoje();
 return new;
 end;)";
 

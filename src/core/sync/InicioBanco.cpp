@@ -4,11 +4,13 @@
 #include "core/db/Connection.h"
 #include "core/db/TabelasTemporarias.h"
 #include "core/dictionary/DicionarioPublicado.h"
+#include "core/dictionary/DictionaryKeyProvider.h"
 #include "core/esocial_staging/EstruturaESocial.h"
 #include "core/schema/RegistroObjetosBanco.h"
 #include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyProvider.h"
 #include "platform/rtl/IniFile.h"
 
 #include <QDir>
@@ -45,6 +47,9 @@ TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes)
   db::Connection& sessao = *conexao.getConnection();
   const std::shared_ptr<const TDatabase> dicionario = congelarEstrutura(std::move(estrutura));
   publicarDicionario(dicionario);
+  // Datasets of both programs write through the dictionary's keys from here on.
+  static DictionaryKeyProvider chavesDoDicionario;
+  db::SetKeyProvider(&chavesDoDicionario);
   if (opcoes.variante == TVarianteEstrutura::Torvik) {
     // The synchroniser, and the window it reports to, live only as long as this start.
     TDBPostgresAnalyser analisador(sessao, dicionario.get());

@@ -2,6 +2,7 @@
 
 #include "core/base/uExceptions.h"
 #include "core/dictionary/TabelaDdl.h"
+#include "core/schema/FuncoesApoio.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/sync/ArquivosLog.h"
 #include "platform/db/Connection.h"
@@ -182,6 +183,9 @@ void TDBAnalyser::trabalhoProtegido(const QStringList& existentes, const TTabela
 
   if (!tabelaUnica && estrutura_)
     for (const TType& t : estrutura_->getTypes()) etapa([&] { typeAnalyse(t.name, t.definition); });
+  // Views, triggers and packages call these in place of the server's clock and time arithmetic.
+  if (!tabelaUnica && estrutura_)
+    for (const auto& f : criarFuncoesApoio()) etapa([&] { StoredProcedureAnalyse(*f); });
 
   if (!views.empty()) soltarViews(views);
 

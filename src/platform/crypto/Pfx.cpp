@@ -20,6 +20,84 @@ constexpr char kOidPersonData[] = "2.16.76.1.3.1";  // birth date (8) + CPF (11)
 constexpr char kOidResponsibleName[] = "2.16.76.1.3.2";
 constexpr char kOidCnpj[] = "2.16.76.1.3.3";
 
+// Key derivations of a PFX (its MAC and each encryption) repeat their hash as many times as the
+// file says; a patched count of 2^31-1 kept a load busy for minutes. Issuing tools write a few
+// thousand; counts above this are refused before any derivation runs.
+constexpr int64_t kMaxPfxIterations = 1'000'000;
+
+// The iteration count of a password-based encryption (PKCS#12 or PKCS#5 v1 schemes, or PBES2
+// with PBKDF2); -1 when it cannot be read or does not fit.
+int64_t pbeIterations(const X509_ALGOR* alg) {
+  if (!alg || !alg->parameter) return -1;
+  if (OBJ_obj2nid(alg->algorithm) == NID_pbes2) {
+    std::unique_ptr<PBE2PARAM, decltype(&PBE2PARAM_free)> pbe2(
+        static_cast<PBE2PARAM*>(ASN1_TYPE_unpack_sequence(ASN1_ITEM_rptr(PBE2PARAM), alg->parameter)),
+        &PBE2PARAM_free);
+    if (!pbe2 || !pbe2->keyfunc || OBJ_obj2nid(pbe2->keyfunc->algorithm) != NID_id_pbkdf2) return -1;
+    std::unique_ptr<PBKDF2PARAM, decltype(&PBKDF2PARAM_free)> kdf(
+        static_cast<PBKDF2PARAM*>(
+            ASN1_TYPE_unpack_sequence(ASN1_ITEM_rptr(PBKDF2PARAM), pbe2->keyfunc->parameter)),
+        &PBKDF2PARAM_free);
+    return kdf ? ASN1_INTEGER_get(kdf->iter) : -1;
+  }
+  std::unique_ptr<PBEPARAM, decltype(&PBEPARAM_free)> pbe(
+      static_cast<PBEPARAM*>(ASN1_TYPE_unpack_sequence(ASN1_ITEM_rptr(PBEPARAM), alg->parameter)),
+      &PBEPARAM_free);
+  return pbe ? ASN1_INTEGER_get(pbe->iter) : -1;
+}
+
+void checkIterations(int64_t iterations) {
+  if (iterations < 1 || iterations > kMaxPfxIterations)
+    throw ECryptoError(
+        QStringLiteral("The PFX asks for %1 key derivation iterations; at most %2 are accepted")
+            .arg(iterations < 0 ? QStringLiteral("too many") : QString::number(iterations))
+            .arg(kMaxPfxIterations));
+}
+
+void checkMacIterations(const PKCS12* p12) {
+  const ASN1_INTEGER* iter = nullptr;
+  PKCS12_get0_mac(nullptr, nullptr, nullptr, &iter, p12);
+  checkIterations(iter ? ASN1_INTEGER_get(iter) : 1);  // absent means one
+}
+
+void checkBagIterations(const STACK_OF(PKCS12_SAFEBAG) * bags) {
+  for (int j = 0; j < sk_PKCS12_SAFEBAG_num(bags); ++j) {
+    const PKCS12_SAFEBAG* bag = sk_PKCS12_SAFEBAG_value(bags, j);
+    if (PKCS12_SAFEBAG_get_nid(bag) != NID_pkcs8ShroudedKeyBag) continue;
+    const X509_ALGOR* alg = nullptr;
+    X509_SIG_get0(PKCS12_SAFEBAG_get0_pkcs8(bag), &alg, nullptr);
+    checkIterations(pbeIterations(alg));
+  }
+}
+
+// Every encryption of the file, before anything is decrypted with it. Without `decrypt`, only what
+// is readable without the password; with it, also the bags inside encrypted contents (those that
+// do not decrypt with this password are left to the checks that follow).
+void checkEncryptionIterations(const PKCS12* p12, bool decrypt, const char* password) {
+  std::unique_ptr<STACK_OF(PKCS7), void (*)(STACK_OF(PKCS7)*)> safes(
+      PKCS12_unpack_authsafes(p12), [](STACK_OF(PKCS7) * s) { sk_PKCS7_pop_free(s, PKCS7_free); });
+  const auto freeBags = [](STACK_OF(PKCS12_SAFEBAG) * b) {
+    sk_PKCS12_SAFEBAG_pop_free(b, PKCS12_SAFEBAG_free);
+  };
+  for (int i = 0; safes && i < sk_PKCS7_num(safes.get()); ++i) {
+    PKCS7* p7 = sk_PKCS7_value(safes.get(), i);
+    std::unique_ptr<STACK_OF(PKCS12_SAFEBAG), decltype(freeBags)> bags(nullptr, freeBags);
+    switch (OBJ_obj2nid(p7->type)) {
+      case NID_pkcs7_data:
+        bags.reset(PKCS12_unpack_p7data(p7));
+        break;
+      case NID_pkcs7_encrypted:
+        checkIterations(pbeIterations(p7->d.encrypted ? p7->d.encrypted->enc_data->algorithm : nullptr));
+        if (decrypt) bags.reset(PKCS12_unpack_p7encdata(p7, password, password ? -1 : 0));
+        break;
+      default:
+        continue;
+    }
+    if (bags) checkBagIterations(bags.get());
+  }
+  ERR_clear_error();
+}
+
 QString asn1Text(const ASN1_STRING* s) {
   unsigned char* utf8 = nullptr;
   const int n = ASN1_STRING_to_UTF8(&utf8, s);
@@ -159,7 +237,9 @@ Pfx Pfx::Load(const QByteArray& bytes, const QString& password) {
   const QByteArray pass = password.toUtf8();
   // An empty password may have been written as no password at all.
   const char* usable = pass.constData();
+  checkEncryptionIterations(p12.get(), false, nullptr);
   if (PKCS12_mac_present(p12.get())) {
+    checkMacIterations(p12.get());
     if (PKCS12_verify_mac(p12.get(), usable, -1) != 1) {
       if (!pass.isEmpty() || PKCS12_verify_mac(p12.get(), nullptr, 0) != 1) {
         ERR_clear_error();
@@ -168,6 +248,8 @@ Pfx Pfx::Load(const QByteArray& bytes, const QString& password) {
       usable = nullptr;
     }
   }
+
+  checkEncryptionIterations(p12.get(), true, usable);
 
   EVP_PKEY* key = nullptr;
   X509* cert = nullptr;

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace kelpo::crypto {
 
@@ -129,6 +130,52 @@ QByteArray derOf(X509* cert) {
   return der;
 }
 
+std::vector<xmlNodePtr> childElements(xmlNodePtr node, const xmlChar* name) {
+  std::vector<xmlNodePtr> found;
+  for (xmlNodePtr child = node ? node->children : nullptr; child; child = child->next)
+    if (child->type == XML_ELEMENT_NODE && xmlSecCheckNodeName(child, name, xmlSecDSigNs))
+      found.push_back(child);
+  return found;
+}
+
+QByteArray attribute(xmlNodePtr node, const char* name) {
+  xmlChar* value = xmlGetProp(node, BAD_CAST name);
+  if (!value) return {};
+  QByteArray text(reinterpret_cast<const char*>(value));
+  xmlFree(value);
+  return text;
+}
+
+// The one profile the system signs and accepts: a single reference to the whole document
+// (URI "") under exactly the enveloped-signature and inclusive C14N transforms. A reference to
+// one element, or an XSLT or XPath transform, leaves parts of the document outside what the
+// digest covers, so a document changed there would still check as intact. Empty when it holds.
+QString profileFault(xmlNodePtr sig) {
+  const auto signedInfo = childElements(sig, xmlSecNodeSignedInfo);
+  if (signedInfo.size() != 1) return QStringLiteral("The signature must have exactly one SignedInfo");
+  const auto references = childElements(signedInfo[0], xmlSecNodeReference);
+  if (references.size() != 1)
+    return QStringLiteral("The signature must have exactly one reference; it has %1").arg(references.size());
+  xmlNodePtr reference = references[0];
+  if (!xmlHasProp(reference, BAD_CAST "URI") || !attribute(reference, "URI").isEmpty())
+    return QStringLiteral("The signature must cover the whole document (URI \"\"), not \"%1\"")
+        .arg(QString::fromUtf8(attribute(reference, "URI")));
+  const auto transforms = childElements(reference, xmlSecNodeTransforms);
+  QByteArrayList algorithms;
+  for (xmlNodePtr t : transforms.size() == 1 ? childElements(transforms[0], xmlSecNodeTransform)
+                                             : std::vector<xmlNodePtr>{}) {
+    if (t->children && xmlSecGetNextElementNode(t->children))
+      return QStringLiteral("The signature's transforms must carry no parameters");
+    algorithms << attribute(t, "Algorithm");
+  }
+  const QByteArrayList expected{"http://www.w3.org/2000/09/xmldsig#enveloped-signature",
+                                "http://www.w3.org/TR/2001/REC-xml-c14n-20010315"};
+  if (transforms.size() != 1 || algorithms != expected)
+    return QStringLiteral("The signature's transforms must be enveloped-signature and C14N; they are: %1")
+        .arg(QString::fromUtf8(algorithms.join(", ")));
+  return {};
+}
+
 }  // namespace
 
 QByteArray SignXml(const QByteArray& xml, const Pfx& pfx) {
@@ -174,6 +221,8 @@ XmlVerification VerifyXml(const QByteArray& xml, const QString& trustedCaFile) {
       result.message = QStringLiteral("The document carries no signature");
       return result;
     }
+    result.message = profileFault(sig);
+    if (!result.message.isEmpty()) return result;
     std::unique_ptr<xmlSecKeysMngr, decltype(&xmlSecKeysMngrDestroy)> mngr(xmlSecKeysMngrCreate(),
                                                                            &xmlSecKeysMngrDestroy);
     if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr.get()) < 0)

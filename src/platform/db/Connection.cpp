@@ -4,6 +4,7 @@
 #include "platform/db/ParamBinding.h"
 #include "platform/db/PgError.h"
 #include "platform/db/PgTypes.h"
+#include "platform/db/SessionClock.h"
 #include "platform/db/SqlParams.h"
 #include "platform/db/SqlQuote.h"
 
@@ -108,8 +109,12 @@ void Connection::setUpSession() {
   QString searchPath = QStringLiteral("oracle, public");
   if (!params_.schema.isEmpty()) searchPath.prepend(quoteName(params_.schema) + QStringLiteral(", "));
   ResultSet r = Query(QStringLiteral("select set_config('search_path', :path, false), "
-                                     "coalesce(to_regtype('oracle.date')::oid, 0)::int8"),
-                      Params{{QStringLiteral("path"), searchPath}});
+                                     "coalesce(to_regtype('oracle.date')::oid, 0)::int8, "
+                                     "set_config('TimeZone', :zone, false), "
+                                     "set_config('kelpo.agora', coalesce(:agora, ''), false)"),
+                      Params{{QStringLiteral("path"), searchPath},
+                             {QStringLiteral("zone"), params_.timeZone},
+                             {QStringLiteral("agora"), sessionClockValue()}});
   // The server describes columns of this domain by its base type, timestamp,
   // which already reads as a date; the OID covers the type reported as itself.
   dateOid_ = unsigned(r.rows.at(0).at(1).toInt64());

@@ -27,6 +27,9 @@ struct ConnectionParams {
   QString user;      // empty uses PGUSER
   QString password;
   QString programName;  // application_name is "<program> <pid> <host>"
+  // The session's TimeZone, so current_date and localtimestamp give the installation's day
+  // whatever zone the server runs in.
+  QString timeZone = QStringLiteral("America/Sao_Paulo");
 };
 
 struct Column {

@@ -204,6 +204,16 @@ struct HttpServer::Impl {
       x->bodyLimit = self->options.maxBodyBytes;
       const char* length =
           MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+      if (length &&
+          MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING)) {
+        // Two framings of one body: a peer that reads the other one sees a request smuggled in
+        // this one's body. Refuse it, and close so that nothing after it is read as a request.
+        x->tooLarge = true;
+        HttpServerResponse refused = HttpServerResponse::text(
+            400, QStringLiteral("Content-Length e Transfer-Encoding na mesma requisição"));
+        refused.headers.append(qMakePair(QByteArray("Connection"), QByteArray("close")));
+        return queue(connection, refused);
+      }
       if (length && QByteArray(length).toLongLong() > x->bodyLimit) {
         x->tooLarge = true;
         return queue(connection, HttpServerResponse::text(413, QStringLiteral("Request too large")));
@@ -317,6 +327,7 @@ void HttpServer::start() {
   QList<MHD_OptionItem> items = {
       {MHD_OPTION_THREAD_POOL_SIZE, static_cast<intptr_t>(pollThreads), nullptr},
       {MHD_OPTION_CONNECTION_LIMIT, static_cast<intptr_t>(o.connectionLimit), nullptr},
+      {MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<intptr_t>(qMax(0, o.connectionsPerClient)), nullptr},
       {MHD_OPTION_CONNECTION_TIMEOUT, static_cast<intptr_t>(o.idleTimeoutSeconds), nullptr},
       {MHD_OPTION_LISTEN_BACKLOG_SIZE, 4096, nullptr},
       {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Impl::onCompleted), d_.get()},

@@ -47,6 +47,9 @@ struct HttpServerOptions {
   int pollThreads = 0;  // 0: one per processor
   int workerThreads = 32;
   int connectionLimit = 10'000;
+  // Connections one client address may hold at once; past it the server refuses new ones from
+  // that address, so one client cannot take every slot. 0: no limit of its own.
+  int connectionsPerClient = 64;
   int idleTimeoutSeconds = 60;          // a connection silent this long (mid-request included) is closed
   long long maxBodyBytes = 32LL << 20;  // larger requests get 413
 };

@@ -257,7 +257,12 @@ Variant arithmetic(const QString& op, const Variant& a, const Variant& b) {
   const auto ta = a.type(), tb = b.type();
   if (op != u'/' && ta == Variant::Type::Integer && tb == Variant::Type::Integer) {
     const int64_t x = a.toInt64(), y = b.toInt64();
-    return Variant(op == u'+' ? x + y : op == u'-' ? x - y : x * y);
+    int64_t r = 0;
+    const bool overflow = op == u'+'   ? __builtin_add_overflow(x, y, &r)
+                          : op == u'-' ? __builtin_sub_overflow(x, y, &r)
+                                       : __builtin_mul_overflow(x, y, &r);
+    // Past 64 bits the result goes on as a float, as the formula language does.
+    if (!overflow) return Variant(r);
   }
   const bool money = (ta == Variant::Type::Currency || tb == Variant::Type::Currency) &&
                      ta != Variant::Type::Float && tb != Variant::Type::Float;

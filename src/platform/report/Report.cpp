@@ -1,5 +1,7 @@
 #include "platform/report/Report.h"
 
+#include "platform/db/UserSql.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/report/DataPipeline.h"
@@ -37,30 +39,6 @@ Variant convertParameter(const Variant& value, ParamType type) {
     default:
       return Variant(value.toString());
   }
-}
-
-// True when the text holds more than one statement: a ";" outside quotes
-// and comments followed by anything but blanks.
-bool severalStatements(const QString& sql) {
-  QChar quote;
-  for (int i = 0; i < sql.size(); ++i) {
-    const QChar c = sql[i];
-    if (!quote.isNull()) {
-      if (c == quote) quote = QChar();
-      continue;
-    }
-    if (c == u'\'' || c == u'"') {
-      quote = c;
-    } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
-      while (i < sql.size() && sql[i] != u'\n') ++i;
-    } else if (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
-      const int end = sql.indexOf(QLatin1String("*/"), i + 2);
-      i = end < 0 ? int(sql.size()) : end + 1;
-    } else if (c == u';' && !sql.mid(i + 1).trimmed().isEmpty()) {
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -115,27 +93,16 @@ Variant Report::parameter(const QString& name) const {
 std::unique_ptr<db::DataSet> Report::runTemplateSql(const PipelineDef& def) {
   if (!connection_)
     throw EReportError(QStringLiteral("Pipeline \"%1\": o relatório não recebeu uma conexão").arg(def.name));
-  if (severalStatements(def.sql))
-    throw EReportError(QStringLiteral("Pipeline \"%1\": apenas um comando SQL é permitido").arg(def.name));
-  QString sql = def.sql.trimmed();
-  while (sql.endsWith(u';')) sql.chop(1);
-  auto query = std::make_unique<db::Query>(*connection_);
-  query->SetSQL(sql);
   // Every declared parameter can be a marker; one not given binds null.
-  for (const auto& def : template_.parameters) query->Parameters().set(def.name, parameter(def.name));
-  // Inside the caller's transaction this is a savepoint: a failure rolls
-  // back only the template's statement and leaves the connection usable.
-  connection_->BeginTrans();
+  db::Params params;
+  for (const auto& p : template_.parameters) params.set(p.name, parameter(p.name));
+  db::UserSqlOptions options;
+  options.statementTimeoutMs = statementTimeout_;
   try {
-    connection_->Execute(QStringLiteral("SET TRANSACTION READ ONLY"));
-    connection_->Execute(QStringLiteral("SET LOCAL statement_timeout = %1").arg(statementTimeout_));
-    query->Open();
-  } catch (...) {
-    connection_->RollbackTrans();
-    throw;
+    return db::OpenUserSql(*connection_, def.sql, params, options).rows;
+  } catch (const db::EUserSqlError& e) {
+    throw EReportError(QStringLiteral("Pipeline \"%1\": %2").arg(def.name, e.Message()));
   }
-  connection_->RollbackTrans();
-  return query;
 }
 
 std::vector<std::unique_ptr<DataPipeline>> Report::openPipelines() {

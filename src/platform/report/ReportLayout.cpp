@@ -295,8 +295,10 @@ void ReportLayout::printBand(const Band& band, DataPipeline* context, bool inCol
         for (int k = 0; k < p.lines.size(); ++k) {
           const double top = c.top + k * p.lineHeight;
           if (top + kEpsilon < offset) continue;
-          // A fresh page takes at least one line, however tall.
-          if (!last && top + p.lineHeight > cut + kEpsilon && !(freshPage && printed == 0)) {
+          // A fresh page takes at least one line, however tall, if the line starts on it; a memo
+          // whose top lies below this page's bottom starts on the next.
+          const bool forced = freshPage && printed == 0 && top + kEpsilon < cut;
+          if (!last && top + p.lineHeight > cut + kEpsilon && !forced) {
             nextOffset = std::min(nextOffset, top);
             break;
           }
@@ -517,6 +519,34 @@ double ReportLayout::lineHeight(const FontSpec& font) {
   return metrics(font).lineSpacing() / kMeasureDpi * 25.4;
 }
 
+namespace {
+
+// Breaks a word wider than the box into pieces that fit, appending all but the last to lines and
+// returning the last. The pieces grow by per-character advances, so a word of any length breaks
+// in linear time; each piece is then measured whole, which accounts for kerning.
+QString breakWord(const QString& word, const QFontMetricsF& fm, double limit, QStringList& lines) {
+  const auto charLength = [&](int i) { return i + 1 < word.size() && word.at(i).isHighSurrogate() ? 2 : 1; };
+  int start = 0;
+  for (;;) {
+    int end = start;
+    double width = 0;
+    while (end < word.size()) {
+      const int n = charLength(end);
+      const double advance = fm.horizontalAdvance(word.mid(end, n));
+      if (end > start && width + advance > limit) break;
+      width += advance;
+      end += n;
+    }
+    while (end - start > charLength(start) && fm.horizontalAdvance(word.mid(start, end - start)) > limit)
+      end -= word.at(end - 1).isLowSurrogate() && end - 2 >= start ? 2 : 1;
+    if (end >= word.size()) return word.mid(start);
+    lines << word.mid(start, end - start);
+    start = end;
+  }
+}
+
+}  // namespace
+
 QStringList ReportLayout::wrap(const QString& text, const FontSpec& font, double width) {
   const QFontMetricsF& fm = metrics(font);
   const double limit = width / 25.4 * kMeasureDpi;
@@ -533,14 +563,7 @@ QStringList ReportLayout::wrap(const QString& text, const FontSpec& font, double
         continue;
       }
       if (!line.isEmpty()) lines << line;
-      line = word;
-      // A word wider than the box breaks where it must.
-      while (fm.horizontalAdvance(line) > limit && line.size() > 1) {
-        int n = line.size() - 1;
-        while (n > 1 && fm.horizontalAdvance(line.left(n)) > limit) --n;
-        lines << line.left(n);
-        line = line.mid(n);
-      }
+      line = fm.horizontalAdvance(word) <= limit ? word : breakWord(word, fm, limit, lines);
     }
     lines << line;
   }

@@ -1,5 +1,7 @@
 #include "platform/report/TextDevice.h"
 
+#include "platform/rtl/Windows1252.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -19,7 +21,9 @@ void TextDevice::newPage() {
 void TextDevice::write(int row, int column, const QString& text, int width, Align align) {
   if (pages_.empty()) newPage();
   if (row < 1 || row > rows_ || column < 1 || column > columns_) return;
-  QString value = text;
+  // One grid cell is one byte of the printed text: combining accents composed, characters the
+  // printer's code page lacks (an emoji takes two UTF-16 units) written as one '?'.
+  QString value = rtl::InWindows1252(text);
   value.replace(u'\r', u' ').replace(u'\n', u' ');
   if (width > 0)
     value = align == Align::Left ? value.leftJustified(width, u' ', true)

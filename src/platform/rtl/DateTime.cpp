@@ -156,6 +156,11 @@ void SetClock(Clock clock) {
   clockSlot() = std::move(clock);
 }
 
+bool IsClockInjected() {
+  std::lock_guard lock(clockMutex);
+  return bool(clockSlot());
+}
+
 TDateTime Now() {
   Clock clock;
   {

@@ -67,6 +67,7 @@ TDateTime FromQDateTime(const QDateTime& dateTime);
 // The program's clock. Tests replace it; the default reads the system clock.
 using Clock = std::function<QDateTime()>;
 void SetClock(Clock clock);  // an empty function restores the system clock
+bool IsClockInjected();      // a clock other than the system's is set
 TDateTime Now();
 TDateTime Date();  // today at midnight
 

@@ -24,8 +24,21 @@ char encodeChar(char32_t c) {
 QByteArray ToWindows1252(QStringView text) {
   QByteArray out;
   out.reserve(text.size());
-  for (char32_t c : text.toUcs4()) out.append(encodeChar(c));
+  for (char32_t c : text.toString().normalized(QString::NormalizationForm_C).toUcs4())
+    out.append(encodeChar(c));
   return out;
+}
+
+QString InWindows1252(QStringView text) {
+  return FromWindows1252(ToWindows1252(text));
+}
+
+QByteArray ToWindows1252Field(QStringView text, int width, FieldAlign align, char fill) {
+  QByteArray bytes = ToWindows1252(text);
+  if (width <= 0) return {};
+  if (bytes.size() >= width) return bytes.left(width);
+  const QByteArray padding(width - bytes.size(), fill);
+  return align == FieldAlign::Left ? bytes + padding : padding + bytes;
 }
 
 QString FromWindows1252(QByteArrayView bytes) {

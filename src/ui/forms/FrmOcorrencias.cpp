@@ -151,18 +151,4 @@ bool Ocorrencias(const core::TListaOcorrencias* oErros, const core::TListaOcorre
   return form->ShowModal() == widgets::mrOk;
 }
 
-void TInteracaoFormularios::mensagem(const QString& texto, const QString& titulo) {
-  desktop_.mensagem(texto, titulo);
-}
-
-core::TResposta TInteracaoFormularios::pergunta(const QString& texto, const QString& titulo,
-                                                core::TResposta padrao) {
-  return desktop_.pergunta(texto, titulo, padrao);
-}
-
-core::TResposta TInteracaoFormularios::perguntaComCancelar(const QString& texto, const QString& titulo,
-                                                           core::TResposta padrao) {
-  return desktop_.perguntaComCancelar(texto, titulo, padrao);
-}
-
 }  // namespace kelpo::ui

@@ -46,21 +46,16 @@ bool Ocorrencias(const core::TListaOcorrencias* oErros, const core::TListaOcorre
                  const core::TListaOcorrencias* oCriticas, const QString& Titulo = {},
                  bool OnlyBtnClose = false);
 
-// The desktop's way of answering logic, with the occurrence dialog.
-class TInteracaoFormularios : public core::IInteracao {
+// The desktop's way of answering logic: the message boxes of the desktop
+// interaction, with the occurrence dialog for occurrence lists.
+class TInteracaoFormularios : public core::TInteracaoDesktop {
  public:
-  void mensagem(const QString& texto, const QString& titulo) override;
-  core::TResposta pergunta(const QString& texto, const QString& titulo, core::TResposta padrao) override;
-  core::TResposta perguntaComCancelar(const QString& texto, const QString& titulo,
-                                      core::TResposta padrao) override;
+  using core::TInteracaoDesktop::ocorrencias;
   bool ocorrencias(const core::TListaOcorrencias* erros, const core::TListaOcorrencias* advertencias,
                    const core::TListaOcorrencias* criticas, const QString& titulo,
                    bool onlyBtnClose) override {
     return Ocorrencias(erros, advertencias, criticas, titulo, onlyBtnClose);
   }
-
- private:
-  core::TInteracaoDesktop desktop_;
 };
 
 }  // namespace kelpo::ui

@@ -1,22 +1,22 @@
 // The desktop program's start on its database: an empty schema is built
 // whole on the first connection, a built one is left as it is, and every
 // session, background threads' included, gets its temporary tables.
-#include "fixtures/ConfigEsquema.h"
 #include "core/base/Ganchos.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/db/SafeConnection.h"
 #include "core/dictionary/DicionarioPublicado.h"
+#include "core/dictionary/DictionaryKeyProvider.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/history/uTabelasHistoricas.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/sync/InicioBanco.h"
+#include "fixtures/ConfigEsquema.h"
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
-#include "fixtures/QStringPrinter.h"
-#include "fixtures/TestDatabase.h"
+#include "platform/db/KeyProvider.h"
 #include "platform/db/SqlQuote.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +91,7 @@ TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAft
   ASSERT_TRUE(publicado);
   const TDatabase& dic = *publicado;
   EXPECT_EQ(Conexao, &conexao);
+  EXPECT_NE(dynamic_cast<DictionaryKeyProvider*>(&db::GetKeyProvider()), nullptr);
 
   const QSet<QString> tabelas = relacoes("r,p");
   const QSet<QString> views = relacoes("v");
@@ -117,6 +118,11 @@ TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAft
     EXPECT_TRUE(triggers.contains(t->getNomeTrigger().toLower())) << t->getNomeTrigger();
   EXPECT_TRUE(temTabelasTemporarias(*conexao.getConnection(), dic));
   EXPECT_TRUE(QFile::exists(opcoes.pastaLogs));
+  // The functions generated code calls in place of current_date and of time-of-day arithmetic.
+  EXPECT_EQ(
+      test::queryText(schema.connection(),
+                      "select kelpo_hoje() = current_date, kelpo_duracao_texto(kelpo_duracao('26:30'))"),
+      "True,26:30");
 
   // Each register of the history catalogue that is declared has its monthly
   // copy, and the competence's question finds the first one.

@@ -1,6 +1,7 @@
 // The partner-integration objects at work: the local registers they read
 // stand in a scratch schema, and the partner's tables in a second schema
 // that the settings name as the partner's link or schema.
+#include "core/schema/FuncoesApoio.h"
 #include "core/schema/ObjetosIntegracao.h"
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/ScratchSchemaTest.h"
@@ -96,6 +97,7 @@ class ObjetosIntegracao : public test::ScratchSchemaTest {
   void TearDown() override { c.Execute(QStringLiteral("drop schema if exists %1 cascade").arg(parceiro)); }
 
   void instalar(const TObjetosIntegracao& objetos) {
+    for (const auto& f : criarFuncoesApoio()) c.Execute(f->GetMethodCode());
     for (const auto& p : objetos.procedures) c.Execute(p->GetMethodCode());
     for (const auto& t : objetos.triggers) c.Execute(t->getTriggerCode());
   }
@@ -129,7 +131,7 @@ TEST_F(ObjetosIntegracao, TheGeneratedCodeCompilesCleanly) {
   EXPECT_EQ(erros, "");
   EXPECT_EQ(
       texto("select count(*) from pg_proc p join pg_namespace n on n.oid = p.pronamespace where n.nspname = "
-            "current_schema()"),
+            "current_schema() and p.proname not like 'kelpo%'"),
       "13");
 }
 

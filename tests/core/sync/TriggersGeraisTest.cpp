@@ -4,6 +4,7 @@
 #include "core/dictionary/StoredMethod.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/EstruturaTorvik.h"
+#include "core/schema/FuncoesApoio.h"
 #include "core/schema/TriggersGerais.h"
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/ScratchSchemaTest.h"
@@ -54,6 +55,7 @@ class TriggersGerais : public test::ScratchSchemaTest {
  protected:
   void SetUp() override {
     for (const char* sql : kTabelas) c.Execute(sql);
+    for (const auto& f : criarFuncoesApoio()) c.Execute(f->GetMethodCode());
     for (const auto& t : criarTriggersGerais())
       if (c.Query("select to_regclass(:t) is not null", {{"t", t->getTabela()}}).rows.at(0).at(0).toBool())
         c.Execute(t->getTriggerCode());

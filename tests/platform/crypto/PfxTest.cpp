@@ -75,6 +75,32 @@ TEST(PfxTest, RefusalsAreDistinguishable) {
   }
 }
 
+// Written with 65,536 iterations for its MAC and both encryptions, then each count patched in
+// turn to 8,388,607: the file is refused before a single derivation runs.
+TEST(PfxTest, IterationCountsAboveTheCapAreRefused) {
+  sharedPki().openssl({"pkcs12", "-export", "-inkey", "employer.key", "-in", "employer.crt", "-out",
+                       "iterations.pfx", "-passout", "pass:segredo", "-iter", "65536"});
+  const QByteArray pfx = sharedPki().file("iterations.pfx");
+  EXPECT_EQ(Pfx::Load(pfx, "segredo").info().cnpj, "12345678000195");
+  const QByteArray count("\x02\x03\x01\x00\x00", 5);
+  QList<qsizetype> places;
+  for (qsizetype at = pfx.indexOf(count); at >= 0; at = pfx.indexOf(count, at + 1)) places << at;
+  ASSERT_EQ(places.size(), 3);  // the key's and the certificates' encryption, the MAC
+  for (const qsizetype at : places) {
+    SCOPED_TRACE(at);
+    QByteArray patched = pfx;
+    patched.replace(at, count.size(), QByteArray("\x02\x03\x7f\xff\xff", 5));
+    try {
+      Pfx::Load(patched, "segredo");
+      FAIL() << "loaded";
+    } catch (const EPfxPasswordError&) {
+      FAIL() << "derived keys for the patched count";
+    } catch (const ECryptoError& e) {
+      EXPECT_TRUE(e.Message().contains("8388607 key derivation iterations")) << e.Message().toStdString();
+    }
+  }
+}
+
 TEST(PfxTest, CertificateBytesMatchTheIssuedOnes) {
   const Pfx pfx = load("employer");
   const QByteArray der = sharedPki().openssl({"x509", "-in", "employer.crt", "-outform", "DER"});

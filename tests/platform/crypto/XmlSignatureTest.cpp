@@ -106,4 +106,60 @@ TEST_F(XmlSignatureTest, RefusesWhatCannotBeSignedOrChecked) {
   EXPECT_FALSE(VerifyXml(signedByStranger, sharedPki().caFile()).valid);
 }
 
+// Signatures made by the xmlsec1 tool that leave part of the document outside their digest: one
+// element only, an XSLT transform, an XPath filter that selects nothing. Changed where the digest
+// does not look, each still matched its digest; only the profile the system signs is accepted.
+TEST_F(XmlSignatureTest, SignaturesThatLeavePartOfTheDocumentOutAreInvalid) {
+  const QByteArray env = "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>";
+  const QByteArray c14n = "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>";
+  struct Case {
+    const char* name;
+    QByteArray reference;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"one element", "<Reference URI=\"#E\"><Transforms>" + env + c14n + "</Transforms>", "whole document"},
+      {"XSLT",
+       "<Reference URI=\"\"><Transforms>" + env +
+           "<Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xslt-19991116\"><xsl:stylesheet "
+           "version=\"1.0\" "
+           "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"><xsl:template "
+           "match=\"/\">x</xsl:template></xsl:stylesheet></Transform></Transforms>",
+       "transforms"},
+      {"XPath false()",
+       "<Reference URI=\"\"><Transforms>" + env +
+           "<Transform "
+           "Algorithm=\"http://www.w3.org/TR/1999/REC-xpath-19991116\"><XPath>false()</XPath></Transform>" +
+           c14n + "</Transforms>",
+       "transforms"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray tmpl =
+        "<doc><evt xml:id=\"E\"><v>1</v></evt><outro>a</outro><Signature "
+        "xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"
+        "<SignedInfo><CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+        "<SignatureMethod Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/>" +
+        c.reference +
+        "<DigestMethod Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue/></Reference>"
+        "</SignedInfo><SignatureValue/><KeyInfo><X509Data><X509Certificate/></X509Data></KeyInfo></Signature>"
+        "</doc>";
+    kelpo::test::writeAll(sharedPki().path("template.xml"), tmpl);
+    QByteArray output;
+    ASSERT_EQ(kelpo::test::toolExitCode(
+                  "xmlsec1",
+                  {"--sign", "--pkcs12", sharedPki().path("employer.pfx"), "--pwd", "segredo", "--output",
+                   sharedPki().path("made.xml"), sharedPki().path("template.xml")},
+                  &output),
+              0)
+        << output.constData();
+    QByteArray changed = sharedPki().file("made.xml");
+    ASSERT_TRUE(changed.contains("<outro>a</outro>"));
+    changed.replace("<outro>a</outro>", "<outro>b</outro>");
+    const XmlVerification v = VerifyXml(changed);
+    EXPECT_FALSE(v.valid);
+    EXPECT_TRUE(v.message.contains(c.reason)) << v.message;
+  }
+}
+
 }  // namespace

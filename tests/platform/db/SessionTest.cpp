@@ -39,6 +39,31 @@ TEST(Session, IsSetUpIndependentOfTheServer) {
   EXPECT_NEAR(server.dayNumber(), before.dayNumber(), 1.0);  // same day, whatever the server's zone
 }
 
+// The server of the tests runs in whatever zone it was given; the session's day is the
+// installation's. Zones 26 hours apart never share a date.
+TEST(Session, CurrentDateFollowsTheInstallationTimeZone) {
+  const ConnectionParams base = test::testConnectionParams();
+  EXPECT_EQ(test::queryText(*std::make_unique<Connection>(base), "select current_setting('TimeZone')"),
+            "America/Sao_Paulo");
+  ConnectionParams east = base, west = base;
+  east.timeZone = "Etc/GMT-14";
+  west.timeZone = "Etc/GMT+12";
+  Connection e(east), w(west);
+  const auto today = [](Connection& c) {
+    const Row row = c.Query(
+                         "select current_date - date '2000-01-01', "
+                         "(now() at time zone current_setting('TimeZone'))::date - date '2000-01-01'")
+                        .rows.at(0);
+    EXPECT_EQ(row[0].toInt64(), row[1].toInt64());
+    return row[0].toInt64();
+  };
+  const int64_t days = today(e) - today(w);
+  EXPECT_TRUE(days == 1 || days == 2) << days;
+  ConnectionParams bad = base;
+  bad.timeZone = "Lugar/Nenhum";
+  EXPECT_THROW(Connection{bad}, EDatabaseError);
+}
+
 TEST(Session, LongProgramNameIsCutAt63Bytes) {
   ConnectionParams p = test::testConnectionParams();
   p.programName = QString(70, u'ç');

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -146,6 +147,59 @@ TEST(HttpServerTest, OversizedRequestsGet413) {
       QByteArray(2000, 'y') + "\r\n0\r\n\r\n";
   EXPECT_TRUE(rawExchange(server.port(), chunked).startsWith("HTTP/1.1 413"))
       << rawExchange(server.port(), chunked).constData();
+}
+
+// A body framed both by length and by chunks: whichever framing a proxy in front reads, the other
+// would find a second request hidden in the body. Refused, and nothing after it is served.
+TEST(HttpServerTest, RequestWithTwoFramingsIsRefusedAndClosed) {
+  HttpServer server(loopback());
+  addRoutes(server);
+  server.start();
+  const QByteArray smuggling =
+      "POST /app/rest/comum/%22Echo%22 HTTP/1.1\r\nHost: x\r\nContent-Length: 43\r\n"
+      "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\nGET /files/a.pdf HTTP/1.1\r\nHost: x\r\n\r\n";
+  QElapsedTimer clock;
+  clock.start();
+  const QByteArray answer = rawExchange(server.port(), smuggling);
+  EXPECT_TRUE(answer.startsWith("HTTP/1.1 400")) << answer.constData();
+  EXPECT_EQ(answer.count("HTTP/1.1 "), 1) << answer.constData();
+  EXPECT_LT(clock.elapsed(), 4000);  // closed by the server, not left open
+}
+
+// One address holding many idle connections takes only its share; another client is served.
+TEST(HttpServerTest, OneClientCannotTakeEveryConnection) {
+  HttpServerOptions o = loopback();
+  o.connectionLimit = 12;
+  o.connectionsPerClient = 4;
+  HttpServer server(o);
+  addRoutes(server);
+  server.start();
+  std::vector<std::unique_ptr<QTcpSocket>> hogs;
+  for (int i = 0; i < 12; ++i) {
+    auto s = std::make_unique<QTcpSocket>();
+    s->connectToHost("127.0.0.1", server.port());
+    ASSERT_TRUE(s->waitForConnected(2000));
+    s->write("GET /files/a.pdf HTTP/1.1\r\nHost: x\r\n");
+    s->waitForBytesWritten(1000);
+    hogs.push_back(std::move(s));
+  }
+  QTcpSocket other;
+  ASSERT_TRUE(other.bind(QHostAddress("127.0.0.2"), 0));
+  other.connectToHost("127.0.0.1", server.port());
+  ASSERT_TRUE(other.waitForConnected(2000));
+  other.write("GET /files/a.pdf HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+  QByteArray answer;
+  QElapsedTimer clock;
+  clock.start();
+  while (!answer.contains("\r\n\r\n") && clock.elapsed() < 3000)
+    if (other.waitForReadyRead(100)) answer += other.readAll();
+  EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.constData();
+  int open = 0;
+  for (auto& s : hogs) {
+    s->waitForReadyRead(50);
+    open += s->state() == QAbstractSocket::ConnectedState;
+  }
+  EXPECT_EQ(open, 4);
 }
 
 TEST(HttpServerTest, SlowClientHoldsNoWorkerAndIsDisconnected) {

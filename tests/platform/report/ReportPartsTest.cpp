@@ -120,6 +120,18 @@ TEST(Expression, EvaluatesNamesOperatorsAndScriptFunctions) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Expression(c.text).evaluate(resolve).toString(), QString::fromUtf8(c.expected));
   }
+  // Past 64 bits integers go on as floats rather than wrapping.
+  const std::pair<const char*, double> wide[] = {
+      {"9223372036854775807 + 1", 9223372036854775808.0},
+      {"-9223372036854775807 - 2", -9223372036854775809.0},
+      {"4294967296 * 4294967296", 18446744073709551616.0},
+  };
+  for (const auto& [text, expected] : wide) {
+    SCOPED_TRACE(text);
+    const Variant v = Expression(text).evaluate(resolve);
+    EXPECT_EQ(v.type(), T::Float);
+    EXPECT_DOUBLE_EQ(v.toDouble(), expected);
+  }
   for (const char* bad : {"naoExiste(1)", "dobro(1, 2)", "1 +", "'sem fim", "(1"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(Expression{bad}, EReportError);
@@ -137,7 +149,10 @@ TEST(TextDevice, PlacesFieldsOnAFixedGrid) {
   device.write(34, 1, "fora da grade");
   device.newPage();
   device.write(2, 5, "Olá");
+  // A character outside the printer's code page takes one cell, however many UTF-16 units it has.
+  device.write(3, 1, QString::fromUtf8("ab\xF0\x9F\x98\x80|"), 10);
   ASSERT_EQ(device.pageCount(), 2);
+  EXPECT_EQ(device.line(1, 3).left(11), "ab?|       ");
   EXPECT_EQ(device.line(0, 1), QString("EMPRESA LTDA").leftJustified(136));
   EXPECT_EQ(device.line(0, 3).mid(119), QString("1.234,56").rightJustified(17));
   EXPECT_EQ(device.line(0, 33).mid(129), "PAGINA ");  // cut at the last column

@@ -231,6 +231,60 @@ TEST(ReportRender, LongMemoStretchesAcrossPageBreaks) {
   }
 }
 
+// A word wider than its box breaks into lines; before, each break measured every prefix of the
+// rest of the word, and these words took minutes.
+TEST(ReportRender, WordsWiderThanTheBoxBreakInOrder) {
+  struct Case {
+    int characters;
+    double width;
+  };
+  for (const Case c : {Case{100000, 60}, Case{3000, 5}}) {
+    SCOPED_TRACE(c.characters);
+    QString word;
+    for (int i = 0; i < c.characters; ++i) word += QChar(u'A' + i % 26);
+    auto data = memData({{"obs", T::String}}, {{word + " fim"}});
+    ReportTemplate t;
+    Component memo;
+    memo.kind = ComponentKind::Memo;
+    memo.field = "obs";
+    memo.width = c.width;
+    memo.height = 5;
+    memo.stretch = true;
+    t.body.bands.push_back(band(BandKind::Detail, 6, {memo}));
+    Report report(t);
+    report.setDataSets({data.get()});
+    const RenderedDocument doc = report.render();
+    QStringList lines;
+    for (const auto& page : doc.pages)
+      for (const auto& item : page.items) lines << item.text;
+    EXPECT_GT(lines.size(), 10);
+    // Every character once, in order; the next word follows the last piece where it fits.
+    EXPECT_EQ(lines.join(QString()).remove(u' '), word + "fim");
+    if (c.width > 50) EXPECT_TRUE(lines.last().endsWith(" fim"));
+  }
+}
+
+TEST(ReportRender, MemoStartingBelowThePageBottomPrintsOnTheNextPageOnce) {
+  auto data = memData({{"obs", T::String}}, {{"primeira segunda"}});
+  ReportTemplate t;
+  Component memo;
+  memo.kind = ComponentKind::Memo;
+  memo.field = "obs";
+  memo.top = 285;  // the printable area ends 277 mm below the top margin
+  memo.width = 190;
+  memo.height = 5;
+  memo.stretch = true;
+  t.body.bands.push_back(band(BandKind::Detail, 6, {label("topo", 0), memo}));
+  Report report(t);
+  report.setDataSets({data.get()});
+  const RenderedDocument doc = report.render();
+  ASSERT_EQ(doc.pageCount(), 2);
+  EXPECT_EQ(doc.pageText(0), "topo");
+  EXPECT_EQ(doc.pageText(1), "primeira segunda");
+  for (const auto& page : doc.pages)
+    for (const auto& item : page.items) EXPECT_LE(item.rect.bottom(), 287 + 1e-6);
+}
+
 TEST(ReportRender, ParametersMustBeDeclaredAndReachExpressions) {
   ReportTemplate t;
   t.name = "Parâmetros";

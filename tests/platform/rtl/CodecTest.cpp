@@ -19,6 +19,30 @@ TEST(Windows1252, EncodesAndDecodes) {
   EXPECT_EQ(ToWindows1252(QString::fromUtf8("a\xE4\xB8\xAD\xF0\x9F\x98\x80z")), QByteArray("a??z"));
 }
 
+// A decomposed accent used to become '?' after its letter, and an emoji (two UTF-16 units) made a
+// padded field one byte short.
+TEST(Windows1252, ComposesAccentsAndPadsByBytesWritten) {
+  const QString decomposed = QStringLiteral("JOSE") + QChar(0x0301);
+  EXPECT_EQ(ToWindows1252(decomposed), QByteArray("JOS\xC9"));
+  const QString emoji = QString::fromUtf8("ab\xF0\x9F\x98\x80");
+  struct Case {
+    QString text;
+    FieldAlign align;
+    QByteArray expected;
+  };
+  const Case cases[] = {
+      {emoji, FieldAlign::Left, "ab?       "},
+      {emoji, FieldAlign::Right, "       ab?"},
+      {decomposed, FieldAlign::Left, "JOS\xC9      "},
+      {QStringLiteral("MUITO MAIS LONGO"), FieldAlign::Left, "MUITO MAIS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(ToWindows1252Field(c.text, 10, c.align), c.expected);
+  }
+  EXPECT_EQ(InWindows1252(emoji + decomposed), QString::fromUtf8("ab?JOSÉ"));
+}
+
 TEST(Windows1252, EveryByteRoundTrips) {
   QByteArray all;
   for (int b = 0; b < 256; ++b) all.append(char(b));

@@ -39,5 +39,32 @@ TEST(InteracaoDesktop, ClosingAYesNoBoxAnswersNo) {
   EXPECT_EQ(interacao.pergunta(QStringLiteral("Excluir?"), QString(), TResposta::Sim), TResposta::Nao);
 }
 
+TEST(InteracaoDesktop, ChoicesKeepReplaceAddAndOccurrencesUseTheBoxes) {
+  TInteracaoDesktop interacao;
+  widgets::ScriptedAnswers respostas{widgets::mrOk, widgets::mrCancel, widgets::mrNo, widgets::mrCancel,
+                                     widgets::mrOk};
+  const QStringList opcoes{QStringLiteral("Folha"), QStringLiteral("Férias"), QStringLiteral("Rescisão")};
+  EXPECT_EQ(interacao.escolha(QStringLiteral("Qual cálculo?"), QString(), opcoes, 1), 2);
+  EXPECT_EQ(interacao.escolha(
+                QStringLiteral("Qual?"), QString(),
+                {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}, 0),
+            3);
+  EXPECT_EQ(interacao.acaoExistente(QStringLiteral("Já existe."), QString(), TAcaoExistente::Manter),
+            TAcaoExistente::Incluir);
+  EXPECT_EQ(interacao.acaoExistente(QStringLiteral("Já existe."), QString(), TAcaoExistente::Substituir),
+            TAcaoExistente::Manter);  // closing the box keeps the record
+  interacao.ocorrencias(QStringLiteral("Importação"),
+                        {QStringLiteral("linha 3: CPF inválido"), QStringLiteral("linha 9: sem nome")});
+  interacao.ocorrencias(QStringLiteral("Nada"), {});  // nothing found, no box
+
+  ASSERT_EQ(respostas.messages().size(), 5u);
+  EXPECT_EQ(respostas.messages()[0].captions, opcoes);
+  EXPECT_EQ(respostas.messages()[0].defaultResult, widgets::mrNo);  // the second button
+  EXPECT_EQ(respostas.messages()[2].captions,
+            QStringList({QStringLiteral("Substituir"), QStringLiteral("Incluir"), QStringLiteral("Manter")}));
+  EXPECT_EQ(respostas.messages()[4].text, QStringLiteral("linha 3: CPF inválido\nlinha 9: sem nome"));
+  EXPECT_EQ(respostas.messages()[4].caption, QStringLiteral("Importação"));
+}
+
 }  // namespace
 }  // namespace kelpo::core
