@@ -9,7 +9,8 @@ take X's columns; other difference forms are listed on stderr to be written
 by hand. Every count the prose states is checked against the columns read.
 
 Writes one .cpp per event (refusing to overwrite) with the column arrays and
-the builders as calls of declararTabelas.
+the builders as calls of declararTabelas. A run of columns equal to a group
+of src/core/esocial_staging/GruposESocial.h is written as that group.
 """
 import re
 import sys
@@ -326,12 +327,53 @@ CONTROLES = {"inlineMestre": "ccInlineMestre", "inlineDetalhe": "ccInlineDetalhe
              "inlineDetalheChave": "ccInlineDetalheChave", "mestre": "ccMestre", "detalhe": "ccDetalhe"}
 
 
-def emit_evento(ev, builders, arrays):
+GRUPOS_ESOCIAL = Path(__file__).resolve().parents[2] / "src/core/esocial_staging/GruposESocial.h"
+GRUPO = re.compile(r"^inline constexpr ColunaDecl (\w+)\[\] = \{\n(.*?)^\};", re.S | re.M)
+
+
+def _canon(texto):
+    return re.sub(r"\s+", " ", texto.strip()).rstrip(",")
+
+
+def ler_grupos(caminho=GRUPOS_ESOCIAL):
+    """The plain column groups of the header, longest first, each as its rows' text."""
+    if not caminho.exists():
+        return []
+    grupos = []
+    for nome, corpo in GRUPO.findall(caminho.read_text(encoding="utf-8")):
+        linhas = re.split(r"\n(?=    \{)", corpo.rstrip("\n"))
+        grupos.append((nome, [_canon(l) for l in linhas]))
+    return sorted(grupos, key=lambda g: -len(g[1]))
+
+
+def pedacos_colunas(linhas, grupos, usados):
+    """Runs of own rows and names of the header groups they contain, in order."""
+    canon = [_canon(l) for l in linhas]
+    pedacos, proprias, i = [], [], 0
+    while i < len(linhas):
+        achado = next((g for g in grupos if canon[i:i + len(g[1])] == g[1]), None)
+        if achado is None:
+            proprias.append(linhas[i])
+            i += 1
+            continue
+        if proprias:
+            pedacos.append(proprias)
+            proprias = []
+        pedacos.append(achado[0])
+        usados.add(achado[0])
+        i += len(achado[1])
+    if proprias:
+        pedacos.append(proprias)
+    return pedacos
+
+
+def emit_evento(ev, builders, arrays, grupos=()):
     out = ["// Staging tables of event %s-%s, one builder per layout." % (ev[0], ev[1:]),
            '#include "core/esocial_staging/EstruturaESocial.h"', "",
            "namespace kelpo::core::esocial {", "", "using schema::ColunaDecl;", "using schema::FkDecl;",
            "using schema::IndexDecl;", "", "namespace {", ""]
     corpo = []
+    usados = set()
     proprios = set()  # arrays are local to their file
     for nome, tabelas, *_ in builders:
         decls = []
@@ -342,12 +384,18 @@ def emit_evento(ev, builders, arrays):
             if cols is not None:
                 arrays[t.nome.lower()] = cols
             else:
-                cols = ident(t.nome)
+                pedacos = pedacos_colunas([emit_coluna(c) for c in t.colunas], grupos, usados)
+                inteira = len(pedacos) == 1 and isinstance(pedacos[0], str)  # the table is one group
+                cols = pedacos[0] if inteira else ident(t.nome)
                 arrays[t.nome.lower()] = cols
                 proprios.add(cols)
-                out.append("constexpr ColunaDecl %s[] = {" % cols)
-                out += [emit_coluna(c) for c in t.colunas]
-                out += ["};", ""]
+                if inteira:
+                    pass
+                elif len(pedacos) == 1:
+                    out += ["constexpr ColunaDecl %s[] = {" % cols] + pedacos[0] + ["};", ""]
+                else:
+                    partes = [p if isinstance(p, str) else "{\n%s\n}" % "\n".join(p) for p in pedacos]
+                    out += ["constexpr auto %s = schema::colunas(%s);" % (cols, ", ".join(partes)), ""]
             campos = [".nome = %s" % cstr(t.nome), ".descricao = %s" % cstr(t.descricao or "")]
             if t.log:
                 campos.append(".log = %s" % cstr(t.log))
@@ -372,6 +420,8 @@ def emit_evento(ev, builders, arrays):
         out += ["constexpr TabelaDecl k%s[] = {" % nome] + decls + ["};", ""]
         corpo += ["void TEstrutura_eSocial::%s() {" % nome, "  declararTabelas(k%s);" % nome, "}", ""]
     out += ["}  // namespace", ""] + corpo + ["}  // namespace kelpo::core::esocial", ""]
+    if usados:
+        out.insert(2, '#include "core/esocial_staging/GruposESocial.h"')
     return "\n".join(out)
 
 
@@ -416,8 +466,9 @@ def main(argv):
     if existentes:
         sys.exit("recusado: já declarado, edite à mão: " + ", ".join(existentes))
     arrays = {}
+    grupos = ler_grupos()
     for path, bs in arquivos.items():
-        texto = emit_evento(path.stem[len("Evento"):], bs, arrays)
+        texto = emit_evento(path.stem[len("Evento"):], bs, arrays, grupos)
         try:
             estilo = Path(__file__).resolve().parents[2] / "src/core/esocial_staging" / path.name
             texto = subprocess.run(["clang-format", "--assume-filename=" + str(estilo)], input=texto,

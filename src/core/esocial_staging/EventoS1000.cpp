@@ -279,14 +279,6 @@ constexpr FkDecl kS1000_1_0_V_2_5_00_fk[] = {{.campos = "softwareHouse",
                                               .onDelete = tfCascade}};
 constexpr IndexDecl kS1000_1_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1000_1_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS1000_2_0_V_2_5_00[] = {
-    {.nome = "softwareHouse", .tipo = tcInt},
-    {.nome = "cnpjSoftHouse", .tipo = tcVarchar, .tamanho = 14, .pai = "softwareHouse"},
-    {.nome = "nmRazao", .tipo = tcVarchar, .tamanho = 100, .pai = "softwareHouse"},
-    {.nome = "nmCont", .tipo = tcVarchar, .tamanho = 70, .pai = "softwareHouse"},
-    {.nome = "telefone", .tipo = tcVarchar, .tamanho = 13, .pai = "softwareHouse"},
-    {.nome = "email", .tipo = tcVarchar, .tamanho = 60, .pai = "softwareHouse"},
-};
 
 constexpr FkDecl kS1000_2_0_V_2_5_00_fk[] = {{.campos = "softwareHouse",
                                               .tabela = "S1000_0_V_2_5_00",
@@ -311,7 +303,7 @@ constexpr TabelaDecl kMontarEstrutura_S1000_0_V_2_5_00[] = {
     {.nome = "S1000_2_0_V_2_5_00",
      .descricao = "Informações relativas ao desenvolvedor do software que gerou o arquivo xml.",
      .log = "S1000_2_0_V_2_5_00",
-     .colunas = kS1000_2_0_V_2_5_00,
+     .colunas = kS1000_1_0_V_2_5_00,
      .fks = kS1000_2_0_V_2_5_00_fk,
      .indices = kS1000_2_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},

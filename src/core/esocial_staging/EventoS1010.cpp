@@ -198,11 +198,6 @@ constexpr FkDecl kS1010_5_0_V_2_5_00_fk[] = {{.campos = "ideProcessoCP",
                                               .onDelete = tfCascade}};
 constexpr IndexDecl kS1010_5_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1010_5_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS1010_6_0_V_2_5_00[] = {
-    {.nome = "ideProcessoIRRF", .tipo = tcInt},
-    {.nome = "nrProc", .tipo = tcVarchar, .tamanho = 21, .pai = "ideProcessoIRRF"},
-    {.nome = "codSusp", .tipo = tcInt, .pai = "ideProcessoIRRF"},
-};
 
 constexpr FkDecl kS1010_6_0_V_2_5_00_fk[] = {{.campos = "ideProcessoIRRF",
                                               .tabela = "S1010_0_V_2_5_00",
@@ -210,10 +205,6 @@ constexpr FkDecl kS1010_6_0_V_2_5_00_fk[] = {{.campos = "ideProcessoIRRF",
                                               .onDelete = tfCascade}};
 constexpr IndexDecl kS1010_6_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1010_6_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS1010_7_0_V_2_5_00[] = {
-    {.nome = "ideProcessoFGTS", .tipo = tcInt},
-    {.nome = "nrProc", .tipo = tcVarchar, .tamanho = 21, .pai = "ideProcessoFGTS"},
-};
 
 constexpr FkDecl kS1010_7_0_V_2_5_00_fk[] = {{.campos = "ideProcessoFGTS",
                                               .tabela = "S1010_0_V_2_5_00",
@@ -221,10 +212,6 @@ constexpr FkDecl kS1010_7_0_V_2_5_00_fk[] = {{.campos = "ideProcessoFGTS",
                                               .onDelete = tfCascade}};
 constexpr IndexDecl kS1010_7_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1010_7_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS1010_8_0_V_2_5_00[] = {
-    {.nome = "ideProcessoSIND", .tipo = tcInt},
-    {.nome = "nrProc", .tipo = tcVarchar, .tamanho = 21, .pai = "ideProcessoSIND"},
-};
 
 constexpr FkDecl kS1010_8_0_V_2_5_00_fk[] = {{.campos = "ideProcessoSIND",
                                               .tabela = "S1010_0_V_2_5_00",
@@ -277,21 +264,21 @@ constexpr TabelaDecl kMontarEstrutura_S1010_0_V_2_5_00[] = {
     {.nome = "S1010_6_0_V_2_5_00",
      .descricao = "ideProcessoIRRF",
      .log = "S1010_6_0_V_2_5_00",
-     .colunas = kS1010_6_0_V_2_5_00,
+     .colunas = kS1010_2_0_V_2_5_00,
      .fks = kS1010_6_0_V_2_5_00_fk,
      .indices = kS1010_6_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
     {.nome = "S1010_7_0_V_2_5_00",
      .descricao = "ideProcessoFGTS",
      .log = "S1010_7_0_V_2_5_00",
-     .colunas = kS1010_7_0_V_2_5_00,
+     .colunas = kS1010_3_0_V_2_5_00,
      .fks = kS1010_7_0_V_2_5_00_fk,
      .indices = kS1010_7_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
     {.nome = "S1010_8_0_V_2_5_00",
      .descricao = "ideProcessoSIND",
      .log = "S1010_8_0_V_2_5_00",
-     .colunas = kS1010_8_0_V_2_5_00,
+     .colunas = kS1010_4_0_V_2_5_00,
      .fks = kS1010_8_0_V_2_5_00_fk,
      .indices = kS1010_8_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
@@ -395,32 +382,16 @@ constexpr FkDecl ks1010_fgts1_v_s_1_0_00_fk[] = {{.campos = "ideProcessoFGTS",
                                                   .tabela = "S1010_0_V_S_1_0_00",
                                                   .referencias = "ideProcessoFGTS_KELPO_1",
                                                   .onDelete = tfCascade}};
-constexpr ColunaDecl ks1010_cp2_v_s_1_0_00[] = {
-    {.nome = "ideProcessoCP", .tipo = tcInt},
-    {.nome = "tpProc", .tipo = tcVarchar, .tamanho = 1, .pai = "ideProcessoCP"},
-    {.nome = "nrProc", .tipo = tcVarchar, .tamanho = 21, .pai = "ideProcessoCP"},
-    {.nome = "extDecisao", .tipo = tcVarchar, .tamanho = 1, .pai = "ideProcessoCP"},
-    {.nome = "codSusp", .tipo = tcVarchar, .tamanho = 14, .pai = "ideProcessoCP"},
-};
 
 constexpr FkDecl ks1010_cp2_v_s_1_0_00_fk[] = {{.campos = "ideProcessoCP",
                                                 .tabela = "S1010_0_V_S_1_0_00",
                                                 .referencias = "ideProcessoCP_KELPO_2",
                                                 .onDelete = tfCascade}};
-constexpr ColunaDecl ks1010_ir2_v_s_1_0_00[] = {
-    {.nome = "ideProcessoIRRF", .tipo = tcInt},
-    {.nome = "nrProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideProcessoIRRF"},
-    {.nome = "codSusp", .tipo = tcVarchar, .tamanho = 14, .pai = "ideProcessoIRRF"},
-};
 
 constexpr FkDecl ks1010_ir2_v_s_1_0_00_fk[] = {{.campos = "ideProcessoIRRF",
                                                 .tabela = "S1010_0_V_S_1_0_00",
                                                 .referencias = "ideProcessoIRRF_KELPO_2",
                                                 .onDelete = tfCascade}};
-constexpr ColunaDecl ks1010_fgts2_v_s_1_0_00[] = {
-    {.nome = "ideProcessoFGTS", .tipo = tcInt},
-    {.nome = "nrProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideProcessoFGTS"},
-};
 
 constexpr FkDecl ks1010_fgts2_v_s_1_0_00_fk[] = {{.campos = "ideProcessoFGTS",
                                                   .tabela = "S1010_0_V_S_1_0_00",
@@ -453,19 +424,19 @@ constexpr TabelaDecl kMontarEstrutura_S1010_0_V_S_1_0_00[] = {
      .origem = "tabela_processos_judiciais"},
     {.nome = "s1010_cp2_v_s_1_0_00",
      .descricao = "Processos favoráveis para a não incidência da contribuição previdenciária",
-     .colunas = ks1010_cp2_v_s_1_0_00,
+     .colunas = ks1010_cp1_v_s_1_0_00,
      .fks = ks1010_cp2_v_s_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "info_suspensao_exigibilidade"},
     {.nome = "s1010_ir2_v_s_1_0_00",
      .descricao = "Processos favoráveis para a não incidência do IRRF",
-     .colunas = ks1010_ir2_v_s_1_0_00,
+     .colunas = ks1010_ir1_v_s_1_0_00,
      .fks = ks1010_ir2_v_s_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "info_suspensao_exigibilidade"},
     {.nome = "s1010_fgts2_v_s_1_0_00",
      .descricao = "Processos favoráveis para a não incidência do FGTS",
-     .colunas = ks1010_fgts2_v_s_1_0_00,
+     .colunas = ks1010_fgts1_v_s_1_0_00,
      .fks = ks1010_fgts2_v_s_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "tabela_processos_judiciais"},

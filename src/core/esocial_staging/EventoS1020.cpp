@@ -120,12 +120,6 @@ constexpr FkDecl kS1020_1_0_V_2_5_00_fk[] = {{.campos = "procJudTerceiro",
                                               .onDelete = tfCascade}};
 constexpr IndexDecl kS1020_1_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1020_1_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS1020_2_0_V_2_5_00[] = {
-    {.nome = "procJudTerceiro", .tipo = tcInt},
-    {.nome = "codTerc", .tipo = tcVarchar, .tamanho = 4, .pai = "procJudTerceiro"},
-    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 21, .pai = "procJudTerceiro"},
-    {.nome = "codSusp", .tipo = tcInt, .pai = "procJudTerceiro"},
-};
 
 constexpr FkDecl kS1020_2_0_V_2_5_00_fk[] = {{.campos = "procJudTerceiro",
                                               .tabela = "S1020_0_V_2_5_00",
@@ -150,7 +144,7 @@ constexpr TabelaDecl kMontarEstrutura_S1020_0_V_2_5_00[] = {
     {.nome = "S1020_2_0_V_2_5_00",
      .descricao = "Identificação do Processo Judicial",
      .log = "S1020_2_0_V_2_5_00",
-     .colunas = kS1020_2_0_V_2_5_00,
+     .colunas = kS1020_1_0_V_2_5_00,
      .fks = kS1020_2_0_V_2_5_00_fk,
      .indices = kS1020_2_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalheChave},
@@ -220,23 +214,11 @@ constexpr ColunaDecl kS1020_0_V_S_1_0_00[] = {
 
 constexpr IndexDecl kS1020_0_V_S_1_0_00_ix[] = {{.campos = "procJudTerceiro_KELPO_1", .unico = true},
                                                 {.campos = "procJudTerceiro_KELPO_2", .unico = true}};
-constexpr ColunaDecl kS1020_proc_1_V_S_1_0_00[] = {
-    {.nome = "procJudTerceiro", .tipo = tcInt},
-    {.nome = "codTerc", .tipo = tcVarchar, .tamanho = 4, .pai = "procJudTerceiro"},
-    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 21, .pai = "procJudTerceiro"},
-    {.nome = "codSusp", .tipo = tcInt, .pai = "procJudTerceiro"},
-};
 
 constexpr FkDecl kS1020_proc_1_V_S_1_0_00_fk[] = {{.campos = "procJudTerceiro",
                                                    .tabela = "S1020_0_V_S_1_0_00",
                                                    .referencias = "procJudTerceiro_KELPO_1",
                                                    .onDelete = tfCascade}};
-constexpr ColunaDecl kS1020_proc_2_V_S_1_0_00[] = {
-    {.nome = "procJudTerceiro", .tipo = tcInt},
-    {.nome = "codTerc", .tipo = tcVarchar, .tamanho = 4, .pai = "procJudTerceiro"},
-    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 21, .pai = "procJudTerceiro"},
-    {.nome = "codSusp", .tipo = tcInt, .pai = "procJudTerceiro"},
-};
 
 constexpr FkDecl kS1020_proc_2_V_S_1_0_00_fk[] = {{.campos = "procJudTerceiro",
                                                    .tabela = "S1020_0_V_S_1_0_00",
@@ -251,13 +233,13 @@ constexpr TabelaDecl kMontarEstrutura_S1020_0_V_S_1_0_00[] = {
      .origem = "lotacoes_tributarias"},
     {.nome = "S1020_proc_1_V_S_1_0_00",
      .descricao = "Inclusão dos processos da lotação",
-     .colunas = kS1020_proc_1_V_S_1_0_00,
+     .colunas = kS1020_1_0_V_2_5_00,
      .fks = kS1020_proc_1_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "lotacoes_processos"},
     {.nome = "S1020_proc_2_V_S_1_0_00",
      .descricao = "Altertações dos processos da lotação",
-     .colunas = kS1020_proc_2_V_S_1_0_00,
+     .colunas = kS1020_1_0_V_2_5_00,
      .fks = kS1020_proc_2_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "lotacoes_processos"},

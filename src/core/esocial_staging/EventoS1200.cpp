@@ -1,5 +1,6 @@
 // Staging tables of event S-1200, one builder per layout.
 #include "core/esocial_staging/EstruturaESocial.h"
+#include "core/esocial_staging/GruposESocial.h"
 
 namespace kelpo::core::esocial {
 
@@ -113,23 +114,31 @@ constexpr FkDecl kS1200_2_0_V_2_5_00_fk[] = {{.campos = "procJudTrab",
                                               .onDelete = tfCascade}};
 constexpr IndexDecl kS1200_2_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1200_2_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS1200_3_0_V_2_5_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "codCateg", .tipo = tcInt, .pai = "dmDev"},
+// Nodes infoPerApur to codCBO, alike in S-1200 (layouts 2.5, S-1.0, S-1.1, S-1.3).
+constexpr ColunaDecl kInfoPerApurAteInfoComplCont[] = {
     {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
     {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
     {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
     {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
     {.nome = "infoComplCont", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
     {.nome = "codCBO", .tipo = tcVarchar, .tamanho = 6, .pai = "infoComplCont"},
-    {.nome = "natAtividade",
-     .tipo = tcInt,
-     .check = "chk_S1200_3_0_V_2_5_00_N_717",
-     .put = "put_eSocial_natureza_atividade",
-     .pai = "infoComplCont"},
-    {.nome = "qtdDiasTrab", .tipo = tcInt, .pai = "infoComplCont"},
 };
+
+constexpr auto kS1200_3_0_V_2_5_00 = schema::colunas(
+    {
+        {.nome = "dmDev", .tipo = tcInt},
+        {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
+        {.nome = "codCateg", .tipo = tcInt, .pai = "dmDev"},
+    },
+    kInfoPerApurAteInfoComplCont,
+    {
+        {.nome = "natAtividade",
+         .tipo = tcInt,
+         .check = "chk_S1200_3_0_V_2_5_00_N_717",
+         .put = "put_eSocial_natureza_atividade",
+         .pai = "infoComplCont"},
+        {.nome = "qtdDiasTrab", .tipo = tcInt, .pai = "infoComplCont"},
+    });
 
 constexpr FkDecl kS1200_3_0_V_2_5_00_fk[] = {
     {.campos = "dmDev", .tabela = "S1200_0_V_2_5_00", .referencias = "dmDev_KELPO_1", .onDelete = tfCascade}};
@@ -198,13 +207,6 @@ constexpr FkDecl kS1200_3_1_1_1_0_V_2_5_00_fk[] = {{.campos = "itensRemun",
                                                     .onDelete = tfCascade}};
 constexpr IndexDecl kS1200_3_1_1_1_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1200_3_1_1_1_0V2_5_00_I1"}};
-constexpr ColunaDecl kS1200_3_1_1_2_0_V_2_5_00[] = {
-    {.nome = "detOper", .tipo = tcInt},
-    {.nome = "cnpjOper", .tipo = tcVarchar, .tamanho = 14, .pai = "detOper"},
-    {.nome = "regANS", .tipo = tcVarchar, .tamanho = 6, .pai = "detOper"},
-    {.nome = "vrPgTit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detOper"},
-    {.nome = "detPlano_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "detOper"},
-};
 
 constexpr FkDecl kS1200_3_1_1_2_0_V_2_5_00_fk[] = {{.campos = "detOper",
                                                     .tabela = "S1200_3_1_1_0_V_2_5_00",
@@ -213,14 +215,6 @@ constexpr FkDecl kS1200_3_1_1_2_0_V_2_5_00_fk[] = {{.campos = "detOper",
 constexpr IndexDecl kS1200_3_1_1_2_0_V_2_5_00_ix[] = {
     {.campos = "detPlano_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1200_3_1_1_2_0V2_5_00_I1"}};
-constexpr ColunaDecl kS1200_3_1_1_2_1_0_V_2_5_00[] = {
-    {.nome = "detPlano", .tipo = tcInt},
-    {.nome = "tpDep", .tipo = tcVarchar, .tamanho = 2, .pai = "detPlano"},
-    {.nome = "cpfDep", .tipo = tcVarchar, .tamanho = 11, .pai = "detPlano"},
-    {.nome = "nmDep", .tipo = tcVarchar, .tamanho = 70, .pai = "detPlano"},
-    {.nome = "dtNascto", .tipo = tcDate, .pai = "detPlano"},
-    {.nome = "vlrPgDep", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detPlano"},
-};
 
 constexpr FkDecl kS1200_3_1_1_2_1_0_V_2_5_00_fk[] = {{.campos = "detPlano",
                                                       .tabela = "S1200_3_1_1_2_0_V_2_5_00",
@@ -228,10 +222,6 @@ constexpr FkDecl kS1200_3_1_1_2_1_0_V_2_5_00_fk[] = {{.campos = "detPlano",
                                                       .onDelete = tfCascade}};
 constexpr IndexDecl kS1200_3_1_1_2_1_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1200_3_1_1_2_1_0V2_500I1"}};
-constexpr ColunaDecl kS1200_3_1_1_3_0_V_2_5_00[] = {
-    {.nome = "infoTrabInterm", .tipo = tcInt},
-    {.nome = "codConv", .tipo = tcVarchar, .tamanho = 30, .pai = "infoTrabInterm"},
-};
 
 constexpr FkDecl kS1200_3_1_1_3_0_V_2_5_00_fk[] = {{.campos = "infoTrabInterm",
                                                     .tabela = "S1200_3_1_1_0_V_2_5_00",
@@ -321,15 +311,6 @@ constexpr IndexDecl kS1200_3_2_1_1_1_0_V_2_5_00_ix[] = {
     {.campos = "itensRemun_KELPO_2", .unico = true},
     {.campos = "infoTrabInterm_KELPO_2", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1200_3_2_1_1_1_0V2_500I1"}};
-constexpr ColunaDecl kS1200_3_2_1_1_1_1_0_V_2_5_00[] = {
-    {.nome = "itensRemun", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "itensRemun"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "itensRemun"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 6, .precisao = 2, .pai = "itensRemun"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "itensRemun"},
-    {.nome = "vrUnit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "itensRemun"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "itensRemun"},
-};
 
 constexpr FkDecl kS1200_3_2_1_1_1_1_0_V_2_5_00_fk[] = {{.campos = "itensRemun",
                                                         .tabela = "S1200_3_2_1_1_1_0_V_2_5_00",
@@ -337,10 +318,6 @@ constexpr FkDecl kS1200_3_2_1_1_1_1_0_V_2_5_00_fk[] = {{.campos = "itensRemun",
                                                         .onDelete = tfCascade}};
 constexpr IndexDecl kS1200_3_2_1_1_1_1_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1200_3_2_1_1_1_10V2500I1"}};
-constexpr ColunaDecl kS1200_3_2_1_1_1_2_0_V_2_5_00[] = {
-    {.nome = "infoTrabInterm", .tipo = tcInt},
-    {.nome = "codConv", .tipo = tcVarchar, .tamanho = 30, .pai = "infoTrabInterm"},
-};
 
 constexpr FkDecl kS1200_3_2_1_1_1_2_0_V_2_5_00_fk[] = {{.campos = "infoTrabInterm",
                                                         .tabela = "S1200_3_2_1_1_1_0_V_2_5_00",
@@ -400,21 +377,21 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_2_5_00[] = {
     {.nome = "S1200_3_1_1_2_0_V_2_5_00",
      .descricao = "Detalhamento dos valores pagos a Operadoras de Planos de Saúde.",
      .log = "S1200_3_1_1_2_0_V250",
-     .colunas = kS1200_3_1_1_2_0_V_2_5_00,
+     .colunas = kDetOper,
      .fks = kS1200_3_1_1_2_0_V_2_5_00_fk,
      .indices = kS1200_3_1_1_2_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
     {.nome = "S1200_3_1_1_2_1_0_V_2_5_00",
      .descricao = "Informações do dependente do plano privado de saúde.",
      .log = "S1200_3_1_1_2_1_V250",
-     .colunas = kS1200_3_1_1_2_1_0_V_2_5_00,
+     .colunas = kDetPlano,
      .fks = kS1200_3_1_1_2_1_0_V_2_5_00_fk,
      .indices = kS1200_3_1_1_2_1_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
     {.nome = "S1200_3_1_1_3_0_V_2_5_00",
      .descricao = "Informações da(s) convocação(ões) de trabalho intermitente",
      .log = "S1200_3_1_1_3_0_V250",
-     .colunas = kS1200_3_1_1_3_0_V_2_5_00,
+     .colunas = kInfoTrabInterm,
      .fks = kS1200_3_1_1_3_0_V_2_5_00_fk,
      .indices = kS1200_3_1_1_3_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
@@ -450,7 +427,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_2_5_00[] = {
     {.nome = "S1200_3_2_1_1_1_1_0_V_2_5_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
      .log = "S1200_3_2_1_1_11V250",
-     .colunas = kS1200_3_2_1_1_1_1_0_V_2_5_00,
+     .colunas = kS1200_3_1_1_1_0_V_2_5_00,
      .fks = kS1200_3_2_1_1_1_1_0_V_2_5_00_fk,
      .indices = kS1200_3_2_1_1_1_1_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe,
@@ -458,47 +435,45 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_2_5_00[] = {
     {.nome = "S1200_3_2_1_1_1_2_0_V_2_5_00",
      .descricao = "Informações da(s) convocação(ões) de trabalho intermitente",
      .log = "S1200_3_2_1_1_12V250",
-     .colunas = kS1200_3_2_1_1_1_2_0_V_2_5_00,
+     .colunas = kInfoTrabInterm,
      .fks = kS1200_3_2_1_1_1_2_0_V_2_5_00_fk,
      .indices = kS1200_3_2_1_1_1_2_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe,
      .sequencia = "S1200_3_21112_0_V_2_5_00"},
 };
 
-constexpr ColunaDecl kS1200_0_V_S_1_0_00[] = {
-    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
-    {.nome = "evtRemun", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
-    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtRemun"},
-    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtRemun"},
-    {.nome = "indRetif", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "nrRecibo", .tipo = tcVarchar, .tamanho = 23, .pai = "ideEvento"},
-    {.nome = "indApuracao", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "perApur", .tipo = tcVarchar, .tamanho = 7, .pai = "ideEvento"},
-    {.nome = "indGuia", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "tpAmb", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "procEmi", .tipo = tcVarchar, .tamanho = 2, .pai = "ideEvento"},
-    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
-    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtRemun"},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
-    {.nome = "ideTrabalhador", .tipo = tcInt, .no = tcGrupo, .pai = "evtRemun"},
-    {.nome = "cpfTrab", .tipo = tcVarchar, .tamanho = 11, .pai = "ideTrabalhador"},
-    {.nome = "infoMV", .tipo = tcInt, .no = tcGrupo, .pai = "ideTrabalhador"},
-    {.nome = "indMV", .tipo = tcChar, .tamanho = 1, .pai = "infoMV"},
-    {.nome = "remunOutrEmpr_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoMV"},
-    {.nome = "infoComplem", .tipo = tcInt, .no = tcGrupo, .pai = "ideTrabalhador"},
-    {.nome = "nmTrab", .tipo = tcVarchar, .tamanho = 70, .pai = "infoComplem"},
-    {.nome = "dtNascto", .tipo = tcDate, .pai = "infoComplem"},
-    {.nome = "sucessaoVinc", .tipo = tcInt, .no = tcGrupo, .pai = "infoComplem"},
-    {.nome = "tpInsc_KELPO_2", .tipo = tcChar, .tamanho = 1, .pai = "sucessaoVinc"},
-    {.nome = "nrInsc_KELPO_2", .tipo = tcVarchar, .tamanho = 14, .pai = "sucessaoVinc"},
-    {.nome = "matricAnt", .tipo = tcVarchar, .tamanho = 30, .pai = "sucessaoVinc"},
-    {.nome = "dtAdm", .tipo = tcDate, .pai = "sucessaoVinc"},
-    {.nome = "observacao", .tipo = tcVarchar, .tamanho = 255, .pai = "sucessaoVinc"},
-    {.nome = "procJudTrab_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideTrabalhador"},
-    {.nome = "infoInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideTrabalhador"},
-    {.nome = "dmDev_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "evtRemun"},
-};
+constexpr auto kS1200_0_V_S_1_0_00 = schema::colunas(
+    {
+        {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
+        {.nome = "evtRemun", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
+        {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtRemun"},
+        {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtRemun"},
+        {.nome = "indRetif", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
+        {.nome = "nrRecibo", .tipo = tcVarchar, .tamanho = 23, .pai = "ideEvento"},
+    },
+    kIdeEventoDesdeIndApuracao,
+    {
+        {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtRemun"},
+        {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
+        {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
+        {.nome = "ideTrabalhador", .tipo = tcInt, .no = tcGrupo, .pai = "evtRemun"},
+        {.nome = "cpfTrab", .tipo = tcVarchar, .tamanho = 11, .pai = "ideTrabalhador"},
+        {.nome = "infoMV", .tipo = tcInt, .no = tcGrupo, .pai = "ideTrabalhador"},
+        {.nome = "indMV", .tipo = tcChar, .tamanho = 1, .pai = "infoMV"},
+        {.nome = "remunOutrEmpr_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoMV"},
+        {.nome = "infoComplem", .tipo = tcInt, .no = tcGrupo, .pai = "ideTrabalhador"},
+        {.nome = "nmTrab", .tipo = tcVarchar, .tamanho = 70, .pai = "infoComplem"},
+        {.nome = "dtNascto", .tipo = tcDate, .pai = "infoComplem"},
+        {.nome = "sucessaoVinc", .tipo = tcInt, .no = tcGrupo, .pai = "infoComplem"},
+        {.nome = "tpInsc_KELPO_2", .tipo = tcChar, .tamanho = 1, .pai = "sucessaoVinc"},
+        {.nome = "nrInsc_KELPO_2", .tipo = tcVarchar, .tamanho = 14, .pai = "sucessaoVinc"},
+        {.nome = "matricAnt", .tipo = tcVarchar, .tamanho = 30, .pai = "sucessaoVinc"},
+        {.nome = "dtAdm", .tipo = tcDate, .pai = "sucessaoVinc"},
+        {.nome = "observacao", .tipo = tcVarchar, .tamanho = 255, .pai = "sucessaoVinc"},
+        {.nome = "procJudTrab_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideTrabalhador"},
+        {.nome = "infoInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideTrabalhador"},
+        {.nome = "dmDev_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "evtRemun"},
+    });
 
 constexpr IndexDecl kS1200_0_V_S_1_0_00_ix[] = {{.campos = "remunOutrEmpr_KELPO_1", .unico = true},
                                                 {.campos = "procJudTrab_KELPO_1", .unico = true},
@@ -516,39 +491,27 @@ constexpr FkDecl kS1200_1_0_V_S_1_0_00_fk[] = {{.campos = "remunOutrEmpr",
                                                 .tabela = "S1200_0_V_S_1_0_00",
                                                 .referencias = "remunOutrEmpr_KELPO_1",
                                                 .onDelete = tfCascade}};
-constexpr ColunaDecl kS1200_2_0_V_S_1_0_00[] = {
-    {.nome = "procJudTrab", .tipo = tcInt},
-    {.nome = "tpTrib", .tipo = tcChar, .tamanho = 1, .pai = "procJudTrab"},
-    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 20, .pai = "procJudTrab"},
-    {.nome = "codSusp", .tipo = tcVarchar, .tamanho = 14, .pai = "procJudTrab"},
-};
 
 constexpr FkDecl kS1200_2_0_V_S_1_0_00_fk[] = {{.campos = "procJudTrab",
                                                 .tabela = "S1200_0_V_S_1_0_00",
                                                 .referencias = "procJudTrab_KELPO_1",
                                                 .onDelete = tfCascade}};
-constexpr ColunaDecl kS1200_3_0_V_S_1_0_00[] = {
-    {.nome = "infoInterm", .tipo = tcInt},
-    {.nome = "dia", .tipo = tcInt, .nulo = tcNotNull, .pai = "infoInterm"},
-};
 
 constexpr FkDecl kS1200_3_0_V_S_1_0_00_fk[] = {{.campos = "infoInterm",
                                                 .tabela = "S1200_0_V_S_1_0_00",
                                                 .referencias = "infoInterm_KELPO_1",
                                                 .onDelete = tfCascade}};
-constexpr ColunaDecl kS1200_4_0_V_S_1_0_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "codCateg", .tipo = tcChar, .tamanho = 3, .pai = "dmDev"},
-    {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
-    {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
-    {.nome = "infoComplCont", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "codCBO", .tipo = tcVarchar, .tamanho = 6, .pai = "infoComplCont"},
-    {.nome = "natAtividade", .tipo = tcChar, .tamanho = 1, .pai = "infoComplCont"},
-    {.nome = "qtdDiasTrab", .tipo = tcInt, .pai = "infoComplCont"},
-};
+constexpr auto kS1200_4_0_V_S_1_0_00 = schema::colunas(
+    {
+        {.nome = "dmDev", .tipo = tcInt},
+        {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
+        {.nome = "codCateg", .tipo = tcChar, .tamanho = 3, .pai = "dmDev"},
+    },
+    kInfoPerApurAteInfoComplCont,
+    {
+        {.nome = "natAtividade", .tipo = tcChar, .tamanho = 1, .pai = "infoComplCont"},
+        {.nome = "qtdDiasTrab", .tipo = tcInt, .pai = "infoComplCont"},
+    });
 
 constexpr FkDecl kS1200_4_0_V_S_1_0_00_fk[] = {{.campos = "dmDev",
                                                 .tabela = "S1200_0_V_S_1_0_00",
@@ -584,7 +547,8 @@ constexpr FkDecl kS1200_4_1_1_0_V_S_1_0_00_fk[] = {{.campos = "remunPerApur",
                                                     .referencias = "remunPerApur_KELPO_1",
                                                     .onDelete = tfCascade}};
 constexpr IndexDecl kS1200_4_1_1_0_V_S_1_0_00_ix[] = {{.campos = "itensRemun_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS1200_4_1_1_1_0_V_S_1_0_00[] = {
+// Nodes itensRemun to indApurIR, alike in S-1200 (layouts S-1.0, S-1.3).
+constexpr ColunaDecl kItensRemun[] = {
     {.nome = "itensRemun", .tipo = tcInt},
     {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "itensRemun"},
     {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "itensRemun"},
@@ -612,11 +576,6 @@ constexpr FkDecl kS1200_4_2_0_V_S_1_0_00_fk[] = {{.campos = "ideADC",
                                                   .referencias = "ideADC_KELPO_1",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS1200_4_2_0_V_S_1_0_00_ix[] = {{.campos = "idePeriodo_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS1200_4_2_1_0_V_S_1_0_00[] = {
-    {.nome = "idePeriodo", .tipo = tcInt},
-    {.nome = "perRef", .tipo = tcVarchar, .tamanho = 7, .pai = "idePeriodo"},
-    {.nome = "ideEstabLot_KELPO_2", .tipo = tcInt, .no = tcGrupo, .pai = "idePeriodo"},
-};
 
 constexpr FkDecl kS1200_4_2_1_0_V_S_1_0_00_fk[] = {{.campos = "idePeriodo",
                                                     .tabela = "S1200_4_2_0_V_S_1_0_00",
@@ -650,15 +609,6 @@ constexpr FkDecl kS1200_4_2_1_1_1_0_V_S_1_0_00_fk[] = {{.campos = "remunPerAnt",
                                                         .referencias = "remunPerAnt_KELPO_2",
                                                         .onDelete = tfCascade}};
 constexpr IndexDecl kS1200_4_2_1_1_1_0_V_S_1_0_00_ix[] = {{.campos = "itensRemun_KELPO_2", .unico = true}};
-constexpr ColunaDecl kS1200_4_2_1_1_1_1_0_V_S_1_0_00[] = {
-    {.nome = "itensRemun", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "itensRemun"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "itensRemun"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 12, .precisao = 2, .pai = "itensRemun"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "itensRemun"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "itensRemun"},
-    {.nome = "indApurIR", .tipo = tcChar, .tamanho = 1, .pai = "itensRemun"},
-};
 
 constexpr FkDecl kS1200_4_2_1_1_1_1_0_V_S_1_0_00_fk[] = {{.campos = "itensRemun",
                                                           .tabela = "S1200_4_2_1_1_1_0_V_S_1_0_00",
@@ -681,14 +631,14 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_0_00[] = {
      .sequencia = "S1200_1_V_S_1_0_00"},
     {.nome = "S1200_2_0_V_S_1_0_00",
      .descricao = "procJudTrab",
-     .colunas = kS1200_2_0_V_S_1_0_00,
+     .colunas = kProcJudTrab,
      .fks = kS1200_2_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
      .sequencia = "S1200_2_V_S_1_0_00"},
     {.nome = "S1200_3_0_V_S_1_0_00",
      .descricao = "Informações relativas ao trabalho intermitente",
-     .colunas = kS1200_3_0_V_S_1_0_00,
+     .colunas = kInfoInterm,
      .fks = kS1200_3_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -719,7 +669,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_0_00[] = {
      .sequencia = "S1200_411_V_S_1_0_00"},
     {.nome = "S1200_4_1_1_1_0_V_S_1_0_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
-     .colunas = kS1200_4_1_1_1_0_V_S_1_0_00,
+     .colunas = kItensRemun,
      .fks = kS1200_4_1_1_1_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -734,7 +684,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_0_00[] = {
      .sequencia = "S1200_42_V_S_1_0_00"},
     {.nome = "S1200_4_2_1_0_V_S_1_0_00",
      .descricao = "Identificação do período ao qual se referem as diferenças de remuneração.",
-     .colunas = kS1200_4_2_1_0_V_S_1_0_00,
+     .colunas = kS1200_3_2_1_0_V_2_5_00,
      .fks = kS1200_4_2_1_0_V_S_1_0_00_fk,
      .indices = kS1200_4_2_1_0_V_S_1_0_00_ix,
      .controle = schema::ccDetalhe,
@@ -759,7 +709,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_0_00[] = {
      .sequencia = "S1200_42111_V_S_1_0_00"},
     {.nome = "S1200_4_2_1_1_1_1_0_V_S_1_0_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
-     .colunas = kS1200_4_2_1_1_1_1_0_V_S_1_0_00,
+     .colunas = kItensRemun,
      .fks = kS1200_4_2_1_1_1_1_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -782,41 +732,24 @@ constexpr FkDecl kS1200_interm_V_S_1_1_00_fk[] = {{.campos = "infoInterm",
                                                    .tabela = "S1200_V_S_1_1_00",
                                                    .referencias = "infoInterm_KELPO_1",
                                                    .onDelete = tfCascade}};
-constexpr ColunaDecl kS1200_dm_V_S_1_1_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "codCateg", .tipo = tcChar, .tamanho = 3, .pai = "dmDev"},
-    {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
-    {.nome = "infoRRA", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "tpProcRRA", .tipo = tcChar, .tamanho = 1, .pai = "infoRRA"},
-    {.nome = "nrProcRRA", .tipo = tcVarchar, .tamanho = 21, .pai = "infoRRA"},
-    {.nome = "descRRA", .tipo = tcChar, .tamanho = 50, .pai = "infoRRA"},
-    {.nome = "qtdMesesRRA", .tipo = tcInt, .tamanho = 4, .pai = "infoRRA"},
-    {.nome = "despProcJud", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "vlrDespCustas", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "vlrDespAdvogados", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "ideAdv_KELPO", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
-    {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
-    {.nome = "infoComplCont", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "codCBO", .tipo = tcVarchar, .tamanho = 6, .pai = "infoComplCont"},
-    {.nome = "natAtividade", .tipo = tcChar, .tamanho = 1, .pai = "infoComplCont"},
-    {.nome = "qtdDiasTrab", .tipo = tcInt, .pai = "infoComplCont"},
-};
+constexpr auto kS1200_dm_V_S_1_1_00 = schema::colunas(
+    {
+        {.nome = "dmDev", .tipo = tcInt},
+        {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
+        {.nome = "codCateg", .tipo = tcChar, .tamanho = 3, .pai = "dmDev"},
+        {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
+    },
+    kInfoRRA, kInfoPerApurAteInfoComplCont,
+    {
+        {.nome = "natAtividade", .tipo = tcChar, .tamanho = 1, .pai = "infoComplCont"},
+        {.nome = "qtdDiasTrab", .tipo = tcInt, .pai = "infoComplCont"},
+    });
 
 constexpr FkDecl kS1200_dm_V_S_1_1_00_fk[] = {
     {.campos = "dmDev", .tabela = "S1200_V_S_1_1_00", .referencias = "dmDev_KELPO_1", .onDelete = tfCascade}};
 constexpr IndexDecl kS1200_dm_V_S_1_1_00_ix[] = {{.campos = "ideEstabLot_KELPO_1", .unico = true},
                                                  {.campos = "ideADC_KELPO_1", .unico = true},
                                                  {.campos = "ideAdv_KELPO", .unico = true}};
-constexpr ColunaDecl kS1200_adv_V_S_1_1_00[] = {
-    {.nome = "ideAdv", .tipo = tcInt},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideAdv"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideAdv"},
-    {.nome = "vlrAdv", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "ideAdv"},
-};
 
 constexpr FkDecl kS1200_adv_V_S_1_1_00_fk[] = {{.campos = "ideAdv",
                                                 .tabela = "S1200_dm_V_S_1_1_00",
@@ -836,14 +769,6 @@ constexpr FkDecl kS1200_verbas_V_S_1_1_00_fk[] = {{.campos = "itensRemun",
                                                    .tabela = "S1200_perapur_V_S_1_1_00",
                                                    .referencias = "itensRemun_KELPO_1",
                                                    .onDelete = tfCascade}};
-constexpr ColunaDecl kS1200_adc_V_S_1_1_00[] = {
-    {.nome = "ideADC", .tipo = tcInt},
-    {.nome = "dtAcConv", .tipo = tcDate, .pai = "ideADC"},
-    {.nome = "tpAcConv", .tipo = tcChar, .tamanho = 1, .pai = "ideADC"},
-    {.nome = "dsc", .tipo = tcVarchar, .tamanho = 255, .pai = "ideADC"},
-    {.nome = "remunSuc", .tipo = tcChar, .tamanho = 1, .pai = "ideADC"},
-    {.nome = "idePeriodo_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideADC"},
-};
 
 constexpr FkDecl kS1200_adc_V_S_1_1_00_fk[] = {{.campos = "ideADC",
                                                 .tabela = "S1200_dm_V_S_1_1_00",
@@ -886,14 +811,14 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_1_00[] = {
      .sequencia = "S1200_outvinc_V_S_1_1_00"},
     {.nome = "S1200_proc_V_S_1_1_00",
      .descricao = "procJudTrab",
-     .colunas = kS1200_2_0_V_S_1_0_00,
+     .colunas = kProcJudTrab,
      .fks = kS1200_proc_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
      .sequencia = "S1200_proc_V_S_1_1_00"},
     {.nome = "S1200_interm_V_S_1_1_00",
      .descricao = "Informações relativas ao trabalho intermitente",
-     .colunas = kS1200_3_0_V_S_1_0_00,
+     .colunas = kInfoInterm,
      .fks = kS1200_interm_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -908,7 +833,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_1_00[] = {
      .sequencia = "S1200_dm_V_S_1_1_00"},
     {.nome = "S1200_adv_V_S_1_1_00",
      .descricao = "Identificação dos advogados",
-     .colunas = kS1200_adv_V_S_1_1_00,
+     .colunas = kIdeAdv,
      .fks = kS1200_adv_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -931,7 +856,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_1_00[] = {
      .sequencia = "S1200_perapur_V_S_1_1_00"},
     {.nome = "S1200_verbas_V_S_1_1_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
-     .colunas = kS1200_4_1_1_1_0_V_S_1_0_00,
+     .colunas = kItensRemun,
      .fks = kS1200_verbas_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -939,7 +864,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_1_00[] = {
     {.nome = "S1200_adc_V_S_1_1_00",
      .descricao =
          "Instrumento ou situação ensejadora da remuneração relativa a Períodos de Apuração Anteriores.",
-     .colunas = kS1200_adc_V_S_1_1_00,
+     .colunas = kS1200_4_2_0_V_S_1_0_00,
      .fks = kS1200_adc_V_S_1_1_00_fk,
      .indices = kS1200_adc_V_S_1_1_00_ix,
      .controle = schema::ccDetalhe,
@@ -947,7 +872,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_1_00[] = {
      .sequencia = "S1200_adc_V_S_1_1_00"},
     {.nome = "S1200_perref_V_S_1_1_00",
      .descricao = "Identificação do período ao qual se referem as diferenças de remuneração.",
-     .colunas = kS1200_4_2_1_0_V_S_1_0_00,
+     .colunas = kS1200_3_2_1_0_V_2_5_00,
      .fks = kS1200_perref_V_S_1_1_00_fk,
      .indices = kS1200_perref_V_S_1_1_00_ix,
      .controle = schema::ccDetalhe,
@@ -972,7 +897,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_1_00[] = {
      .sequencia = "S1200_perant_V_S_1_1_00"},
     {.nome = "S1200_verbant_V_S_1_1_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
-     .colunas = kS1200_4_2_1_1_1_1_0_V_S_1_0_00,
+     .colunas = kItensRemun,
      .fks = kS1200_verbant_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -1059,14 +984,14 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_2_00[] = {
      .sequencia = "S1200_outvinc_V_S_1_2_00"},
     {.nome = "S1200_proc_V_S_1_2_00",
      .descricao = "procJudTrab",
-     .colunas = kS1200_2_0_V_S_1_0_00,
+     .colunas = kProcJudTrab,
      .fks = kS1200_proc_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
      .sequencia = "S1200_proc_V_S_1_2_00"},
     {.nome = "S1200_interm_V_S_1_2_00",
      .descricao = "Informações relativas ao trabalho intermitente",
-     .colunas = kS1200_3_0_V_S_1_0_00,
+     .colunas = kInfoInterm,
      .fks = kS1200_interm_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -1081,7 +1006,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_2_00[] = {
      .sequencia = "S1200_dm_V_S_1_2_00"},
     {.nome = "S1200_adv_V_S_1_2_00",
      .descricao = "Identificação dos advogados",
-     .colunas = kS1200_adv_V_S_1_1_00,
+     .colunas = kIdeAdv,
      .fks = kS1200_adv_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -1104,7 +1029,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_2_00[] = {
      .sequencia = "S1200_perapur_V_S_1_2_00"},
     {.nome = "S1200_verbas_V_S_1_2_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
-     .colunas = kS1200_4_1_1_1_0_V_S_1_0_00,
+     .colunas = kItensRemun,
      .fks = kS1200_verbas_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -1112,7 +1037,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_2_00[] = {
     {.nome = "S1200_adc_V_S_1_2_00",
      .descricao =
          "Instrumento ou situação ensejadora da remuneração relativa a Períodos de Apuração Anteriores.",
-     .colunas = kS1200_adc_V_S_1_1_00,
+     .colunas = kS1200_4_2_0_V_S_1_0_00,
      .fks = kS1200_adc_V_S_1_2_00_fk,
      .indices = kS1200_adc_V_S_1_2_00_ix,
      .controle = schema::ccDetalhe,
@@ -1120,7 +1045,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_2_00[] = {
      .sequencia = "S1200_adc_V_S_1_2_00"},
     {.nome = "S1200_perref_V_S_1_2_00",
      .descricao = "Identificação do período ao qual se referem as diferenças de remuneração.",
-     .colunas = kS1200_4_2_1_0_V_S_1_0_00,
+     .colunas = kS1200_3_2_1_0_V_2_5_00,
      .fks = kS1200_perref_V_S_1_2_00_fk,
      .indices = kS1200_perref_V_S_1_2_00_ix,
      .controle = schema::ccDetalhe,
@@ -1145,7 +1070,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_2_00[] = {
      .sequencia = "S1200_perant_V_S_1_2_00"},
     {.nome = "S1200_verbant_V_S_1_2_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
-     .colunas = kS1200_4_2_1_1_1_1_0_V_S_1_0_00,
+     .colunas = kItensRemun,
      .fks = kS1200_verbant_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -1174,30 +1099,19 @@ constexpr FkDecl kS1200_interm_V_S_1_3_00_fk[] = {{.campos = "infoInterm",
                                                    .tabela = "S1200_V_S_1_3_00",
                                                    .referencias = "infoInterm_KELPO_1",
                                                    .onDelete = tfCascade}};
-constexpr ColunaDecl kS1200_dm_V_S_1_3_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "codCateg", .tipo = tcChar, .tamanho = 3, .pai = "dmDev"},
-    {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
-    {.nome = "notAFT", .tipo = tcVarchar, .tamanho = 9, .pai = "dmDev"},
-    {.nome = "infoRRA", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "tpProcRRA", .tipo = tcChar, .tamanho = 1, .pai = "infoRRA"},
-    {.nome = "nrProcRRA", .tipo = tcVarchar, .tamanho = 21, .pai = "infoRRA"},
-    {.nome = "descRRA", .tipo = tcChar, .tamanho = 50, .pai = "infoRRA"},
-    {.nome = "qtdMesesRRA", .tipo = tcInt, .tamanho = 4, .pai = "infoRRA"},
-    {.nome = "despProcJud", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "vlrDespCustas", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "vlrDespAdvogados", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "ideAdv_KELPO", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
-    {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
-    {.nome = "infoComplCont", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "codCBO", .tipo = tcVarchar, .tamanho = 6, .pai = "infoComplCont"},
-    {.nome = "natAtividade", .tipo = tcChar, .tamanho = 1, .pai = "infoComplCont"},
-    {.nome = "qtdDiasTrab", .tipo = tcInt, .pai = "infoComplCont"},
-};
+constexpr auto kS1200_dm_V_S_1_3_00 = schema::colunas(
+    {
+        {.nome = "dmDev", .tipo = tcInt},
+        {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
+        {.nome = "codCateg", .tipo = tcChar, .tamanho = 3, .pai = "dmDev"},
+        {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
+        {.nome = "notAFT", .tipo = tcVarchar, .tamanho = 9, .pai = "dmDev"},
+    },
+    kInfoRRA, kInfoPerApurAteInfoComplCont,
+    {
+        {.nome = "natAtividade", .tipo = tcChar, .tamanho = 1, .pai = "infoComplCont"},
+        {.nome = "qtdDiasTrab", .tipo = tcInt, .pai = "infoComplCont"},
+    });
 
 constexpr FkDecl kS1200_dm_V_S_1_3_00_fk[] = {
     {.campos = "dmDev", .tabela = "S1200_V_S_1_3_00", .referencias = "dmDev_KELPO_1", .onDelete = tfCascade}};
@@ -1218,20 +1132,14 @@ constexpr FkDecl kS1200_perapur_V_S_1_3_00_fk[] = {{.campos = "remunPerApur",
                                                     .referencias = "remunPerApur_KELPO_1",
                                                     .onDelete = tfCascade}};
 constexpr IndexDecl kS1200_perapur_V_S_1_3_00_ix[] = {{.campos = "itensRemun_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS1200_verbas_V_S_1_3_00[] = {
-    {.nome = "itensRemun", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "itensRemun"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "itensRemun"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 12, .precisao = 2, .pai = "itensRemun"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "itensRemun"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "itensRemun"},
-    {.nome = "indApurIR", .tipo = tcChar, .tamanho = 1, .pai = "itensRemun"},
-    {.nome = "descFolha", .tipo = tcInt, .no = tcGrupo, .pai = "itensRemun"},
-    {.nome = "tpDesc", .tipo = tcChar, .tamanho = 1, .pai = "descFolha"},
-    {.nome = "instFinanc", .tipo = tcVarchar, .tamanho = 3, .pai = "descFolha"},
-    {.nome = "nrDoc", .tipo = tcVarchar, .tamanho = 15, .pai = "descFolha"},
-    {.nome = "observacao", .tipo = tcVarchar, .tamanho = 255, .pai = "descFolha"},
-};
+constexpr auto kS1200_verbas_V_S_1_3_00 = schema::colunas(
+    kItensRemun, {
+                     {.nome = "descFolha", .tipo = tcInt, .no = tcGrupo, .pai = "itensRemun"},
+                     {.nome = "tpDesc", .tipo = tcChar, .tamanho = 1, .pai = "descFolha"},
+                     {.nome = "instFinanc", .tipo = tcVarchar, .tamanho = 3, .pai = "descFolha"},
+                     {.nome = "nrDoc", .tipo = tcVarchar, .tamanho = 15, .pai = "descFolha"},
+                     {.nome = "observacao", .tipo = tcVarchar, .tamanho = 255, .pai = "descFolha"},
+                 });
 
 constexpr FkDecl kS1200_verbas_V_S_1_3_00_fk[] = {{.campos = "itensRemun",
                                                    .tabela = "S1200_perapur_V_S_1_3_00",
@@ -1278,7 +1186,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_3_00[] = {
      .sequencia = "S1200_outvinc_V_S_1_3_00"},
     {.nome = "S1200_proc_V_S_1_3_00",
      .descricao = "procJudTrab",
-     .colunas = kS1200_2_0_V_S_1_0_00,
+     .colunas = kProcJudTrab,
      .fks = kS1200_proc_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -1300,7 +1208,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_3_00[] = {
      .sequencia = "S1200_dm_V_S_1_3_00"},
     {.nome = "S1200_adv_V_S_1_3_00",
      .descricao = "Identificação dos advogados",
-     .colunas = kS1200_adv_V_S_1_1_00,
+     .colunas = kIdeAdv,
      .fks = kS1200_adv_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",
@@ -1331,7 +1239,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_3_00[] = {
     {.nome = "S1200_adc_V_S_1_3_00",
      .descricao =
          "Instrumento ou situação ensejadora da remuneração relativa a Períodos de Apuração Anteriores.",
-     .colunas = kS1200_adc_V_S_1_1_00,
+     .colunas = kS1200_4_2_0_V_S_1_0_00,
      .fks = kS1200_adc_V_S_1_3_00_fk,
      .indices = kS1200_adc_V_S_1_3_00_ix,
      .controle = schema::ccDetalhe,
@@ -1339,7 +1247,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_3_00[] = {
      .sequencia = "S1200_adc_V_S_1_3_00"},
     {.nome = "S1200_perref_V_S_1_3_00",
      .descricao = "Identificação do período ao qual se referem as diferenças de remuneração.",
-     .colunas = kS1200_4_2_1_0_V_S_1_0_00,
+     .colunas = kS1200_3_2_1_0_V_2_5_00,
      .fks = kS1200_perref_V_S_1_3_00_fk,
      .indices = kS1200_perref_V_S_1_3_00_ix,
      .controle = schema::ccDetalhe,
@@ -1364,7 +1272,7 @@ constexpr TabelaDecl kMontarEstrutura_S1200_0_V_S_1_3_00[] = {
      .sequencia = "S1200_perant_V_S_1_3_00"},
     {.nome = "S1200_verbant_V_S_1_3_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
-     .colunas = kS1200_4_2_1_1_1_1_0_V_S_1_0_00,
+     .colunas = kItensRemun,
      .fks = kS1200_verbant_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "pessoas_processo_esocial",

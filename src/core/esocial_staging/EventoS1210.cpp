@@ -136,7 +136,8 @@ constexpr IndexDecl kS1210_1_1_0_V_2_5_00_ix[] = {
     {.campos = "retPgtoTot_KELPO_1", .unico = true},
     {.campos = "infoPgtoParc_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1210_1_1_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS1210_1_1_1_0_V_2_5_00[] = {
+// Nodes retPgtoTot to vrRubr, alike in S-1210 (layout 2.5).
+constexpr ColunaDecl kRetPgtoTot[] = {
     {.nome = "retPgtoTot", .tipo = tcInt},
     {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "retPgtoTot"},
     {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "retPgtoTot"},
@@ -144,8 +145,12 @@ constexpr ColunaDecl kS1210_1_1_1_0_V_2_5_00[] = {
     {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "retPgtoTot"},
     {.nome = "vrUnit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "retPgtoTot"},
     {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "retPgtoTot"},
-    {.nome = "penAlim_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "retPgtoTot"},
 };
+
+constexpr auto kS1210_1_1_1_0_V_2_5_00 = schema::colunas(
+    kRetPgtoTot, {
+                     {.nome = "penAlim_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "retPgtoTot"},
+                 });
 
 constexpr FkDecl kS1210_1_1_1_0_V_2_5_00_fk[] = {{.campos = "retPgtoTot",
                                                   .tabela = "S1210_1_1_0_V_2_5_00",
@@ -168,9 +173,8 @@ constexpr FkDecl kS1210_1_1_1_1_0_V_2_5_00_fk[] = {{.campos = "penAlim",
                                                     .onDelete = tfCascade}};
 constexpr IndexDecl kS1210_1_1_1_1_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1210_1_1_1_1_0V2_5_00I1"}};
-constexpr ColunaDecl kS1210_1_1_2_0_V_2_5_00[] = {
-    {.nome = "infoPgtoParc", .tipo = tcInt},
-    {.nome = "matricula", .tipo = tcVarchar, .tamanho = 30, .pai = "infoPgtoParc"},
+// Nodes codRubr to vrRubr, alike in S-1210 (layout 2.5).
+constexpr ColunaDecl kInfoPgtoParcDesdeCodRubr[] = {
     {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "infoPgtoParc"},
     {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "infoPgtoParc"},
     {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 6, .precisao = 2, .pai = "infoPgtoParc"},
@@ -178,6 +182,13 @@ constexpr ColunaDecl kS1210_1_1_2_0_V_2_5_00[] = {
     {.nome = "vrUnit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "infoPgtoParc"},
     {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "infoPgtoParc"},
 };
+
+constexpr auto kS1210_1_1_2_0_V_2_5_00 = schema::colunas(
+    {
+        {.nome = "infoPgtoParc", .tipo = tcInt},
+        {.nome = "matricula", .tipo = tcVarchar, .tamanho = 30, .pai = "infoPgtoParc"},
+    },
+    kInfoPgtoParcDesdeCodRubr);
 
 constexpr FkDecl kS1210_1_1_2_0_V_2_5_00_fk[] = {{.campos = "infoPgtoParc",
                                                   .tabela = "S1210_1_1_0_V_2_5_00",
@@ -185,15 +196,6 @@ constexpr FkDecl kS1210_1_1_2_0_V_2_5_00_fk[] = {{.campos = "infoPgtoParc",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS1210_1_1_2_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1210_1_1_2_0V2_500I1"}};
-constexpr ColunaDecl kS1210_1_2_0_V_2_5_00[] = {
-    {.nome = "retPgtoTot", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "retPgtoTot"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "retPgtoTot"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 6, .precisao = 2, .pai = "retPgtoTot"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "retPgtoTot"},
-    {.nome = "vrUnit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "retPgtoTot"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "retPgtoTot"},
-};
 
 constexpr FkDecl kS1210_1_2_0_V_2_5_00_fk[] = {{.campos = "retPgtoTot",
                                                 .tabela = "S1210_1_0_V_2_5_00",
@@ -201,15 +203,11 @@ constexpr FkDecl kS1210_1_2_0_V_2_5_00_fk[] = {{.campos = "retPgtoTot",
                                                 .onDelete = tfCascade}};
 constexpr IndexDecl kS1210_1_2_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1210_1_2_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS1210_1_3_0_V_2_5_00[] = {
-    {.nome = "infoPgtoParc", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "infoPgtoParc"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "infoPgtoParc"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 6, .precisao = 2, .pai = "infoPgtoParc"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "infoPgtoParc"},
-    {.nome = "vrUnit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "infoPgtoParc"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "infoPgtoParc"},
-};
+constexpr auto kS1210_1_3_0_V_2_5_00 = schema::colunas(
+    {
+        {.nome = "infoPgtoParc", .tipo = tcInt},
+    },
+    kInfoPgtoParcDesdeCodRubr);
 
 constexpr FkDecl kS1210_1_3_0_V_2_5_00_fk[] = {{.campos = "infoPgtoParc",
                                                 .tabela = "S1210_1_0_V_2_5_00",
@@ -252,13 +250,6 @@ constexpr FkDecl kS1210_1_4_1_0_V_2_5_00_fk[] = {{.campos = "detRubrFer",
 constexpr IndexDecl kS1210_1_4_1_0_V_2_5_00_ix[] = {
     {.campos = "penAlim_KELPO_3", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1210_1_4_1_0V2_500I1"}};
-constexpr ColunaDecl kS1210_1_4_1_1_0_V_2_5_00[] = {
-    {.nome = "penAlim", .tipo = tcInt},
-    {.nome = "cpfBenef", .tipo = tcVarchar, .tamanho = 11, .pai = "penAlim"},
-    {.nome = "dtNasctoBenef", .tipo = tcDate, .pai = "penAlim"},
-    {.nome = "nmBenefic", .tipo = tcVarchar, .tamanho = 70, .pai = "penAlim"},
-    {.nome = "vlrPensao", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "penAlim"},
-};
 
 constexpr FkDecl kS1210_1_4_1_1_0_V_2_5_00_fk[] = {{.campos = "penAlim",
                                                     .tabela = "S1210_1_4_1_0_V_2_5_00",
@@ -336,7 +327,7 @@ constexpr TabelaDecl kMontarEstrutura_S1210_0_V_2_5_00[] = {
     {.nome = "S1210_1_2_0_V_2_5_00",
      .descricao = "Retenções efetuadas no ato do pagamento pelo valor integral do demonstrativo",
      .log = "S1210_1_2_0_V_2_5_00",
-     .colunas = kS1210_1_2_0_V_2_5_00,
+     .colunas = kRetPgtoTot,
      .fks = kS1210_1_2_0_V_2_5_00_fk,
      .indices = kS1210_1_2_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
@@ -364,7 +355,7 @@ constexpr TabelaDecl kMontarEstrutura_S1210_0_V_2_5_00[] = {
     {.nome = "S1210_1_4_1_1_0_V_2_5_00",
      .descricao = "Informações sobre beneficiários de pensão alimentícia.",
      .log = "S1210_1_4_1_1_0_V250",
-     .colunas = kS1210_1_4_1_1_0_V_2_5_00,
+     .colunas = kS1210_1_1_1_1_0_V_2_5_00,
      .fks = kS1210_1_4_1_1_0_V_2_5_00_fk,
      .indices = kS1210_1_4_1_1_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},

@@ -213,16 +213,6 @@ constexpr FkDecl kS1260_1_1_0_V_S_1_0_00_fk[] = {{.campos = "ideAdquir",
 constexpr IndexDecl kS1260_1_1_0_V_S_1_0_00_ix[] = {
     {.campos = "nfs_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1260_1_1_VS_1_0_0"}};
-constexpr ColunaDecl kS1260_1_1_1_0_V_S_1_0_00[] = {
-    {.nome = "nfs", .tipo = tcInt},
-    {.nome = "serie", .tipo = tcVarchar, .tamanho = 5, .pai = "nfs"},
-    {.nome = "nrDocto", .tipo = tcVarchar, .tamanho = 20, .pai = "nfs"},
-    {.nome = "dtEmisNF", .tipo = tcDate, .pai = "nfs"},
-    {.nome = "vlrBruto", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "nfs"},
-    {.nome = "vrCPDescPR", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "nfs"},
-    {.nome = "vrRatDescPR", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "nfs"},
-    {.nome = "vrSenarDesc", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "nfs"},
-};
 
 constexpr FkDecl kS1260_1_1_1_0_V_S_1_0_00_fk[] = {{.campos = "nfs",
                                                     .tabela = "S1260_1_1_0_V_S_1_0_00",
@@ -269,7 +259,7 @@ constexpr TabelaDecl kMontarEstrutura_S1260_0_V_S_1_0_00[] = {
      .origem = "comercializacao_producaorural"},
     {.nome = "S1260_1_1_1_0_V_S_1_0_00",
      .descricao = "Detalhamento das notas fiscais relativas à comercialização de produção",
-     .colunas = kS1260_1_1_1_0_V_S_1_0_00,
+     .colunas = kS1260_1_1_1_0_V_2_5_00,
      .fks = kS1260_1_1_1_0_V_S_1_0_00_fk,
      .indices = kS1260_1_1_1_0_V_S_1_0_00_ix,
      .controle = schema::ccDetalhe,

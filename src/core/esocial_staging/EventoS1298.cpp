@@ -1,5 +1,6 @@
 // Staging tables of event S-1298, one builder per layout.
 #include "core/esocial_staging/EstruturaESocial.h"
+#include "core/esocial_staging/GruposESocial.h"
 
 namespace kelpo::core::esocial {
 
@@ -51,21 +52,19 @@ constexpr TabelaDecl kMontarEstrutura_S1298_0_V_2_5_00[] = {
      .controle = schema::ccInlineMestre},
 };
 
-constexpr ColunaDecl kS1298_0_V_S_1_0_00[] = {
-    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
-    {.nome = "evtReabreEvPer", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
-    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtReabreEvPer"},
-    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtReabreEvPer"},
-    {.nome = "indApuracao", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "perApur", .tipo = tcVarchar, .tamanho = 7, .pai = "ideEvento"},
-    {.nome = "indGuia", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "tpAmb", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "procEmi", .tipo = tcVarchar, .tamanho = 2, .pai = "ideEvento"},
-    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
-    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtReabreEvPer"},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
-};
+constexpr auto kS1298_0_V_S_1_0_00 = schema::colunas(
+    {
+        {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
+        {.nome = "evtReabreEvPer", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
+        {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtReabreEvPer"},
+        {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtReabreEvPer"},
+    },
+    kIdeEventoDesdeIndApuracao,
+    {
+        {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtReabreEvPer"},
+        {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
+        {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
+    });
 
 constexpr TabelaDecl kMontarEstrutura_S1298_0_V_S_1_0_00[] = {
     {.nome = "S1298_0_V_S_1_0_00",

@@ -1,5 +1,6 @@
 // Staging tables of event S-1299, one builder per layout.
 #include "core/esocial_staging/EstruturaESocial.h"
+#include "core/esocial_staging/GruposESocial.h"
 
 namespace kelpo::core::esocial {
 
@@ -94,28 +95,26 @@ constexpr TabelaDecl kMontarEstrutura_S1299_0_V_2_5_00[] = {
      .controle = schema::ccInlineMestre},
 };
 
-constexpr ColunaDecl kS1299_0_V_S_1_0_00[] = {
-    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
-    {.nome = "evtFechaEvPer", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
-    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtFechaEvPer"},
-    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtFechaEvPer"},
-    {.nome = "indApuracao", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "perApur", .tipo = tcVarchar, .tamanho = 7, .pai = "ideEvento"},
-    {.nome = "indGuia", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "tpAmb", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "procEmi", .tipo = tcVarchar, .tamanho = 2, .pai = "ideEvento"},
-    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
-    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtFechaEvPer"},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
-    {.nome = "infoFech", .tipo = tcInt, .no = tcGrupo, .pai = "evtFechaEvPer"},
-    {.nome = "evtRemun", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
-    {.nome = "evtComProd", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
-    {.nome = "evtContratAvNP", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
-    {.nome = "evtInfoComplPer", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
-    {.nome = "indExcApur1250", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
-    {.nome = "transDCTFWeb", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
-};
+constexpr auto kS1299_0_V_S_1_0_00 = schema::colunas(
+    {
+        {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
+        {.nome = "evtFechaEvPer", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
+        {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtFechaEvPer"},
+        {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtFechaEvPer"},
+    },
+    kIdeEventoDesdeIndApuracao,
+    {
+        {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtFechaEvPer"},
+        {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
+        {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
+        {.nome = "infoFech", .tipo = tcInt, .no = tcGrupo, .pai = "evtFechaEvPer"},
+        {.nome = "evtRemun", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
+        {.nome = "evtComProd", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
+        {.nome = "evtContratAvNP", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
+        {.nome = "evtInfoComplPer", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
+        {.nome = "indExcApur1250", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
+        {.nome = "transDCTFWeb", .tipo = tcChar, .tamanho = 1, .pai = "infoFech"},
+    });
 
 constexpr TabelaDecl kMontarEstrutura_S1299_0_V_S_1_0_00[] = {
     {.nome = "S1299_0_V_S_1_0_00",

@@ -1,5 +1,6 @@
 // Staging tables of event S-2299, one builder per layout.
 #include "core/esocial_staging/EstruturaESocial.h"
+#include "core/esocial_staging/GruposESocial.h"
 
 namespace kelpo::core::esocial {
 
@@ -104,15 +105,20 @@ constexpr IndexDecl kS2299_0_V_2_5_00_ix[] = {
     {.campos = "observacoes_KELPO_1", .unico = true},
     {.campos = "consigFGTS_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2299_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS2299_1_0_V_2_5_00[] = {
+// Nodes dmDev to ideADC, alike in S-2299 (layouts 2.5, S-1.0).
+constexpr ColunaDecl kDmDev[] = {
     {.nome = "dmDev", .tipo = tcInt},
     {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
     {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
     {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
     {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
     {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
-    {.nome = "infoTrabInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
 };
+
+constexpr auto kS2299_1_0_V_2_5_00 = schema::colunas(
+    kDmDev, {
+                {.nome = "infoTrabInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
+            });
 
 constexpr FkDecl kS2299_1_0_V_2_5_00_fk[] = {
     {.campos = "dmDev", .tabela = "S2299_0_V_2_5_00", .referencias = "dmDev_KELPO_1", .onDelete = tfCascade}};
@@ -121,27 +127,23 @@ constexpr IndexDecl kS2299_1_0_V_2_5_00_ix[] = {
     {.campos = "ideADC_KELPO_1", .unico = true},
     {.campos = "infoTrabInterm_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2299_1_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS2299_1_1_0_V_2_5_00[] = {
-    {.nome = "ideEstabLot", .tipo = tcInt},
-    {.nome = "tpInsc",
-     .tipo = tcInt,
-     .check = "chk_S2299_1_1_0_V_2_5_0_N_1987",
-     .put = "put_eSocial_tipo_inscricao_estabelecimento",
-     .pai = "ideEstabLot"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 15, .pai = "ideEstabLot"},
-    {.nome = "codLotacao", .tipo = tcVarchar, .tamanho = 30, .pai = "ideEstabLot"},
-    {.nome = "detVerbas_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "infoSaudeColet", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "detOper_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoSaudeColet"},
-    {.nome = "infoAgNocivo", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "grauExp", .tipo = tcInt, .pai = "infoAgNocivo"},
-    {.nome = "infoSimples", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "indSimples",
-     .tipo = tcInt,
-     .check = "chk_S2299_1_1_0_V_2_5_0_N_1996",
-     .put = "put_eSocial_indicador_contribuicao_substituida",
-     .pai = "infoSimples"},
-};
+constexpr auto kS2299_1_1_0_V_2_5_00 = schema::colunas(
+    {
+        {.nome = "ideEstabLot", .tipo = tcInt},
+        {.nome = "tpInsc",
+         .tipo = tcInt,
+         .check = "chk_S2299_1_1_0_V_2_5_0_N_1987",
+         .put = "put_eSocial_tipo_inscricao_estabelecimento",
+         .pai = "ideEstabLot"},
+    },
+    kIdeEstabLotDesdeNrInsc,
+    {
+        {.nome = "indSimples",
+         .tipo = tcInt,
+         .check = "chk_S2299_1_1_0_V_2_5_0_N_1996",
+         .put = "put_eSocial_indicador_contribuicao_substituida",
+         .pai = "infoSimples"},
+    });
 
 constexpr FkDecl kS2299_1_1_0_V_2_5_00_fk[] = {{.campos = "ideEstabLot",
                                                 .tabela = "S2299_1_0_V_2_5_00",
@@ -151,15 +153,6 @@ constexpr IndexDecl kS2299_1_1_0_V_2_5_00_ix[] = {
     {.campos = "detVerbas_KELPO_1", .unico = true},
     {.campos = "detOper_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2299_1_1_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS2299_1_1_1_0_V_2_5_00[] = {
-    {.nome = "detVerbas", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "detVerbas"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "detVerbas"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 6, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrUnit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-};
 
 constexpr FkDecl kS2299_1_1_1_0_V_2_5_00_fk[] = {{.campos = "detVerbas",
                                                   .tabela = "S2299_1_1_0_V_2_5_00",
@@ -167,13 +160,6 @@ constexpr FkDecl kS2299_1_1_1_0_V_2_5_00_fk[] = {{.campos = "detVerbas",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_1_1_1_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2299_1_1_1_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS2299_1_1_2_0_V_2_5_00[] = {
-    {.nome = "detOper", .tipo = tcInt},
-    {.nome = "cnpjOper", .tipo = tcVarchar, .tamanho = 14, .pai = "detOper"},
-    {.nome = "regANS", .tipo = tcVarchar, .tamanho = 6, .pai = "detOper"},
-    {.nome = "vrPgTit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detOper"},
-    {.nome = "detPlano_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "detOper"},
-};
 
 constexpr FkDecl kS2299_1_1_2_0_V_2_5_00_fk[] = {{.campos = "detOper",
                                                   .tabela = "S2299_1_1_0_V_2_5_00",
@@ -182,14 +168,6 @@ constexpr FkDecl kS2299_1_1_2_0_V_2_5_00_fk[] = {{.campos = "detOper",
 constexpr IndexDecl kS2299_1_1_2_0_V_2_5_00_ix[] = {
     {.campos = "detPlano_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2299_1_1_2_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS2299_1_1_2_1_0_V_2_5_00[] = {
-    {.nome = "detPlano", .tipo = tcInt},
-    {.nome = "tpDep", .tipo = tcVarchar, .tamanho = 2, .pai = "detPlano"},
-    {.nome = "cpfDep", .tipo = tcVarchar, .tamanho = 11, .pai = "detPlano"},
-    {.nome = "nmDep", .tipo = tcVarchar, .tamanho = 70, .pai = "detPlano"},
-    {.nome = "dtNascto", .tipo = tcDate, .pai = "detPlano"},
-    {.nome = "vlrPgDep", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detPlano"},
-};
 
 constexpr FkDecl kS2299_1_1_2_1_0_V_2_5_00_fk[] = {{.campos = "detPlano",
                                                     .tabela = "S2299_1_1_2_0_V_2_5_00",
@@ -259,15 +237,6 @@ constexpr FkDecl kS2299_1_2_1_1_0_V_2_5_00_fk[] = {{.campos = "ideEstabLot",
 constexpr IndexDecl kS2299_1_2_1_1_0_V_2_5_00_ix[] = {
     {.campos = "detVerbas_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2299_1_2_1_1_0V2_5_00I1"}};
-constexpr ColunaDecl kS2299_1_2_1_1_1_0_V_2_5_00[] = {
-    {.nome = "detVerbas", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "detVerbas"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "detVerbas"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 6, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrUnit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-};
 
 constexpr FkDecl kS2299_1_2_1_1_1_0_V_2_5_00_fk[] = {{.campos = "detVerbas",
                                                       .tabela = "S2299_1_2_1_1_0_V_2_5_00",
@@ -275,10 +244,6 @@ constexpr FkDecl kS2299_1_2_1_1_1_0_V_2_5_00_fk[] = {{.campos = "detVerbas",
                                                       .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_1_2_1_1_1_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2299_1_2_1_1_1_0V2500I1"}};
-constexpr ColunaDecl kS2299_1_3_0_V_2_5_00[] = {
-    {.nome = "infoTrabInterm", .tipo = tcInt},
-    {.nome = "codConv", .tipo = tcVarchar, .tamanho = 30, .pai = "infoTrabInterm"},
-};
 
 constexpr FkDecl kS2299_1_3_0_V_2_5_00_fk[] = {{.campos = "infoTrabInterm",
                                                 .tabela = "S2299_1_0_V_2_5_00",
@@ -321,10 +286,6 @@ constexpr FkDecl kS2299_3_0_V_2_5_00_fk[] = {{.campos = "remunOutrEmpr",
                                               .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_3_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2299_3_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS2299_4_0_V_2_5_00[] = {
-    {.nome = "observacoes", .tipo = tcInt},
-    {.nome = "observacao", .tipo = tcVarchar, .tamanho = 255, .pai = "observacoes"},
-};
 
 constexpr FkDecl kS2299_4_0_V_2_5_00_fk[] = {{.campos = "observacoes",
                                               .tabela = "S2299_0_V_2_5_00",
@@ -368,21 +329,21 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_2_5_00[] = {
     {.nome = "S2299_1_1_1_0_V_2_5_00",
      .descricao = "detVerbas",
      .log = "S2299_1_1_1_0_V250",
-     .colunas = kS2299_1_1_1_0_V_2_5_00,
+     .colunas = kDetVerbas_2_5,
      .fks = kS2299_1_1_1_0_V_2_5_00_fk,
      .indices = kS2299_1_1_1_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
     {.nome = "S2299_1_1_2_0_V_2_5_00",
      .descricao = "Detalhamento dos valores pagos a Operadoras de Planos de Saúde.",
      .log = "S2299_1_1_2_0_V250",
-     .colunas = kS2299_1_1_2_0_V_2_5_00,
+     .colunas = kDetOper,
      .fks = kS2299_1_1_2_0_V_2_5_00_fk,
      .indices = kS2299_1_1_2_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
     {.nome = "S2299_1_1_2_1_0_V_2_5_00",
      .descricao = "Informações do dependente do plano privado de saúde.",
      .log = "S2299_1_1_2_1_0_V250",
-     .colunas = kS2299_1_1_2_1_0_V_2_5_00,
+     .colunas = kDetPlano,
      .fks = kS2299_1_1_2_1_0_V_2_5_00_fk,
      .indices = kS2299_1_1_2_1_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
@@ -410,14 +371,14 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_2_5_00[] = {
     {.nome = "S2299_1_2_1_1_1_0_V_2_5_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
      .log = "S2299_1_2_1_1_1_V250",
-     .colunas = kS2299_1_2_1_1_1_0_V_2_5_00,
+     .colunas = kDetVerbas_2_5,
      .fks = kS2299_1_2_1_1_1_0_V_2_5_00_fk,
      .indices = kS2299_1_2_1_1_1_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
     {.nome = "S2299_1_3_0_V_2_5_00",
      .descricao = "Informações da(s) convocação(ões) de trabalho intermitente",
      .log = "S2299_1_3_0_V_2_5_00",
-     .colunas = kS2299_1_3_0_V_2_5_00,
+     .colunas = kInfoTrabInterm,
      .fks = kS2299_1_3_0_V_2_5_00_fk,
      .indices = kS2299_1_3_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
@@ -438,7 +399,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_2_5_00[] = {
     {.nome = "S2299_4_0_V_2_5_00",
      .descricao = "Observações sobre o desligamento",
      .log = "S2299_4_0_V_2_5_00",
-     .colunas = kS2299_4_0_V_2_5_00,
+     .colunas = kObservacoes,
      .fks = kS2299_4_0_V_2_5_00_fk,
      .indices = kS2299_4_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
@@ -451,7 +412,8 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_2_5_00[] = {
      .controle = schema::ccInlineDetalhe},
 };
 
-constexpr ColunaDecl kS2299_0_V_S_1_0_00[] = {
+// Nodes eSocial to vrAlim, alike in S-2299 (layouts S-1.0, S-1.1, S-1.2).
+constexpr ColunaDecl kEvtDesligAteInfoDeslig[] = {
     {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
     {.nome = "evtDeslig", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
     {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtDeslig"},
@@ -477,8 +439,10 @@ constexpr ColunaDecl kS2299_0_V_S_1_0_00[] = {
     {.nome = "pensAlim", .tipo = tcChar, .tamanho = 1, .pai = "infoDeslig"},
     {.nome = "percAliment", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "infoDeslig"},
     {.nome = "vrAlim", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "infoDeslig"},
-    {.nome = "infoInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "nrProcTrab", .tipo = tcVarchar, .tamanho = 20, .pai = "infoDeslig"},
+};
+
+// Nodes observacoes to nrProcJud, alike in S-2299 (layouts S-1.0, S-1.1, S-1.2).
+constexpr ColunaDecl kObservacoesAteVerbasResc[] = {
     {.nome = "observacoes_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
     {.nome = "sucessaoVinc", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
     {.nome = "tpInsc_KELPO_2", .tipo = tcChar, .tamanho = 1, .pai = "sucessaoVinc"},
@@ -496,23 +460,25 @@ constexpr ColunaDecl kS2299_0_V_S_1_0_00[] = {
     {.nome = "remunOutrEmpr_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoMV"},
     {.nome = "procCS", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
     {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 21, .pai = "procCS"},
-    {.nome = "quarentena", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "dtFimQuar", .tipo = tcDate, .pai = "quarentena"},
-    {.nome = "consigFGTS_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
 };
+
+constexpr auto kS2299_0_V_S_1_0_00 =
+    schema::colunas(kEvtDesligAteInfoDeslig,
+                    {
+                        {.nome = "infoInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
+                        {.nome = "nrProcTrab", .tipo = tcVarchar, .tamanho = 20, .pai = "infoDeslig"},
+                    },
+                    kObservacoesAteVerbasResc,
+                    {
+                        {.nome = "quarentena", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
+                        {.nome = "dtFimQuar", .tipo = tcDate, .pai = "quarentena"},
+                        {.nome = "consigFGTS_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
+                    });
 
 constexpr IndexDecl kS2299_0_V_S_1_0_00_ix[] = {
     {.campos = "infoInterm_KELPO_1", .unico = true},  {.campos = "dmDev_KELPO_1", .unico = true},
     {.campos = "procJudTrab_KELPO_1", .unico = true}, {.campos = "remunOutrEmpr_KELPO_1", .unico = true},
     {.campos = "observacoes_KELPO_1", .unico = true}, {.campos = "consigFGTS_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2299_1_0_V_S_1_0_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
-    {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
-};
 
 constexpr FkDecl kS2299_1_0_V_S_1_0_00_fk[] = {{.campos = "dmDev",
                                                 .tabela = "S2299_0_V_S_1_0_00",
@@ -520,32 +486,12 @@ constexpr FkDecl kS2299_1_0_V_S_1_0_00_fk[] = {{.campos = "dmDev",
                                                 .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_1_0_V_S_1_0_00_ix[] = {{.campos = "ideEstabLot_KELPO_1", .unico = true},
                                                   {.campos = "ideADC_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2299_1_1_0_V_S_1_0_00[] = {
-    {.nome = "ideEstabLot", .tipo = tcInt},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEstabLot"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEstabLot"},
-    {.nome = "codLotacao", .tipo = tcVarchar, .tamanho = 30, .pai = "ideEstabLot"},
-    {.nome = "detVerbas_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "infoAgNocivo", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "grauExp", .tipo = tcChar, .tamanho = 1, .pai = "infoAgNocivo"},
-    {.nome = "infoSimples", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "indSimples", .tipo = tcChar, .tamanho = 1, .pai = "infoSimples"},
-};
 
 constexpr FkDecl kS2299_1_1_0_V_S_1_0_00_fk[] = {{.campos = "ideEstabLot",
                                                   .tabela = "S2299_1_0_V_S_1_0_00",
                                                   .referencias = "ideEstabLot_KELPO_1",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_1_1_0_V_S_1_0_00_ix[] = {{.campos = "detVerbas_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2299_1_1_1_0_V_S_1_0_00[] = {
-    {.nome = "detVerbas", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "detVerbas"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "detVerbas"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 12, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "indApurIR", .tipo = tcChar, .tamanho = 1, .pai = "detVerbas"},
-};
 
 constexpr FkDecl kS2299_1_1_1_0_V_S_1_0_00_fk[] = {{.campos = "detVerbas",
                                                     .tabela = "S2299_1_1_0_V_S_1_0_00",
@@ -564,54 +510,23 @@ constexpr FkDecl kS2299_1_2_0_V_S_1_0_00_fk[] = {{.campos = "ideADC",
                                                   .referencias = "ideADC_KELPO_1",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_1_2_0_V_S_1_0_00_ix[] = {{.campos = "idePeriodo_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2299_1_2_1_0_V_S_1_0_00[] = {
-    {.nome = "idePeriodo", .tipo = tcInt},
-    {.nome = "perRef", .tipo = tcVarchar, .tamanho = 7, .pai = "idePeriodo"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "idePeriodo"},
-};
 
 constexpr FkDecl kS2299_1_2_1_0_V_S_1_0_00_fk[] = {{.campos = "idePeriodo",
                                                     .tabela = "S2299_1_2_0_V_S_1_0_00",
                                                     .referencias = "idePeriodo_KELPO_1",
                                                     .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_1_2_1_0_V_S_1_0_00_ix[] = {{.campos = "ideEstabLot_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2299_1_2_1_1_0_V_S_1_0_00[] = {
-    {.nome = "ideEstabLot", .tipo = tcInt},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEstabLot"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEstabLot"},
-    {.nome = "codLotacao", .tipo = tcVarchar, .tamanho = 30, .pai = "ideEstabLot"},
-    {.nome = "detVerbas_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "infoAgNocivo", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "grauExp", .tipo = tcChar, .tamanho = 1, .pai = "infoAgNocivo"},
-    {.nome = "infoSimples", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "indSimples", .tipo = tcChar, .tamanho = 1, .pai = "infoSimples"},
-};
 
 constexpr FkDecl kS2299_1_2_1_1_0_V_S_1_0_00_fk[] = {{.campos = "ideEstabLot",
                                                       .tabela = "S2299_1_2_1_0_V_S_1_0_00",
                                                       .referencias = "ideEstabLot_KELPO_1",
                                                       .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_1_2_1_1_0_V_S_1_0_00_ix[] = {{.campos = "detVerbas_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2299_1_2_1_1_1_0_V_S_1_0_00[] = {
-    {.nome = "detVerbas", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "detVerbas"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "detVerbas"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 12, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "indApurIR", .tipo = tcChar, .tamanho = 1, .pai = "detVerbas"},
-};
 
 constexpr FkDecl kS2299_1_2_1_1_1_0_V_S_1_0_00_fk[] = {{.campos = "detVerbas",
                                                         .tabela = "S2299_1_2_1_1_0_V_S_1_0_00",
                                                         .referencias = "detVerbas_KELPO_1",
                                                         .onDelete = tfCascade}};
-constexpr ColunaDecl kS2299_2_0_V_S_1_0_00[] = {
-    {.nome = "procJudTrab", .tipo = tcInt},
-    {.nome = "tpTrib", .tipo = tcChar, .tamanho = 1, .pai = "procJudTrab"},
-    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 20, .pai = "procJudTrab"},
-    {.nome = "codSusp", .tipo = tcVarchar, .tamanho = 14, .pai = "procJudTrab"},
-};
 
 constexpr FkDecl kS2299_2_0_V_S_1_0_00_fk[] = {{.campos = "procJudTrab",
                                                 .tabela = "S2299_0_V_S_1_0_00",
@@ -629,29 +544,16 @@ constexpr FkDecl kS2299_3_0_V_S_1_0_00_fk[] = {{.campos = "remunOutrEmpr",
                                                 .tabela = "S2299_0_V_S_1_0_00",
                                                 .referencias = "remunOutrEmpr_KELPO_1",
                                                 .onDelete = tfCascade}};
-constexpr ColunaDecl kS2299_4_0_V_S_1_0_00[] = {
-    {.nome = "observacoes", .tipo = tcInt},
-    {.nome = "observacao", .tipo = tcVarchar, .tamanho = 255, .pai = "observacoes"},
-};
 
 constexpr FkDecl kS2299_4_0_V_S_1_0_00_fk[] = {{.campos = "observacoes",
                                                 .tabela = "S2299_0_V_S_1_0_00",
                                                 .referencias = "observacoes_KELPO_1",
                                                 .onDelete = tfCascade}};
-constexpr ColunaDecl kS2299_5_0_V_S_1_0_00[] = {
-    {.nome = "consigFGTS", .tipo = tcInt},
-    {.nome = "insConsig", .tipo = tcVarchar, .tamanho = 5, .pai = "consigFGTS"},
-    {.nome = "nrContr", .tipo = tcVarchar, .tamanho = 40, .pai = "consigFGTS"},
-};
 
 constexpr FkDecl kS2299_5_0_V_S_1_0_00_fk[] = {{.campos = "consigFGTS",
                                                 .tabela = "S2299_0_V_S_1_0_00",
                                                 .referencias = "consigFGTS_KELPO_1",
                                                 .onDelete = tfCascade}};
-constexpr ColunaDecl kS2299_6_0_V_S_1_0_00[] = {
-    {.nome = "infoInterm", .tipo = tcInt},
-    {.nome = "dia", .tipo = tcInt, .nulo = tcNotNull, .pai = "infoInterm"},
-};
 
 constexpr FkDecl kS2299_6_0_V_S_1_0_00_fk[] = {{.campos = "infoInterm",
                                                 .tabela = "S2299_0_V_S_1_0_00",
@@ -667,7 +569,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_0_00[] = {
      .sequencia = "S2299_V_S_1_0_00"},
     {.nome = "S2299_1_0_V_S_1_0_00",
      .descricao = "dmDev",
-     .colunas = kS2299_1_0_V_S_1_0_00,
+     .colunas = kDmDev,
      .fks = kS2299_1_0_V_S_1_0_00_fk,
      .indices = kS2299_1_0_V_S_1_0_00_ix,
      .controle = schema::ccDetalhe,
@@ -675,7 +577,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_0_00[] = {
      .sequencia = "S2299_1_V_S_1_0_00"},
     {.nome = "S2299_1_1_0_V_S_1_0_00",
      .descricao = "ideEstabLot",
-     .colunas = kS2299_1_1_0_V_S_1_0_00,
+     .colunas = kIdeEstabLot,
      .fks = kS2299_1_1_0_V_S_1_0_00_fk,
      .indices = kS2299_1_1_0_V_S_1_0_00_ix,
      .controle = schema::ccDetalhe,
@@ -683,7 +585,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_0_00[] = {
      .sequencia = "S2299_11_V_S_1_0_00"},
     {.nome = "S2299_1_1_1_0_V_S_1_0_00",
      .descricao = "detVerbas",
-     .colunas = kS2299_1_1_1_0_V_S_1_0_00,
+     .colunas = kDetVerbas,
      .fks = kS2299_1_1_1_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
@@ -698,7 +600,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_0_00[] = {
      .sequencia = "S2299_12_V_S_1_0_00"},
     {.nome = "S2299_1_2_1_0_V_S_1_0_00",
      .descricao = "Identificação do período ao qual se referem as diferenças de remuneração.",
-     .colunas = kS2299_1_2_1_0_V_S_1_0_00,
+     .colunas = kS2299_1_2_1_0_V_2_5_00,
      .fks = kS2299_1_2_1_0_V_S_1_0_00_fk,
      .indices = kS2299_1_2_1_0_V_S_1_0_00_ix,
      .controle = schema::ccDetalhe,
@@ -706,7 +608,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_0_00[] = {
      .sequencia = "S2299_121_V_S_1_0_00"},
     {.nome = "S2299_1_2_1_1_0_V_S_1_0_00",
      .descricao = "ideEstabLot",
-     .colunas = kS2299_1_2_1_1_0_V_S_1_0_00,
+     .colunas = kIdeEstabLot,
      .fks = kS2299_1_2_1_1_0_V_S_1_0_00_fk,
      .indices = kS2299_1_2_1_1_0_V_S_1_0_00_ix,
      .controle = schema::ccDetalhe,
@@ -714,14 +616,14 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_0_00[] = {
      .sequencia = "S2299_1211_V_S_1_0_00"},
     {.nome = "S2299_1_2_1_1_1_0_V_S_1_0_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração do trabalhador.",
-     .colunas = kS2299_1_2_1_1_1_0_V_S_1_0_00,
+     .colunas = kDetVerbas,
      .fks = kS2299_1_2_1_1_1_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_12111_V_S_1_0_00"},
     {.nome = "S2299_2_0_V_S_1_0_00",
      .descricao = "procJudTrab",
-     .colunas = kS2299_2_0_V_S_1_0_00,
+     .colunas = kProcJudTrab,
      .fks = kS2299_2_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
@@ -735,112 +637,64 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_0_00[] = {
      .sequencia = "S2299_3_V_S_1_0_00"},
     {.nome = "S2299_4_0_V_S_1_0_00",
      .descricao = "Observações sobre o desligamento",
-     .colunas = kS2299_4_0_V_S_1_0_00,
+     .colunas = kObservacoes,
      .fks = kS2299_4_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_4_V_S_1_0_00"},
     {.nome = "S2299_5_0_V_S_1_0_00",
      .descricao = "Informações sobre operação de crédito consignado com garantia de FGTS",
-     .colunas = kS2299_5_0_V_S_1_0_00,
+     .colunas = kS2299_5_0_V_2_5_00,
      .fks = kS2299_5_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_5_V_S_1_0_00"},
     {.nome = "S2299_6_0_V_S_1_0_00",
      .descricao = "Informações relativas ao trabalho intermitente",
-     .colunas = kS2299_6_0_V_S_1_0_00,
+     .colunas = kInfoInterm,
      .fks = kS2299_6_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_6_V_S_1_0_00"},
 };
 
-constexpr ColunaDecl kS2299_V_S_1_1_00[] = {
-    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
-    {.nome = "evtDeslig", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
-    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtDeslig"},
-    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtDeslig"},
-    {.nome = "indRetif", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "nrRecibo", .tipo = tcVarchar, .tamanho = 23, .pai = "ideEvento"},
-    {.nome = "indGuia", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "tpAmb", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "procEmi", .tipo = tcVarchar, .tamanho = 2, .pai = "ideEvento"},
-    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
-    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtDeslig"},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
-    {.nome = "ideVinculo", .tipo = tcInt, .no = tcGrupo, .pai = "evtDeslig"},
-    {.nome = "cpfTrab", .tipo = tcVarchar, .tamanho = 11, .pai = "ideVinculo"},
-    {.nome = "matricula", .tipo = tcVarchar, .tamanho = 30, .pai = "ideVinculo"},
-    {.nome = "infoDeslig", .tipo = tcInt, .no = tcGrupo, .pai = "evtDeslig"},
-    {.nome = "mtvDeslig", .tipo = tcVarchar, .tamanho = 2, .pai = "infoDeslig"},
-    {.nome = "dtDeslig", .tipo = tcDate, .pai = "infoDeslig"},
-    {.nome = "dtAvPrv", .tipo = tcDate, .pai = "infoDeslig"},
-    {.nome = "indPagtoAPI", .tipo = tcChar, .tamanho = 1, .pai = "infoDeslig"},
-    {.nome = "dtProjFimAPI", .tipo = tcDate, .pai = "infoDeslig"},
-    {.nome = "pensAlim", .tipo = tcChar, .tamanho = 1, .pai = "infoDeslig"},
-    {.nome = "percAliment", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "infoDeslig"},
-    {.nome = "vrAlim", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "infoDeslig"},
-    {.nome = "nrProcTrab", .tipo = tcVarchar, .tamanho = 20, .pai = "infoDeslig"},
-    {.nome = "infoInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "observacoes_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "sucessaoVinc", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "tpInsc_KELPO_2", .tipo = tcChar, .tamanho = 1, .pai = "sucessaoVinc"},
-    {.nome = "nrInsc_KELPO_2", .tipo = tcVarchar, .tamanho = 14, .pai = "sucessaoVinc"},
-    {.nome = "transfTit", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "cpfSubstituto", .tipo = tcVarchar, .tamanho = 11, .pai = "transfTit"},
-    {.nome = "dtNascto", .tipo = tcDate, .pai = "transfTit"},
-    {.nome = "mudancaCPF", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "novoCPF", .tipo = tcVarchar, .tamanho = 11, .pai = "mudancaCPF"},
-    {.nome = "verbasResc", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "dmDev_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "procJudTrab_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "infoMV", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "indMV", .tipo = tcChar, .tamanho = 1, .pai = "infoMV"},
-    {.nome = "remunOutrEmpr_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoMV"},
-    {.nome = "procCS", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 21, .pai = "procCS"},
-    {.nome = "remunAposDeslig", .tipo = tcChar, .tamanho = 1, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "indRemun", .tipo = tcChar, .tamanho = 1, .pai = "remunAposDeslig"},
-    {.nome = "dtFimRemun", .tipo = tcDate, .pai = "remunAposDeslig"},
-    {.nome = "consigFGTS_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-};
+constexpr auto kS2299_V_S_1_1_00 = schema::colunas(
+    kEvtDesligAteInfoDeslig,
+    {
+        {.nome = "nrProcTrab", .tipo = tcVarchar, .tamanho = 20, .pai = "infoDeslig"},
+        {.nome = "infoInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
+    },
+    kObservacoesAteVerbasResc,
+    {
+        {.nome = "remunAposDeslig", .tipo = tcChar, .tamanho = 1, .no = tcGrupo, .pai = "infoDeslig"},
+        {.nome = "indRemun", .tipo = tcChar, .tamanho = 1, .pai = "remunAposDeslig"},
+        {.nome = "dtFimRemun", .tipo = tcDate, .pai = "remunAposDeslig"},
+        {.nome = "consigFGTS_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
+    });
 
 constexpr IndexDecl kS2299_V_S_1_1_00_ix[] = {
     {.campos = "infoInterm_KELPO_1", .unico = true},  {.campos = "dmDev_KELPO_1", .unico = true},
     {.campos = "procJudTrab_KELPO_1", .unico = true}, {.campos = "remunOutrEmpr_KELPO_1", .unico = true},
     {.campos = "observacoes_KELPO_1", .unico = true}, {.campos = "consigFGTS_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2299_dm_V_S_1_1_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
-    {.nome = "infoRRA", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "tpProcRRA", .tipo = tcChar, .tamanho = 1, .pai = "infoRRA"},
-    {.nome = "nrProcRRA", .tipo = tcVarchar, .tamanho = 21, .pai = "infoRRA"},
-    {.nome = "descRRA", .tipo = tcChar, .tamanho = 50, .pai = "infoRRA"},
-    {.nome = "qtdMesesRRA", .tipo = tcInt, .tamanho = 4, .pai = "infoRRA"},
-    {.nome = "despProcJud", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "vlrDespCustas", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "vlrDespAdvogados", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "ideAdv_KELPO", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
-    {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
-};
+constexpr auto kS2299_dm_V_S_1_1_00 = schema::colunas(
+    {
+        {.nome = "dmDev", .tipo = tcInt},
+        {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
+        {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
+    },
+    kInfoRRA,
+    {
+        {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
+        {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
+        {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
+        {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
+    });
 
 constexpr FkDecl kS2299_dm_V_S_1_1_00_fk[] = {
     {.campos = "dmDev", .tabela = "S2299_V_S_1_1_00", .referencias = "dmDev_KELPO_1", .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_dm_V_S_1_1_00_ix[] = {{.campos = "ideEstabLot_KELPO_1", .unico = true},
                                                  {.campos = "ideADC_KELPO_1", .unico = true},
                                                  {.campos = "ideAdv_KELPO", .unico = true}};
-constexpr ColunaDecl kS2299_adv_V_S_1_1_00[] = {
-    {.nome = "ideAdv", .tipo = tcInt},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideAdv"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideAdv"},
-    {.nome = "vlrAdv", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "ideAdv"},
-};
 
 constexpr FkDecl kS2299_adv_V_S_1_1_00_fk[] = {{.campos = "ideAdv",
                                                 .tabela = "S2299_dm_V_S_1_1_00",
@@ -912,14 +766,14 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_1_00[] = {
      .sequencia = "S2299_dm_V_S_1_1_00"},
     {.nome = "S2299_adv_V_S_1_1_00",
      .descricao = "Identificação dos advogados",
-     .colunas = kS2299_adv_V_S_1_1_00,
+     .colunas = kIdeAdv,
      .fks = kS2299_adv_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_adv_V_S_1_1_00"},
     {.nome = "S2299_estab_V_S_1_1_00",
      .descricao = "Registro que identifica o Estabelecimento/Lotação",
-     .colunas = kS2299_1_1_0_V_S_1_0_00,
+     .colunas = kIdeEstabLot,
      .fks = kS2299_estab_V_S_1_1_00_fk,
      .indices = kS2299_estab_V_S_1_1_00_ix,
      .controle = schema::ccDetalhe,
@@ -927,7 +781,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_1_00[] = {
      .sequencia = "S2299_estab_V_S_1_1_00"},
     {.nome = "S2299_verbas_V_S_1_1_00",
      .descricao = "Verbas rescisórias",
-     .colunas = kS2299_1_1_1_0_V_S_1_0_00,
+     .colunas = kDetVerbas,
      .fks = kS2299_verbas_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
@@ -942,7 +796,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_1_00[] = {
      .sequencia = "S2299_adc_V_S_1_1_00"},
     {.nome = "S2299_perant_V_S_1_1_00",
      .descricao = "Identificação do período ao qual se referem as diferenças",
-     .colunas = kS2299_1_2_1_0_V_S_1_0_00,
+     .colunas = kS2299_1_2_1_0_V_2_5_00,
      .fks = kS2299_perant_V_S_1_1_00_fk,
      .indices = kS2299_perant_V_S_1_1_00_ix,
      .controle = schema::ccDetalhe,
@@ -950,7 +804,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_1_00[] = {
      .sequencia = "S2299_perant_V_S_1_1_00"},
     {.nome = "S2299_estant_V_S_1_1_00",
      .descricao = "O registro identifica o estabelecimento e lotação ao qual se referem as diferenças",
-     .colunas = kS2299_1_2_1_1_0_V_S_1_0_00,
+     .colunas = kIdeEstabLot,
      .fks = kS2299_estant_V_S_1_1_00_fk,
      .indices = kS2299_estant_V_S_1_1_00_ix,
      .controle = schema::ccDetalhe,
@@ -958,14 +812,14 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_1_00[] = {
      .sequencia = "S2299_estant_V_S_1_1_00"},
     {.nome = "S2299_verbant_V_S_1_1_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração",
-     .colunas = kS2299_1_2_1_1_1_0_V_S_1_0_00,
+     .colunas = kDetVerbas,
      .fks = kS2299_verbant_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_verbant_V_S_1_1_00"},
     {.nome = "S2299_proc_V_S_1_1_00",
      .descricao = "procJudTrab",
-     .colunas = kS2299_2_0_V_S_1_0_00,
+     .colunas = kProcJudTrab,
      .fks = kS2299_proc_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
@@ -979,78 +833,41 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_1_00[] = {
      .sequencia = "S2299_outvinc_V_S_1_1_00"},
     {.nome = "S2299_obs_V_S_1_1_00",
      .descricao = "Observações sobre o desligamento",
-     .colunas = kS2299_4_0_V_S_1_0_00,
+     .colunas = kObservacoes,
      .fks = kS2299_obs_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_obs_V_S_1_1_00"},
     {.nome = "S2299_consig_V_S_1_1_00",
      .descricao = "Crédito consignado com garantia de FGTS",
-     .colunas = kS2299_5_0_V_S_1_0_00,
+     .colunas = kS2299_5_0_V_2_5_00,
      .fks = kS2299_consig_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_consig_V_S_1_1_00"},
     {.nome = "S2299_interm_V_S_1_1_00",
      .descricao = "Informações relativas ao trabalho intermitente",
-     .colunas = kS2299_6_0_V_S_1_0_00,
+     .colunas = kInfoInterm,
      .fks = kS2299_interm_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_interm_V_S_1_1_00"},
 };
 
-constexpr ColunaDecl kS2299_V_S_1_2_00[] = {
-    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
-    {.nome = "evtDeslig", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
-    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtDeslig"},
-    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtDeslig"},
-    {.nome = "indRetif", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "nrRecibo", .tipo = tcVarchar, .tamanho = 23, .pai = "ideEvento"},
-    {.nome = "indGuia", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "tpAmb", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "procEmi", .tipo = tcVarchar, .tamanho = 2, .pai = "ideEvento"},
-    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
-    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtDeslig"},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
-    {.nome = "ideVinculo", .tipo = tcInt, .no = tcGrupo, .pai = "evtDeslig"},
-    {.nome = "cpfTrab", .tipo = tcVarchar, .tamanho = 11, .pai = "ideVinculo"},
-    {.nome = "matricula", .tipo = tcVarchar, .tamanho = 30, .pai = "ideVinculo"},
-    {.nome = "infoDeslig", .tipo = tcInt, .no = tcGrupo, .pai = "evtDeslig"},
-    {.nome = "mtvDeslig", .tipo = tcVarchar, .tamanho = 2, .pai = "infoDeslig"},
-    {.nome = "dtDeslig", .tipo = tcDate, .pai = "infoDeslig"},
-    {.nome = "dtAvPrv", .tipo = tcDate, .pai = "infoDeslig"},
-    {.nome = "indPagtoAPI", .tipo = tcChar, .tamanho = 1, .pai = "infoDeslig"},
-    {.nome = "dtProjFimAPI", .tipo = tcDate, .pai = "infoDeslig"},
-    {.nome = "pensAlim", .tipo = tcChar, .tamanho = 1, .pai = "infoDeslig"},
-    {.nome = "percAliment", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "infoDeslig"},
-    {.nome = "vrAlim", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "infoDeslig"},
-    {.nome = "nrProcTrab", .tipo = tcVarchar, .tamanho = 20, .pai = "infoDeslig"},
-    {.nome = "indPDV", .tipo = tcChar, .tamanho = 1, .pai = "infoDeslig"},
-    {.nome = "infoInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "observacoes_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "sucessaoVinc", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "tpInsc_KELPO_2", .tipo = tcChar, .tamanho = 1, .pai = "sucessaoVinc"},
-    {.nome = "nrInsc_KELPO_2", .tipo = tcVarchar, .tamanho = 14, .pai = "sucessaoVinc"},
-    {.nome = "transfTit", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "cpfSubstituto", .tipo = tcVarchar, .tamanho = 11, .pai = "transfTit"},
-    {.nome = "dtNascto", .tipo = tcDate, .pai = "transfTit"},
-    {.nome = "mudancaCPF", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "novoCPF", .tipo = tcVarchar, .tamanho = 11, .pai = "mudancaCPF"},
-    {.nome = "verbasResc", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "dmDev_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "procJudTrab_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "infoMV", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "indMV", .tipo = tcChar, .tamanho = 1, .pai = "infoMV"},
-    {.nome = "remunOutrEmpr_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoMV"},
-    {.nome = "procCS", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 21, .pai = "procCS"},
-    {.nome = "remunAposDeslig", .tipo = tcChar, .tamanho = 1, .no = tcGrupo, .pai = "infoDeslig"},
-    {.nome = "indRemun", .tipo = tcChar, .tamanho = 1, .pai = "remunAposDeslig"},
-    {.nome = "dtFimRemun", .tipo = tcDate, .pai = "remunAposDeslig"},
-    {.nome = "consigFGTS_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
-};
+constexpr auto kS2299_V_S_1_2_00 = schema::colunas(
+    kEvtDesligAteInfoDeslig,
+    {
+        {.nome = "nrProcTrab", .tipo = tcVarchar, .tamanho = 20, .pai = "infoDeslig"},
+        {.nome = "indPDV", .tipo = tcChar, .tamanho = 1, .pai = "infoDeslig"},
+        {.nome = "infoInterm_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
+    },
+    kObservacoesAteVerbasResc,
+    {
+        {.nome = "remunAposDeslig", .tipo = tcChar, .tamanho = 1, .no = tcGrupo, .pai = "infoDeslig"},
+        {.nome = "indRemun", .tipo = tcChar, .tamanho = 1, .pai = "remunAposDeslig"},
+        {.nome = "dtFimRemun", .tipo = tcDate, .pai = "remunAposDeslig"},
+        {.nome = "consigFGTS_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoDeslig"},
+    });
 
 constexpr IndexDecl kS2299_V_S_1_2_00_ix[] = {
     {.campos = "infoInterm_KELPO_1", .unico = true},  {.campos = "dmDev_KELPO_1", .unico = true},
@@ -1131,14 +948,14 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_2_00[] = {
      .sequencia = "S2299_dm_V_S_1_2_00"},
     {.nome = "S2299_adv_V_S_1_2_00",
      .descricao = "Identificação dos advogados",
-     .colunas = kS2299_adv_V_S_1_1_00,
+     .colunas = kIdeAdv,
      .fks = kS2299_adv_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_adv_V_S_1_2_00"},
     {.nome = "S2299_estab_V_S_1_2_00",
      .descricao = "Registro que identifica o Estabelecimento/Lotação",
-     .colunas = kS2299_1_1_0_V_S_1_0_00,
+     .colunas = kIdeEstabLot,
      .fks = kS2299_estab_V_S_1_2_00_fk,
      .indices = kS2299_estab_V_S_1_2_00_ix,
      .controle = schema::ccDetalhe,
@@ -1146,7 +963,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_2_00[] = {
      .sequencia = "S2299_estab_V_S_1_2_00"},
     {.nome = "S2299_verbas_V_S_1_2_00",
      .descricao = "Verbas rescisórias",
-     .colunas = kS2299_1_1_1_0_V_S_1_0_00,
+     .colunas = kDetVerbas,
      .fks = kS2299_verbas_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
@@ -1161,7 +978,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_2_00[] = {
      .sequencia = "S2299_adc_V_S_1_2_00"},
     {.nome = "S2299_perant_V_S_1_2_00",
      .descricao = "Identificação do período ao qual se referem as diferenças",
-     .colunas = kS2299_1_2_1_0_V_S_1_0_00,
+     .colunas = kS2299_1_2_1_0_V_2_5_00,
      .fks = kS2299_perant_V_S_1_2_00_fk,
      .indices = kS2299_perant_V_S_1_2_00_ix,
      .controle = schema::ccDetalhe,
@@ -1169,7 +986,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_2_00[] = {
      .sequencia = "S2299_perant_V_S_1_2_00"},
     {.nome = "S2299_estant_V_S_1_2_00",
      .descricao = "O registro identifica o estabelecimento e lotação ao qual se referem as diferenças",
-     .colunas = kS2299_1_2_1_1_0_V_S_1_0_00,
+     .colunas = kIdeEstabLot,
      .fks = kS2299_estant_V_S_1_2_00_fk,
      .indices = kS2299_estant_V_S_1_2_00_ix,
      .controle = schema::ccDetalhe,
@@ -1177,14 +994,14 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_2_00[] = {
      .sequencia = "S2299_estant_V_S_1_2_00"},
     {.nome = "S2299_verbant_V_S_1_2_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração",
-     .colunas = kS2299_1_2_1_1_1_0_V_S_1_0_00,
+     .colunas = kDetVerbas,
      .fks = kS2299_verbant_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_verbant_V_S_1_2_00"},
     {.nome = "S2299_proc_V_S_1_2_00",
      .descricao = "procJudTrab",
-     .colunas = kS2299_2_0_V_S_1_0_00,
+     .colunas = kProcJudTrab,
      .fks = kS2299_proc_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
@@ -1198,21 +1015,21 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_2_00[] = {
      .sequencia = "S2299_outvinc_V_S_1_2_00"},
     {.nome = "S2299_obs_V_S_1_2_00",
      .descricao = "Observações sobre o desligamento",
-     .colunas = kS2299_4_0_V_S_1_0_00,
+     .colunas = kObservacoes,
      .fks = kS2299_obs_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_obs_V_S_1_2_00"},
     {.nome = "S2299_consig_V_S_1_2_00",
      .descricao = "Crédito consignado com garantia de FGTS",
-     .colunas = kS2299_5_0_V_S_1_0_00,
+     .colunas = kS2299_5_0_V_2_5_00,
      .fks = kS2299_consig_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_consig_V_S_1_2_00"},
     {.nome = "S2299_interm_V_S_1_2_00",
      .descricao = "Informações relativas ao trabalho intermitente",
-     .colunas = kS2299_6_0_V_S_1_0_00,
+     .colunas = kInfoInterm,
      .fks = kS2299_interm_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
@@ -1223,25 +1040,20 @@ constexpr IndexDecl kS2299_V_S_1_3_00_ix[] = {
     {.campos = "infoInterm_KELPO_1", .unico = true},  {.campos = "dmDev_KELPO_1", .unico = true},
     {.campos = "procJudTrab_KELPO_1", .unico = true}, {.campos = "remunOutrEmpr_KELPO_1", .unico = true},
     {.campos = "observacoes_KELPO_1", .unico = true}, {.campos = "consigFGTS_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2299_dm_V_S_1_3_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
-    {.nome = "notAFT", .tipo = tcVarchar, .tamanho = 9, .pai = "dmDev"},
-    {.nome = "infoRRA", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "tpProcRRA", .tipo = tcChar, .tamanho = 1, .pai = "infoRRA"},
-    {.nome = "nrProcRRA", .tipo = tcVarchar, .tamanho = 21, .pai = "infoRRA"},
-    {.nome = "descRRA", .tipo = tcChar, .tamanho = 50, .pai = "infoRRA"},
-    {.nome = "qtdMesesRRA", .tipo = tcInt, .tamanho = 4, .pai = "infoRRA"},
-    {.nome = "despProcJud", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "vlrDespCustas", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "vlrDespAdvogados", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "ideAdv_KELPO", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
-    {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
-};
+constexpr auto kS2299_dm_V_S_1_3_00 = schema::colunas(
+    {
+        {.nome = "dmDev", .tipo = tcInt},
+        {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
+        {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
+        {.nome = "notAFT", .tipo = tcVarchar, .tamanho = 9, .pai = "dmDev"},
+    },
+    kInfoRRA,
+    {
+        {.nome = "infoPerApur", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
+        {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerApur"},
+        {.nome = "infoPerAnt", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
+        {.nome = "ideADC_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoPerAnt"},
+    });
 
 constexpr FkDecl kS2299_dm_V_S_1_3_00_fk[] = {
     {.campos = "dmDev", .tabela = "S2299_V_S_1_3_00", .referencias = "dmDev_KELPO_1", .onDelete = tfCascade}};
@@ -1257,20 +1069,6 @@ constexpr FkDecl kS2299_estab_V_S_1_3_00_fk[] = {{.campos = "ideEstabLot",
                                                   .referencias = "ideEstabLot_KELPO_1",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS2299_estab_V_S_1_3_00_ix[] = {{.campos = "detVerbas_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2299_verbas_V_S_1_3_00[] = {
-    {.nome = "detVerbas", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "detVerbas"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "detVerbas"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 12, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "indApurIR", .tipo = tcChar, .tamanho = 1, .pai = "detVerbas"},
-    {.nome = "descFolha", .tipo = tcInt, .no = tcGrupo, .pai = "detVerbas"},
-    {.nome = "tpDesc", .tipo = tcChar, .tamanho = 1, .pai = "descFolha"},
-    {.nome = "instFinanc", .tipo = tcVarchar, .tamanho = 3, .pai = "descFolha"},
-    {.nome = "nrDoc", .tipo = tcVarchar, .tamanho = 15, .pai = "descFolha"},
-    {.nome = "observacao", .tipo = tcVarchar, .tamanho = 255, .pai = "descFolha"},
-};
 
 constexpr FkDecl kS2299_verbas_V_S_1_3_00_fk[] = {{.campos = "detVerbas",
                                                    .tabela = "S2299_estab_V_S_1_3_00",
@@ -1333,14 +1131,14 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_3_00[] = {
      .sequencia = "S2299_dm_V_S_1_3_00"},
     {.nome = "S2299_adv_V_S_1_3_00",
      .descricao = "Identificação dos advogados",
-     .colunas = kS2299_adv_V_S_1_1_00,
+     .colunas = kIdeAdv,
      .fks = kS2299_adv_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_adv_V_S_1_3_00"},
     {.nome = "S2299_estab_V_S_1_3_00",
      .descricao = "Registro que identifica o Estabelecimento/Lotação",
-     .colunas = kS2299_1_1_0_V_S_1_0_00,
+     .colunas = kIdeEstabLot,
      .fks = kS2299_estab_V_S_1_3_00_fk,
      .indices = kS2299_estab_V_S_1_3_00_ix,
      .controle = schema::ccDetalhe,
@@ -1348,7 +1146,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_3_00[] = {
      .sequencia = "S2299_estab_V_S_1_3_00"},
     {.nome = "S2299_verbas_V_S_1_3_00",
      .descricao = "Verbas rescisórias",
-     .colunas = kS2299_verbas_V_S_1_3_00,
+     .colunas = kDetVerbas_S_1_3,
      .fks = kS2299_verbas_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
@@ -1363,7 +1161,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_3_00[] = {
      .sequencia = "S2299_adc_V_S_1_3_00"},
     {.nome = "S2299_perant_V_S_1_3_00",
      .descricao = "Identificação do período ao qual se referem as diferenças",
-     .colunas = kS2299_1_2_1_0_V_S_1_0_00,
+     .colunas = kS2299_1_2_1_0_V_2_5_00,
      .fks = kS2299_perant_V_S_1_3_00_fk,
      .indices = kS2299_perant_V_S_1_3_00_ix,
      .controle = schema::ccDetalhe,
@@ -1371,7 +1169,7 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_3_00[] = {
      .sequencia = "S2299_perant_V_S_1_3_00"},
     {.nome = "S2299_estant_V_S_1_3_00",
      .descricao = "O registro identifica o estabelecimento e lotação ao qual se referem as diferenças",
-     .colunas = kS2299_1_2_1_1_0_V_S_1_0_00,
+     .colunas = kIdeEstabLot,
      .fks = kS2299_estant_V_S_1_3_00_fk,
      .indices = kS2299_estant_V_S_1_3_00_ix,
      .controle = schema::ccDetalhe,
@@ -1379,14 +1177,14 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_3_00[] = {
      .sequencia = "S2299_estant_V_S_1_3_00"},
     {.nome = "S2299_verbant_V_S_1_3_00",
      .descricao = "Registro que relaciona as rubricas que compõem a remuneração",
-     .colunas = kS2299_1_2_1_1_1_0_V_S_1_0_00,
+     .colunas = kDetVerbas,
      .fks = kS2299_verbant_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_verbant_V_S_1_3_00"},
     {.nome = "S2299_proc_V_S_1_3_00",
      .descricao = "procJudTrab",
-     .colunas = kS2299_2_0_V_S_1_0_00,
+     .colunas = kProcJudTrab,
      .fks = kS2299_proc_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
@@ -1400,21 +1198,21 @@ constexpr TabelaDecl kMontarEstrutura_S2299_0_V_S_1_3_00[] = {
      .sequencia = "S2299_outvinc_V_S_1_3_00"},
     {.nome = "S2299_obs_V_S_1_3_00",
      .descricao = "Observações sobre o desligamento",
-     .colunas = kS2299_4_0_V_S_1_0_00,
+     .colunas = kObservacoes,
      .fks = kS2299_obs_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_obs_V_S_1_3_00"},
     {.nome = "S2299_consig_V_S_1_3_00",
      .descricao = "Crédito consignado com garantia de FGTS",
-     .colunas = kS2299_5_0_V_S_1_0_00,
+     .colunas = kS2299_5_0_V_2_5_00,
      .fks = kS2299_consig_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",
      .sequencia = "S2299_consig_V_S_1_3_00"},
     {.nome = "S2299_interm_V_S_1_3_00",
      .descricao = "Informações relativas ao trabalho intermitente",
-     .colunas = kS2299_6_0_V_S_1_0_00,
+     .colunas = kInfoInterm,
      .fks = kS2299_interm_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "rescisoes",

@@ -1,5 +1,6 @@
 // Staging tables of event S-2399, one builder per layout.
 #include "core/esocial_staging/EstruturaESocial.h"
+#include "core/esocial_staging/GruposESocial.h"
 
 namespace kelpo::core::esocial {
 
@@ -89,23 +90,19 @@ constexpr FkDecl kS2399_1_0_V_2_5_00_fk[] = {
 constexpr IndexDecl kS2399_1_0_V_2_5_00_ix[] = {
     {.campos = "ideEstabLot_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2399_1_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS2399_1_1_0_V_2_5_00[] = {
-    {.nome = "ideEstabLot", .tipo = tcInt},
-    {.nome = "tpInsc",
-     .tipo = tcInt,
-     .check = "chk_S2399_1_1_0_V_2_5_0_N_2291",
-     .put = "put_eSocial_tipo_inscricao",
-     .pai = "ideEstabLot"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 15, .pai = "ideEstabLot"},
-    {.nome = "codLotacao", .tipo = tcVarchar, .tamanho = 30, .pai = "ideEstabLot"},
-    {.nome = "detVerbas_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "infoSaudeColet", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "detOper_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoSaudeColet"},
-    {.nome = "infoAgNocivo", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "grauExp", .tipo = tcInt, .pai = "infoAgNocivo"},
-    {.nome = "infoSimples", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "indSimples", .tipo = tcInt, .pai = "infoSimples"},
-};
+constexpr auto kS2399_1_1_0_V_2_5_00 = schema::colunas(
+    {
+        {.nome = "ideEstabLot", .tipo = tcInt},
+        {.nome = "tpInsc",
+         .tipo = tcInt,
+         .check = "chk_S2399_1_1_0_V_2_5_0_N_2291",
+         .put = "put_eSocial_tipo_inscricao",
+         .pai = "ideEstabLot"},
+    },
+    kIdeEstabLotDesdeNrInsc,
+    {
+        {.nome = "indSimples", .tipo = tcInt, .pai = "infoSimples"},
+    });
 
 constexpr FkDecl kS2399_1_1_0_V_2_5_00_fk[] = {{.campos = "ideEstabLot",
                                                 .tabela = "S2399_1_0_V_2_5_00",
@@ -115,15 +112,6 @@ constexpr IndexDecl kS2399_1_1_0_V_2_5_00_ix[] = {
     {.campos = "detVerbas_KELPO_1", .unico = true},
     {.campos = "detOper_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2399_1_1_0_V_2_5_00_I1"}};
-constexpr ColunaDecl kS2399_1_1_1_0_V_2_5_00[] = {
-    {.nome = "detVerbas", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "detVerbas"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "detVerbas"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 6, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrUnit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-};
 
 constexpr FkDecl kS2399_1_1_1_0_V_2_5_00_fk[] = {{.campos = "detVerbas",
                                                   .tabela = "S2399_1_1_0_V_2_5_00",
@@ -131,13 +119,6 @@ constexpr FkDecl kS2399_1_1_1_0_V_2_5_00_fk[] = {{.campos = "detVerbas",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS2399_1_1_1_0_V_2_5_00_ix[] = {
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2399_1_1_1_0V2_500I1"}};
-constexpr ColunaDecl kS2399_1_1_2_0_V_2_5_00[] = {
-    {.nome = "detOper", .tipo = tcInt},
-    {.nome = "cnpjOper", .tipo = tcVarchar, .tamanho = 14, .pai = "detOper"},
-    {.nome = "regANS", .tipo = tcVarchar, .tamanho = 6, .pai = "detOper"},
-    {.nome = "vrPgTit", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detOper"},
-    {.nome = "detPlano_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "detOper"},
-};
 
 constexpr FkDecl kS2399_1_1_2_0_V_2_5_00_fk[] = {{.campos = "detOper",
                                                   .tabela = "S2399_1_1_0_V_2_5_00",
@@ -146,14 +127,6 @@ constexpr FkDecl kS2399_1_1_2_0_V_2_5_00_fk[] = {{.campos = "detOper",
 constexpr IndexDecl kS2399_1_1_2_0_V_2_5_00_ix[] = {
     {.campos = "detPlano_KELPO_1", .unico = true},
     {.campos = "KELPO_DATA_INCLUSAO", .nome = "S2399_1_1_2_0V2_500I1"}};
-constexpr ColunaDecl kS2399_1_1_2_1_0_V_2_5_00[] = {
-    {.nome = "detPlano", .tipo = tcInt},
-    {.nome = "tpDep", .tipo = tcVarchar, .tamanho = 2, .pai = "detPlano"},
-    {.nome = "cpfDep", .tipo = tcVarchar, .tamanho = 11, .pai = "detPlano"},
-    {.nome = "nmDep", .tipo = tcVarchar, .tamanho = 70, .pai = "detPlano"},
-    {.nome = "dtNascto", .tipo = tcDate, .pai = "detPlano"},
-    {.nome = "vlrPgDep", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detPlano"},
-};
 
 constexpr FkDecl kS2399_1_1_2_1_0_V_2_5_00_fk[] = {{.campos = "detPlano",
                                                     .tabela = "S2399_1_1_2_0_V_2_5_00",
@@ -220,21 +193,21 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_2_5_00[] = {
     {.nome = "S2399_1_1_1_0_V_2_5_00",
      .descricao = "verbasResc",
      .log = "S2399_1_1_1_0_V250",
-     .colunas = kS2399_1_1_1_0_V_2_5_00,
+     .colunas = kDetVerbas_2_5,
      .fks = kS2399_1_1_1_0_V_2_5_00_fk,
      .indices = kS2399_1_1_1_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
     {.nome = "S2399_1_1_2_0_V_2_5_00",
      .descricao = "Detalhamento dos valores pagos a Operadoras de Planos de Saúde.",
      .log = "S2399_1_1_2_0_V250",
-     .colunas = kS2399_1_1_2_0_V_2_5_00,
+     .colunas = kDetOper,
      .fks = kS2399_1_1_2_0_V_2_5_00_fk,
      .indices = kS2399_1_1_2_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
     {.nome = "S2399_1_1_2_1_0_V_2_5_00",
      .descricao = "Informações do dependente do plano privado de saúde.",
      .log = "S2399_1_1_2_1_0_V250",
-     .colunas = kS2399_1_1_2_1_0_V_2_5_00,
+     .colunas = kDetPlano,
      .fks = kS2399_1_1_2_1_0_V_2_5_00_fk,
      .indices = kS2399_1_1_2_1_0_V_2_5_00_ix,
      .controle = schema::ccInlineDetalhe},
@@ -254,7 +227,8 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_2_5_00[] = {
      .controle = schema::ccInlineDetalhe},
 };
 
-constexpr ColunaDecl kS2399_0_V_S_1_0_00[] = {
+// Nodes eSocial to remunOutrEmpr, alike in S-2399 (layouts S-1.0, S-1.1).
+constexpr ColunaDecl kEvtTSVTerminoAteRemunOutrEmpr[] = {
     {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
     {.nome = "evtTSVTermino", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
     {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtTSVTermino"},
@@ -287,61 +261,35 @@ constexpr ColunaDecl kS2399_0_V_S_1_0_00[] = {
     {.nome = "infoMV", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
     {.nome = "indMV", .tipo = tcChar, .tamanho = 1, .pai = "infoMV"},
     {.nome = "remunOutrEmpr_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoMV"},
-    {.nome = "quarentena", .tipo = tcInt, .no = tcGrupo, .pai = "infoTSVTermino"},
-    {.nome = "dtFimQuar", .tipo = tcDate, .pai = "quarentena"},
 };
+
+constexpr auto kS2399_0_V_S_1_0_00 =
+    schema::colunas(kEvtTSVTerminoAteRemunOutrEmpr,
+                    {
+                        {.nome = "quarentena", .tipo = tcInt, .no = tcGrupo, .pai = "infoTSVTermino"},
+                        {.nome = "dtFimQuar", .tipo = tcDate, .pai = "quarentena"},
+                    });
 
 constexpr IndexDecl kS2399_0_V_S_1_0_00_ix[] = {{.campos = "dmDev_KELPO_1", .unico = true},
                                                 {.campos = "procJudTrab_KELPO_1", .unico = true},
                                                 {.campos = "remunOutrEmpr_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2399_1_0_V_S_1_0_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-};
 
 constexpr FkDecl kS2399_1_0_V_S_1_0_00_fk[] = {{.campos = "dmDev",
                                                 .tabela = "S2399_0_V_S_1_0_00",
                                                 .referencias = "dmDev_KELPO_1",
                                                 .onDelete = tfCascade}};
 constexpr IndexDecl kS2399_1_0_V_S_1_0_00_ix[] = {{.campos = "ideEstabLot_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2399_1_1_0_V_S_1_0_00[] = {
-    {.nome = "ideEstabLot", .tipo = tcInt},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEstabLot"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEstabLot"},
-    {.nome = "codLotacao", .tipo = tcVarchar, .tamanho = 30, .pai = "ideEstabLot"},
-    {.nome = "detVerbas_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "infoAgNocivo", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "grauExp", .tipo = tcChar, .tamanho = 1, .pai = "infoAgNocivo"},
-    {.nome = "infoSimples", .tipo = tcInt, .no = tcGrupo, .pai = "ideEstabLot"},
-    {.nome = "indSimples", .tipo = tcChar, .tamanho = 1, .pai = "infoSimples"},
-};
 
 constexpr FkDecl kS2399_1_1_0_V_S_1_0_00_fk[] = {{.campos = "ideEstabLot",
                                                   .tabela = "S2399_1_0_V_S_1_0_00",
                                                   .referencias = "ideEstabLot_KELPO_1",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS2399_1_1_0_V_S_1_0_00_ix[] = {{.campos = "detVerbas_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2399_1_1_1_0_V_S_1_0_00[] = {
-    {.nome = "detVerbas", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "detVerbas"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "detVerbas"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 12, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "indApurIR", .tipo = tcChar, .tamanho = 1, .pai = "detVerbas"},
-};
 
 constexpr FkDecl kS2399_1_1_1_0_V_S_1_0_00_fk[] = {{.campos = "detVerbas",
                                                     .tabela = "S2399_1_1_0_V_S_1_0_00",
                                                     .referencias = "detVerbas_KELPO_1",
                                                     .onDelete = tfCascade}};
-constexpr ColunaDecl kS2399_2_0_V_S_1_0_00[] = {
-    {.nome = "procJudTrab", .tipo = tcInt},
-    {.nome = "tpTrib", .tipo = tcChar, .tamanho = 1, .pai = "procJudTrab"},
-    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 20, .pai = "procJudTrab"},
-    {.nome = "codSusp", .tipo = tcVarchar, .tamanho = 14, .pai = "procJudTrab"},
-};
 
 constexpr FkDecl kS2399_2_0_V_S_1_0_00_fk[] = {{.campos = "procJudTrab",
                                                 .tabela = "S2399_0_V_S_1_0_00",
@@ -369,7 +317,7 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_0_00[] = {
      .sequencia = "S2399_V_S_1_0_00"},
     {.nome = "S2399_1_0_V_S_1_0_00",
      .descricao = "Identificação de cada um dos demonstrativos de valores devidos ao trabalhador",
-     .colunas = kS2399_1_0_V_S_1_0_00,
+     .colunas = kS2399_1_0_V_2_5_00,
      .fks = kS2399_1_0_V_S_1_0_00_fk,
      .indices = kS2399_1_0_V_S_1_0_00_ix,
      .controle = schema::ccDetalhe,
@@ -378,7 +326,7 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_0_00[] = {
     {.nome = "S2399_1_1_0_V_S_1_0_00",
      .descricao =
          "Identificação do Estabelecimento/Lotação no qual o trabalhador possui remuneração no período",
-     .colunas = kS2399_1_1_0_V_S_1_0_00,
+     .colunas = kIdeEstabLot,
      .fks = kS2399_1_1_0_V_S_1_0_00_fk,
      .indices = kS2399_1_1_0_V_S_1_0_00_ix,
      .controle = schema::ccDetalhe,
@@ -386,14 +334,14 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_0_00[] = {
      .sequencia = "S2399_11_V_S_1_0_00"},
     {.nome = "S2399_1_1_1_0_V_S_1_0_00",
      .descricao = "verbasResc",
-     .colunas = kS2399_1_1_1_0_V_S_1_0_00,
+     .colunas = kDetVerbas,
      .fks = kS2399_1_1_1_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
      .sequencia = "S2399_111_V_S_1_0_00"},
     {.nome = "S2399_2_0_V_S_1_0_00",
      .descricao = "Informações sobre a existência de processos judiciais do trabalhador",
-     .colunas = kS2399_2_0_V_S_1_0_00,
+     .colunas = kProcJudTrab,
      .fks = kS2399_2_0_V_S_1_0_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
@@ -408,73 +356,32 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_0_00[] = {
      .sequencia = "S2399_3_V_S_1_0_00"},
 };
 
-constexpr ColunaDecl kS2399_V_S_1_1_00[] = {
-    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
-    {.nome = "evtTSVTermino", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
-    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtTSVTermino"},
-    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtTSVTermino"},
-    {.nome = "indRetif", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "nrRecibo", .tipo = tcVarchar, .tamanho = 23, .pai = "ideEvento"},
-    {.nome = "indGuia", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "tpAmb", .tipo = tcChar, .tamanho = 1, .pai = "ideEvento"},
-    {.nome = "procEmi", .tipo = tcVarchar, .tamanho = 2, .pai = "ideEvento"},
-    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
-    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtTSVTermino"},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideEmpregador"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideEmpregador"},
-    {.nome = "ideTrabSemVinculo", .tipo = tcInt, .no = tcGrupo, .pai = "evtTSVTermino"},
-    {.nome = "cpfTrab", .tipo = tcVarchar, .tamanho = 11, .pai = "ideTrabSemVinculo"},
-    {.nome = "matricula", .tipo = tcVarchar, .tamanho = 30, .pai = "ideTrabSemVinculo"},
-    {.nome = "codCateg", .tipo = tcVarchar, .tamanho = 3, .pai = "ideTrabSemVinculo"},
-    {.nome = "infoTSVTermino", .tipo = tcInt, .no = tcGrupo, .pai = "evtTSVTermino"},
-    {.nome = "dtTerm", .tipo = tcDate, .pai = "infoTSVTermino"},
-    {.nome = "mtvDesligTSV", .tipo = tcVarchar, .tamanho = 2, .pai = "infoTSVTermino"},
-    {.nome = "pensAlim", .tipo = tcChar, .tamanho = 1, .pai = "infoTSVTermino"},
-    {.nome = "percAliment", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "infoTSVTermino"},
-    {.nome = "vrAlim", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "infoTSVTermino"},
-    {.nome = "nrProcTrab", .tipo = tcVarchar, .tamanho = 20, .pai = "infoTSVTermino"},
-    {.nome = "mudancaCPF", .tipo = tcInt, .no = tcGrupo, .pai = "infoTSVTermino"},
-    {.nome = "novoCPF", .tipo = tcVarchar, .tamanho = 11, .pai = "mudancaCPF"},
-    {.nome = "verbasResc", .tipo = tcInt, .no = tcGrupo, .pai = "infoTSVTermino"},
-    {.nome = "dmDev_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "procJudTrab_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "infoMV", .tipo = tcInt, .no = tcGrupo, .pai = "verbasResc"},
-    {.nome = "indMV", .tipo = tcChar, .tamanho = 1, .pai = "infoMV"},
-    {.nome = "remunOutrEmpr_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "infoMV"},
-    {.nome = "remunAposDeslig", .tipo = tcChar, .tamanho = 1, .no = tcGrupo, .pai = "infoTSVTermino"},
-    {.nome = "indRemun", .tipo = tcChar, .tamanho = 1, .pai = "remunAposDeslig"},
-    {.nome = "dtFimRemun", .tipo = tcDate, .pai = "remunAposDeslig"},
-};
+constexpr auto kS2399_V_S_1_1_00 = schema::colunas(
+    kEvtTSVTerminoAteRemunOutrEmpr,
+    {
+        {.nome = "remunAposDeslig", .tipo = tcChar, .tamanho = 1, .no = tcGrupo, .pai = "infoTSVTermino"},
+        {.nome = "indRemun", .tipo = tcChar, .tamanho = 1, .pai = "remunAposDeslig"},
+        {.nome = "dtFimRemun", .tipo = tcDate, .pai = "remunAposDeslig"},
+    });
 
 constexpr IndexDecl kS2399_V_S_1_1_00_ix[] = {{.campos = "dmDev_KELPO_1", .unico = true},
                                               {.campos = "procJudTrab_KELPO_1", .unico = true},
                                               {.campos = "remunOutrEmpr_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2399_dm_V_S_1_1_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
-    {.nome = "infoRRA", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "tpProcRRA", .tipo = tcChar, .tamanho = 1, .pai = "infoRRA"},
-    {.nome = "nrProcRRA", .tipo = tcVarchar, .tamanho = 21, .pai = "infoRRA"},
-    {.nome = "descRRA", .tipo = tcChar, .tamanho = 50, .pai = "infoRRA"},
-    {.nome = "qtdMesesRRA", .tipo = tcInt, .tamanho = 4, .pai = "infoRRA"},
-    {.nome = "despProcJud", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "vlrDespCustas", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "vlrDespAdvogados", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "ideAdv_KELPO", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-};
+constexpr auto kS2399_dm_V_S_1_1_00 = schema::colunas(
+    {
+        {.nome = "dmDev", .tipo = tcInt},
+        {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
+        {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
+    },
+    kInfoRRA,
+    {
+        {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
+    });
 
 constexpr FkDecl kS2399_dm_V_S_1_1_00_fk[] = {
     {.campos = "dmDev", .tabela = "S2399_V_S_1_1_00", .referencias = "dmDev_KELPO_1", .onDelete = tfCascade}};
 constexpr IndexDecl kS2399_dm_V_S_1_1_00_ix[] = {{.campos = "ideEstabLot_KELPO_1", .unico = true},
                                                  {.campos = "ideAdv_KELPO", .unico = true}};
-constexpr ColunaDecl kS2399_adv_V_S_1_1_00[] = {
-    {.nome = "ideAdv", .tipo = tcInt},
-    {.nome = "tpInsc", .tipo = tcChar, .tamanho = 1, .pai = "ideAdv"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "ideAdv"},
-    {.nome = "vlrAdv", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "ideAdv"},
-};
 
 constexpr FkDecl kS2399_adv_V_S_1_1_00_fk[] = {{.campos = "ideAdv",
                                                 .tabela = "S2399_dm_V_S_1_1_00",
@@ -495,38 +402,16 @@ constexpr FkDecl kS2399_estab_V_S_1_1_00_fk[] = {{.campos = "ideEstabLot",
                                                   .referencias = "ideEstabLot_KELPO_1",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS2399_estab_V_S_1_1_00_ix[] = {{.campos = "detVerbas_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2399_verbas_V_S_1_1_00[] = {
-    {.nome = "detVerbas", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "detVerbas"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "detVerbas"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 12, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "indApurIR", .tipo = tcChar, .tamanho = 1, .pai = "detVerbas"},
-};
 
 constexpr FkDecl kS2399_verbas_V_S_1_1_00_fk[] = {{.campos = "detVerbas",
                                                    .tabela = "S2399_estab_V_S_1_1_00",
                                                    .referencias = "detVerbas_KELPO_1",
                                                    .onDelete = tfCascade}};
-constexpr ColunaDecl kS2399_proc_V_S_1_1_00[] = {
-    {.nome = "procJudTrab", .tipo = tcInt},
-    {.nome = "tpTrib", .tipo = tcChar, .tamanho = 1, .pai = "procJudTrab"},
-    {.nome = "nrProcJud", .tipo = tcVarchar, .tamanho = 20, .pai = "procJudTrab"},
-    {.nome = "codSusp", .tipo = tcVarchar, .tamanho = 14, .pai = "procJudTrab"},
-};
 
 constexpr FkDecl kS2399_proc_V_S_1_1_00_fk[] = {{.campos = "procJudTrab",
                                                  .tabela = "S2399_V_S_1_1_00",
                                                  .referencias = "procJudTrab_KELPO_1",
                                                  .onDelete = tfCascade}};
-constexpr ColunaDecl kS2399_outvinc_V_S_1_1_00[] = {
-    {.nome = "remunOutrEmpr", .tipo = tcInt},
-    {.nome = "tpInsc", .tipo = tcInt, .pai = "remunOutrEmpr"},
-    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 14, .pai = "remunOutrEmpr"},
-    {.nome = "codCateg", .tipo = tcInt, .pai = "remunOutrEmpr"},
-    {.nome = "vlrRemunOE", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "remunOutrEmpr"},
-};
 
 constexpr FkDecl kS2399_outvinc_V_S_1_1_00_fk[] = {{.campos = "remunOutrEmpr",
                                                     .tabela = "S2399_V_S_1_1_00",
@@ -550,7 +435,7 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_1_00[] = {
      .sequencia = "S2399_dm_V_S_1_1_00"},
     {.nome = "S2399_adv_V_S_1_1_00",
      .descricao = "Identificação dos advogados",
-     .colunas = kS2399_adv_V_S_1_1_00,
+     .colunas = kIdeAdv,
      .fks = kS2399_adv_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
@@ -565,14 +450,14 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_1_00[] = {
      .sequencia = "S2399_estab_V_S_1_1_00"},
     {.nome = "S2399_verbas_V_S_1_1_00",
      .descricao = "verbasResc",
-     .colunas = kS2399_verbas_V_S_1_1_00,
+     .colunas = kDetVerbas,
      .fks = kS2399_verbas_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
      .sequencia = "S2399_verbas_V_S_1_1_00"},
     {.nome = "S2399_proc_V_S_1_1_00",
      .descricao = "Informações sobre a existência de processos judiciais do trabalhador",
-     .colunas = kS2399_proc_V_S_1_1_00,
+     .colunas = kProcJudTrab,
      .fks = kS2399_proc_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
@@ -580,7 +465,7 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_1_00[] = {
     {.nome = "S2399_outvinc_V_S_1_1_00",
      .descricao =
          "Informações relativas ao trabalhador que possui vínculo empregatício com outra(s) empresa(s)",
-     .colunas = kS2399_outvinc_V_S_1_1_00,
+     .colunas = kS2399_3_0_V_S_1_0_00,
      .fks = kS2399_outvinc_V_S_1_1_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
@@ -633,7 +518,7 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_2_00[] = {
      .sequencia = "S2399_dm_V_S_1_2_00"},
     {.nome = "S2399_adv_V_S_1_2_00",
      .descricao = "Identificação dos advogados",
-     .colunas = kS2399_adv_V_S_1_1_00,
+     .colunas = kIdeAdv,
      .fks = kS2399_adv_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
@@ -648,14 +533,14 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_2_00[] = {
      .sequencia = "S2399_estab_V_S_1_2_00"},
     {.nome = "S2399_verbas_V_S_1_2_00",
      .descricao = "verbasResc",
-     .colunas = kS2399_verbas_V_S_1_1_00,
+     .colunas = kDetVerbas,
      .fks = kS2399_verbas_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
      .sequencia = "S2399_verbas_V_S_1_2_00"},
     {.nome = "S2399_proc_V_S_1_2_00",
      .descricao = "Informações sobre a existência de processos judiciais do trabalhador",
-     .colunas = kS2399_proc_V_S_1_1_00,
+     .colunas = kProcJudTrab,
      .fks = kS2399_proc_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
@@ -663,7 +548,7 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_2_00[] = {
     {.nome = "S2399_outvinc_V_S_1_2_00",
      .descricao =
          "Informações relativas ao trabalhador que possui vínculo empregatício com outra(s) empresa(s)",
-     .colunas = kS2399_outvinc_V_S_1_1_00,
+     .colunas = kS2399_3_0_V_S_1_0_00,
      .fks = kS2399_outvinc_V_S_1_2_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
@@ -673,22 +558,17 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_2_00[] = {
 constexpr IndexDecl kS2399_V_S_1_3_00_ix[] = {{.campos = "dmDev_KELPO_1", .unico = true},
                                               {.campos = "procJudTrab_KELPO_1", .unico = true},
                                               {.campos = "remunOutrEmpr_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2399_dm_V_S_1_3_00[] = {
-    {.nome = "dmDev", .tipo = tcInt},
-    {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
-    {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
-    {.nome = "notAFT", .tipo = tcVarchar, .tamanho = 9, .pai = "dmDev"},
-    {.nome = "infoRRA", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-    {.nome = "tpProcRRA", .tipo = tcChar, .tamanho = 1, .pai = "infoRRA"},
-    {.nome = "nrProcRRA", .tipo = tcVarchar, .tamanho = 21, .pai = "infoRRA"},
-    {.nome = "descRRA", .tipo = tcChar, .tamanho = 50, .pai = "infoRRA"},
-    {.nome = "qtdMesesRRA", .tipo = tcInt, .tamanho = 4, .pai = "infoRRA"},
-    {.nome = "despProcJud", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "vlrDespCustas", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "vlrDespAdvogados", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "despProcJud"},
-    {.nome = "ideAdv_KELPO", .tipo = tcInt, .no = tcGrupo, .pai = "infoRRA"},
-    {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
-};
+constexpr auto kS2399_dm_V_S_1_3_00 = schema::colunas(
+    {
+        {.nome = "dmDev", .tipo = tcInt},
+        {.nome = "ideDmDev", .tipo = tcVarchar, .tamanho = 30, .pai = "dmDev"},
+        {.nome = "indRRA", .tipo = tcChar, .tamanho = 1, .pai = "dmDev"},
+        {.nome = "notAFT", .tipo = tcVarchar, .tamanho = 9, .pai = "dmDev"},
+    },
+    kInfoRRA,
+    {
+        {.nome = "ideEstabLot_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dmDev"},
+    });
 
 constexpr FkDecl kS2399_dm_V_S_1_3_00_fk[] = {
     {.campos = "dmDev", .tabela = "S2399_V_S_1_3_00", .referencias = "dmDev_KELPO_1", .onDelete = tfCascade}};
@@ -703,20 +583,6 @@ constexpr FkDecl kS2399_estab_V_S_1_3_00_fk[] = {{.campos = "ideEstabLot",
                                                   .referencias = "ideEstabLot_KELPO_1",
                                                   .onDelete = tfCascade}};
 constexpr IndexDecl kS2399_estab_V_S_1_3_00_ix[] = {{.campos = "detVerbas_KELPO_1", .unico = true}};
-constexpr ColunaDecl kS2399_verbas_V_S_1_3_00[] = {
-    {.nome = "detVerbas", .tipo = tcInt},
-    {.nome = "codRubr", .tipo = tcVarchar, .tamanho = 30, .pai = "detVerbas"},
-    {.nome = "ideTabRubr", .tipo = tcVarchar, .tamanho = 8, .pai = "detVerbas"},
-    {.nome = "qtdRubr", .tipo = tcDecimal, .tamanho = 12, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "fatorRubr", .tipo = tcDecimal, .tamanho = 5, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "vrRubr", .tipo = tcDecimal, .tamanho = 14, .precisao = 2, .pai = "detVerbas"},
-    {.nome = "indApurIR", .tipo = tcChar, .tamanho = 1, .pai = "detVerbas"},
-    {.nome = "descFolha", .tipo = tcInt, .no = tcGrupo, .pai = "detVerbas"},
-    {.nome = "tpDesc", .tipo = tcChar, .tamanho = 1, .pai = "descFolha"},
-    {.nome = "instFinanc", .tipo = tcVarchar, .tamanho = 3, .pai = "descFolha"},
-    {.nome = "nrDoc", .tipo = tcVarchar, .tamanho = 15, .pai = "descFolha"},
-    {.nome = "observacao", .tipo = tcVarchar, .tamanho = 255, .pai = "descFolha"},
-};
 
 constexpr FkDecl kS2399_verbas_V_S_1_3_00_fk[] = {{.campos = "detVerbas",
                                                    .tabela = "S2399_estab_V_S_1_3_00",
@@ -748,7 +614,7 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_3_00[] = {
      .sequencia = "S2399_dm_V_S_1_3_00"},
     {.nome = "S2399_adv_V_S_1_3_00",
      .descricao = "Identificação dos advogados",
-     .colunas = kS2399_adv_V_S_1_1_00,
+     .colunas = kIdeAdv,
      .fks = kS2399_adv_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
@@ -763,14 +629,14 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_3_00[] = {
      .sequencia = "S2399_estab_V_S_1_3_00"},
     {.nome = "S2399_verbas_V_S_1_3_00",
      .descricao = "verbasResc",
-     .colunas = kS2399_verbas_V_S_1_3_00,
+     .colunas = kDetVerbas_S_1_3,
      .fks = kS2399_verbas_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
      .sequencia = "S2399_verbas_V_S_1_3_00"},
     {.nome = "S2399_proc_V_S_1_3_00",
      .descricao = "Informações sobre a existência de processos judiciais do trabalhador",
-     .colunas = kS2399_proc_V_S_1_1_00,
+     .colunas = kProcJudTrab,
      .fks = kS2399_proc_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
@@ -778,7 +644,7 @@ constexpr TabelaDecl kMontarEstrutura_S2399_0_V_S_1_3_00[] = {
     {.nome = "S2399_outvinc_V_S_1_3_00",
      .descricao =
          "Informações relativas ao trabalhador que possui vínculo empregatício com outra(s) empresa(s)",
-     .colunas = kS2399_outvinc_V_S_1_1_00,
+     .colunas = kS2399_3_0_V_S_1_0_00,
      .fks = kS2399_outvinc_V_S_1_3_00_fk,
      .controle = schema::ccDetalhe,
      .origem = "terminoContratos",
