@@ -6,6 +6,7 @@
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
 #include "core/schema/TriggersPessoas.h"
+#include "core/schema/packages/PackageCollection.h"
 #include "core/schema/payroll/EstruturaFolha.h"
 
 namespace kelpo::core {
@@ -15,6 +16,9 @@ void registrarObjetosBanco() {
   TExtensoesEstrutura e = instaladas ? *instaladas : TExtensoesEstrutura{};
   if (e.objetosBancoRegistrados) return;
   e.objetosBancoRegistrados = true;
+  // The dictionary's package registry: the synchroniser installs them, and
+  // the triggers that call a package are declared only when it is there.
+  registrarPacotes();
   e.montarEstruturaFolha = [anterior = e.montarEstruturaFolha](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     montarEstruturaFolha(estrutura);

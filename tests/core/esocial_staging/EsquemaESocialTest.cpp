@@ -50,8 +50,8 @@ QString identidades(db::Connection& c) {
 }
 
 TEST_F(EsquemaESocial, AFirstStartBuildsTheStagingTablesAsTheirWritersExpect) {
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
+  test::ScratchDatabase banco;
+  db::Connection& c = banco.connection();
   TDBPostgresAnalyser analisador(c, &dic());
   ASSERT_TRUE(verificarPrimeiroInicio(analisador));
   ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();

@@ -1,10 +1,8 @@
-// The synchroniser installs the packages of the dictionary's registry.
-#include "core/db/Connection.h"
+// The program's start registers the stored packages, and the synchroniser
+// installs those of the dictionary's registry.
 #include "core/schema/EstruturaTorvik.h"
-#include "core/schema/packages/PackageCollection.h"
-#include "core/sync/InicioBanco.h"
 #include "core/sync/TDBPostgresAnalyser.h"
-#include "fixtures/ConfigEsquema.h"
+#include "fixtures/PrimeiroInicioTeste.h"
 #include "fixtures/QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +10,12 @@
 namespace kelpo::core {
 namespace {
 
-TEST(InstalacaoPacotes, AFirstStartInstallsThemAndTheWorkflowJoinsWhenSwitchedOn) {
-  test::ScratchDatabase banco;
-  test::ConfigEsquema config{banco};
-  registrarPacotes();
-  TConnection conexao;
-  const TResultadoInicio inicio = iniciarBanco(conexao, {});
-  ASSERT_TRUE(inicio.primeiroInicio);
-  ASSERT_FALSE(inicio.erro) << inicio.mensagemErro;
-  db::Connection& c = *conexao.getConnection();
+using InstalacaoPacotes = test::PrimeiroInicioTeste;
+
+TEST_F(InstalacaoPacotes, AFirstStartInstallsThemAndTheWorkflowJoinsWhenSwitchedOn) {
+  iniciar();
+  ASSERT_FALSE(HasFatalFailure());
+  db::Connection& c = this->c();
   const QString pacotes =
       "select string_agg(nspname, ',' order by nspname) from pg_namespace where nspname like "
       "'pck\\_kelpo\\_%'";

@@ -2,15 +2,9 @@
 // unique indexes and the delete rules between events, vacations and their
 // dependants.
 #include "core/base/CodigosSistema.h"
-#include "core/base/Ganchos.h"
-#include "core/db/Connection.h"
-#include "core/dictionary/DicionarioPublicado.h"
-#include "core/schema/EstruturaTorvik.h"
 #include "core/schema/ManutencaoLog.h"
-#include "core/sync/InicioBanco.h"
-#include "fixtures/ConfigEsquema.h"
+#include "fixtures/PrimeiroInicioTeste.h"
 #include "fixtures/QStringPrinter.h"
-#include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 
@@ -21,24 +15,16 @@
 namespace kelpo::core {
 namespace {
 
-class EsquemaFolha : public ::testing::Test {
+class EsquemaFolha : public test::PrimeiroInicioTeste {
  protected:
   void SetUp() override {
-    ganchos().remover<TExtensoesEstrutura>();
-    const TResultadoInicio inicio = iniciarBanco(conexao, opcoes);
-    ASSERT_FALSE(inicio.erro) << inicio.mensagemErro;
+    iniciar();
+    if (HasFatalFailure()) return;
     TManutencaoLog::atualizar({QStringLiteral("TESTE"), MODULO_GERAL, QStringLiteral("1"), QString()}, c());
     for (const char* codigo : {"0001", "0002"})
       ASSERT_EQ(inserir("fp_eventos", {{"codigo", QStringLiteral("'%1'").arg(codigo)}}), "");
     ASSERT_EQ(inserir("tabela_movimentacoes", {{"codigo", "'FE'"}}), "");
   }
-  void TearDown() override {
-    publicarDicionario(nullptr);
-    ganchos().remover<TExtensoesEstrutura>();
-  }
-
-  db::Connection& c() { return *conexao.getConnection(); }
-  QString texto(const QString& sql) { return test::queryText(c(), sql); }
 
   // A row with the given values (SQL literals) and a plain value of its type
   // in every other column that must have one; the parents those values name
@@ -87,11 +73,6 @@ select a.attname, format_type(a.atttypid, a.atttypmod), t.typcategory,
     }
     return {};
   }
-
-  test::ScratchSchema schema;
-  test::ConfigEsquema config{schema};
-  TOpcoesInicio opcoes;
-  TConnection conexao;
 };
 
 TEST_F(EsquemaFolha, EventsKeepTheirProcessesUniqueAndTakeTheirMovementKindsAlong) {

@@ -21,8 +21,8 @@ TEST(EsquemaCompleto, FirstStartBuildsEverythingAndASecondRunChangesNothing) {
   ganchos().remover<TExtensoesEstrutura>();
   TDatabase& dic = estrutura.Estrutura();
   estrutura.montarCamposExtras();
-  test::ScratchSchema schema;
-  TDBPostgresAnalyser analisador(schema.connection(), &dic);
+  test::ScratchDatabase banco;
+  TDBPostgresAnalyser analisador(banco.connection(), &dic);
 
   ASSERT_TRUE(verificarPrimeiroInicio(analisador));
   ASSERT_FALSE(analisador.isErrorAnalyse()) << analisador.getErrorMessage();

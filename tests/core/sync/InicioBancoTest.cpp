@@ -13,6 +13,7 @@
 #include "core/schema/ManutencaoLog.h"
 #include "core/sync/InicioBanco.h"
 #include "fixtures/ConfigEsquema.h"
+#include "fixtures/PrimeiroInicioTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
@@ -27,21 +28,12 @@
 namespace kelpo::core {
 namespace {
 
-class InicioBanco : public ::testing::Test {
+class InicioBanco : public test::PrimeiroInicioTeste {
  protected:
-  void SetUp() override {
-    ganchos().remover<TExtensoesEstrutura>();
-    opcoes.pastaLogs = config.caminho(QStringLiteral("logs"));
-  }
-  void TearDown() override {
-    publicarDicionario(nullptr);
-    ganchos().remover<TExtensoesEstrutura>();
-  }
-
   // Names of one kind of object of the schema, lower-cased.
   QSet<QString> nomes(const QString& sql) {
     QSet<QString> out;
-    for (const db::Row& r : schema.connection().Query(sql).rows) out.insert(r.at(0).toString().toLower());
+    for (const db::Row& r : banco.connection().Query(sql).rows) out.insert(r.at(0).toString().toLower());
     return out;
   }
   QSet<QString> relacoes(const char* tipos) {
@@ -51,9 +43,9 @@ class InicioBanco : public ::testing::Test {
                      .arg(QLatin1String(tipos)));
   }
   // Every object of the schema with its identity, and the routines with
-  // their bodies: a rebuilt or rewritten one shows.
+  // their bodies, the packages' included: a rebuilt or rewritten one shows.
   QString retrato() {
-    return test::queryText(schema.connection(), QStringLiteral(R"(
+    return test::queryText(banco.connection(), QStringLiteral(R"(
 select (select string_agg(concat(c.oid, c.relname, c.relkind), ',' order by c.oid)
           from pg_class c where c.relnamespace = current_schema()::regnamespace),
        (select string_agg(t.oid::text, ',' order by t.oid)
@@ -62,7 +54,8 @@ select (select string_agg(concat(c.oid, c.relname, c.relkind), ',' order by c.oi
        (select string_agg(k.oid::text, ',' order by k.oid)
           from pg_constraint k where k.connamespace = current_schema()::regnamespace),
        (select string_agg(concat(p.oid, p.proname, md5(p.prosrc)), ',' order by p.oid)
-          from pg_proc p where p.pronamespace = current_schema()::regnamespace),
+          from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+         where n.oid = current_schema()::regnamespace or n.nspname like 'pck\_kelpo\_%'),
        (select count(*) from pg_attribute a join pg_class c on c.oid = a.attrelid
          where c.relnamespace = current_schema()::regnamespace and a.attnum > 0 and not a.attisdropped))"));
   }
@@ -76,17 +69,11 @@ select (select string_agg(concat(c.oid, c.relname, c.relkind), ',' order by c.oi
         return false;
     return true;
   }
-
-  test::ScratchSchema schema;
-  test::ConfigEsquema config{schema};
-  TOpcoesInicio opcoes;
 };
 
 TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAfterwards) {
-  TConnection conexao;
-  const TResultadoInicio inicio = iniciarBanco(conexao, opcoes);
-  ASSERT_TRUE(inicio.primeiroInicio);
-  ASSERT_FALSE(inicio.erro) << inicio.mensagemErro;
+  iniciar();
+  ASSERT_FALSE(HasFatalFailure());
   const std::shared_ptr<const TDatabase> publicado = dicionarioPublicado();
   ASSERT_TRUE(publicado);
   const TDatabase& dic = *publicado;
@@ -120,7 +107,7 @@ TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAft
   EXPECT_TRUE(QFile::exists(opcoes.pastaLogs));
   // The functions generated code calls in place of current_date and of time-of-day arithmetic.
   EXPECT_EQ(
-      test::queryText(schema.connection(),
+      test::queryText(banco.connection(),
                       "select kelpo_hoje() = current_date, kelpo_duracao_texto(kelpo_duracao('26:30'))"),
       "True,26:30");
 
@@ -134,8 +121,8 @@ TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAft
   }
   EXPECT_GE(copias, 10);
   EXPECT_EQ(
-      test::queryText(schema.connection(), QStringLiteral("select count(*) from %1 where hist_ano = 2024")
-                                               .arg(db::quoteName(primeiraTabelaHistorica()))),
+      test::queryText(banco.connection(), QStringLiteral("select count(*) from %1 where hist_ano = 2024")
+                                              .arg(db::quoteName(primeiraTabelaHistorica()))),
       "0");
 
   // The next start finds the schema built: nothing runs, nothing changes.
@@ -150,8 +137,8 @@ TEST_F(InicioBanco, AnEmptySchemaIsBuiltWholeOnTheFirstConnectionAndLeftAloneAft
 }
 
 TEST_F(InicioBanco, EveryNewSessionGetsItsTemporaryTables) {
-  TConnection conexao;
-  ASSERT_FALSE(iniciarBanco(conexao, opcoes).erro);
+  iniciar();
+  ASSERT_FALSE(HasFatalFailure());
   const std::shared_ptr<const TDatabase> publicado = dicionarioPublicado();
   ASSERT_TRUE(publicado);
   const TDatabase& dic = *publicado;
@@ -195,7 +182,6 @@ TEST_F(InicioBanco, WithoutAConfiguredDatabaseTheStartFailsClearly) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("[DATABASE]\r\n");
   f.close();
-  TConnection conexao;
   try {
     iniciarBanco(conexao, opcoes);
     FAIL();

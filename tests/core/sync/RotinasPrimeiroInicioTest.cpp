@@ -1,19 +1,15 @@
-// The stored code the program's own first start creates: the checker finds
-// no error in any routine, and every table with a trigger takes an insert,
-// an update and a delete that fire it. Each failure names its routine or
-// table.
-#include "fixtures/ConfigEsquema.h"
-#include "core/dictionary/DicionarioPublicado.h"
-#include "core/base/Ganchos.h"
-#include "core/db/Connection.h"
+// The stored code the program's own first start creates, the packages'
+// included: the checker finds no error in any routine, and every table with
+// a trigger takes an insert, an update and a delete that fire it. Each
+// failure names its routine or table.
 #include "core/base/CodigosSistema.h"
 #include "core/schema/ManutencaoLog.h"
-#include "core/sync/InicioBanco.h"
+#include "fixtures/PrimeiroInicioTeste.h"
+#include "fixtures/QStringPrinter.h"
+#include "fixtures/TabelasPacotes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlQuote.h"
-#include "fixtures/QStringPrinter.h"
-#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -28,38 +24,40 @@ bool recusaDosDados(const QString& sqlState) {
          sqlState.startsWith(QLatin1String("23"));
 }
 
-class RotinasPrimeiroInicio : public ::testing::Test {
+class RotinasPrimeiroInicio : public test::PrimeiroInicioTeste {
  protected:
   void SetUp() override {
-    ganchos().remover<TExtensoesEstrutura>();
-    opcoes.pastaLogs = config.caminho(QStringLiteral("logs"));
-    const TResultadoInicio inicio = iniciarBanco(conexao, opcoes);
-    ASSERT_TRUE(inicio.primeiroInicio);
-    ASSERT_FALSE(inicio.erro) << inicio.mensagemErro;
+    iniciar();
+    if (HasFatalFailure()) return;
     // A logged-in session: the audit triggers read who works from its table.
-    TManutencaoLog::atualizar({QStringLiteral("TESTE"), MODULO_GERAL, QStringLiteral("1"), QString()},
-                              sessao());
-  }
-  void TearDown() override {
-    publicarDicionario(nullptr);
-    ganchos().remover<TExtensoesEstrutura>();
+    TManutencaoLog::atualizar({QStringLiteral("TESTE"), MODULO_GERAL, QStringLiteral("1"), QString()}, c());
   }
 
-  // The program's own session: it has the per-session tables.
-  db::Connection& sessao() { return *conexao.getConnection(); }
   QStringList coluna(const QString& sql) {
     QStringList out;
-    for (const db::Row& r : sessao().Query(sql).rows) out << r.at(0).toString();
+    for (const db::Row& r : c().Query(sql).rows) out << r.at(0).toString();
     return out;
   }
-
-  test::ScratchSchema schema;
-  test::ConfigEsquema config{schema};
-  TOpcoesInicio opcoes;
-  TConnection conexao;
 };
 
 TEST_F(RotinasPrimeiroInicio, TheCheckerFindsNoErrorInAnyRoutine) {
+  // The packages also read tables and columns of modules no one declares
+  // yet: those stand in as the package tests make them, beside the tables
+  // the first start made.
+  auto existe = [&](const QString& tabela) {
+    return c()
+        .Query(QStringLiteral("select to_regclass(:t) is not null"), {{"t", tabela}})
+        .rows.at(0)
+        .at(0)
+        .toBool();
+  };
+  QStringList declaradas;
+  for (auto it = test::colunasNaoDeclaradas().cbegin(); it != test::colunasNaoDeclaradas().cend(); ++it)
+    if (existe(it.key())) declaradas << it.value();
+  for (auto it = test::tabelasNaoDeclaradas().cbegin(); it != test::tabelasNaoDeclaradas().cend(); ++it)
+    if (!existe(it.key())) c().Execute(it.value());
+  for (const QString& colunas : declaradas) c().Execute(colunas);
+
   // Trigger functions are checked against each table that uses them.
   const QStringList erros = coluna(QStringLiteral(R"(
 with alvos as (
@@ -71,7 +69,9 @@ with alvos as (
   union
   select p.oid, 0
     from pg_proc p
-   where p.pronamespace = current_schema()::regnamespace and p.prorettype <> 'trigger'::regtype)
+    join pg_namespace n on n.oid = p.pronamespace
+   where (n.oid = current_schema()::regnamespace or n.nspname like 'pck\_kelpo\_%')
+     and p.prorettype <> 'trigger'::regtype)
 select concat(a.rotina::regproc, case when a.tabela <> 0 then concat(' on ', a.tabela::regclass) end,
               ': line ', r.lineno, ': ', r.sqlstate, ' ', r.message)
   from alvos a
@@ -82,17 +82,29 @@ select concat(a.rotina::regproc, case when a.tabela <> 0 then concat(' on ', a.t
  order by 1)"));
   EXPECT_TRUE(erros.isEmpty()) << erros.join('\n');
 
-  // The check covered something: the audit and database triggers at least.
+  // The check covered something: the audit and database triggers at least,
+  // and the routines of every package.
   EXPECT_GT(coluna(QStringLiteral("select count(*) from pg_proc p join pg_language l on l.oid = p.prolang "
                                   "where l.lanname = 'plpgsql' and p.pronamespace = "
                                   "current_schema()::regnamespace"))
                 .value(0)
                 .toInt(),
             50);
+  EXPECT_EQ(coluna(QStringLiteral(R"(
+select n.nspname || ' ' || (count(p.oid) > 0)
+  from pg_namespace n
+  left join pg_proc p on p.pronamespace = n.oid
+   and p.prolang = (select oid from pg_language where lanname = 'plpgsql')
+ where n.nspname like 'pck\_kelpo\_%'
+ group by n.nspname
+ order by 1)"))
+                .join(','),
+            "pck_kelpo_brenn true,pck_kelpo_calculos true,pck_kelpo_esocial true,pck_kelpo_ponto true,"
+            "pck_kelpo_util true");
 }
 
 TEST_F(RotinasPrimeiroInicio, EveryTableWithATriggerTakesAWriteThatFiresIt) {
-  db::Connection& c = sessao();
+  db::Connection& c = this->c();
   // Only the keys stay: the rows below need no parent and no other value.
   c.Execute(QStringLiteral(R"(
 do $$

@@ -1,13 +1,10 @@
 // Person change tracking, as the program's first start creates it.
 #include "core/base/Ganchos.h"
-#include "core/db/Connection.h"
-#include "core/dictionary/DicionarioPublicado.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/TriggersPessoas.h"
-#include "core/sync/InicioBanco.h"
-#include "fixtures/ConfigEsquema.h"
+#include "fixtures/PrimeiroInicioTeste.h"
 #include "fixtures/QStringPrinter.h"
-#include "fixtures/TestDatabase.h"
+#include "fixtures/TabelasPacotes.h"
 #include "platform/db/DatabaseError.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +12,10 @@
 namespace kelpo::core {
 namespace {
 
-// What the maintenance trigger uses from modules declared later: the union
-// register's columns and the eSocial rules package with the two routines it
-// calls. Installed through the program's own hooks.
+// What the maintenance trigger reads from a module declared later: the
+// union register's columns. Installed through the program's own hook; the
+// eSocial rules package it calls is the program's own, which every start
+// registers.
 void instalarModulosPosteriores() {
   TExtensoesEstrutura e;
   e.montarEstruturaSindicatos = [](TEstruturaTorvik& b) {
@@ -29,33 +27,18 @@ void instalarModulosPosteriores() {
     b.Estrutura().addTabela(std::move(t));
   };
   ganchos().instalar(std::move(e));
-  TPackageGetters pacotes;
-  pacotes.esocial = [] {
-    auto p = std::make_unique<TPackage>("esocial");
-    auto* ativo = p->AddFunction(std::make_unique<TStoredFunction>("iscolaboradorativo"), vPublic);
-    ativo->addParametros("pData timestamp, pEvento varchar, pHierarquia varchar");
-    ativo->setReturnType("boolean");
-    ativo->addSQL("return true;");
-    auto* fase = p->AddFunction(std::make_unique<TStoredFunction>("getdatafaseamentohierarquia"), vPublic);
-    fase->addParametros("pHierarquia varchar, pEvento varchar");
-    fase->setReturnType("timestamp");
-    fase->addSQL("return timestamp '2021-01-01';");
-    return p;
-  };
-  ganchos().instalar(std::move(pacotes));
 }
 
 // The program's own first start, with or without the later modules.
-class PrimeiroInicioPessoas : public ::testing::Test {
+class PrimeiroInicioPessoas : public test::PrimeiroInicioTeste {
  protected:
-  explicit PrimeiroInicioPessoas(bool modulosPosteriores)
-      : inicio((ganchos().remover<TExtensoesEstrutura>(), ganchos().remover<TPackageGetters>(),
-                modulosPosteriores ? instalarModulosPosteriores() : void(), iniciarBanco(conexao, opcoes))) {}
+  explicit PrimeiroInicioPessoas(bool modulosPosteriores) : modulosPosteriores_(modulosPosteriores) {}
   void SetUp() override {
-    ASSERT_TRUE(inicio.primeiroInicio);
-    ASSERT_FALSE(inicio.erro) << inicio.mensagemErro;
+    if (modulosPosteriores_) instalarModulosPosteriores();
+    iniciar();
+    if (HasFatalFailure()) return;
     // Only the columns a test fills matter: the rest may stay empty.
-    c.Execute(
+    c().Execute(
         "do $$ declare r record; begin for r in select c.relname, a.attname from pg_attribute a join "
         "pg_class c "
         "on c.oid = a.attrelid where c.relnamespace = (select oid from pg_namespace where nspname = "
@@ -64,15 +47,12 @@ class PrimeiroInicioPessoas : public ::testing::Test {
         "pg_index i where i.indrelid = c.oid and i.indisprimary and a.attnum = any(i.indkey)) loop "
         "execute format('alter table %I alter column %I drop not null', r.relname, r.attname); end loop; "
         "end $$");
-    c.BeginTrans();
+    c().BeginTrans();
   }
   void TearDown() override {
-    if (c.InTransaction()) c.RollbackTrans();
-    publicarDicionario(nullptr);
-    ganchos().remover<TExtensoesEstrutura>();
-    ganchos().remover<TPackageGetters>();
+    if (conexao.getConnection() && c().InTransaction()) c().RollbackTrans();
+    PrimeiroInicioTeste::TearDown();
   }
-  QString texto(const QString& sql) { return test::queryText(c, sql); }
   QString triggersPessoas() {
     return texto(
         "select string_agg(t.tgname || ' on ' || c.relname, ', ' order by t.tgname) from pg_trigger t "
@@ -81,21 +61,15 @@ class PrimeiroInicioPessoas : public ::testing::Test {
         "'tr_pessoas_escolaridade', 'tr_pessoas_paises')");
   }
   void protocolo(const char* recibo, const char* retorno) {
-    c.Execute(
+    c().Execute(
         "insert into esocial_protocolo (tabela_kelpo, chave_kelpo, recibo, codigo_retorno, tabela_esocial) "
         "values ('pessoas_cadastro_ini_sv', '1', :r, :c, 'S-2300')",
         {{"r", recibo ? rtl::Variant(recibo) : rtl::Variant()},
          {"c", retorno ? rtl::Variant(retorno) : rtl::Variant()}});
   }
 
-  test::ScratchSchema schema;
-  test::ConfigEsquema config{schema};
-  TOpcoesInicio opcoes;
-  TConnection conexao;
-  // The program's own first start declares and creates the triggers.
-  TResultadoInicio inicio;
-  // The program's session: the per-session tables the triggers fill are its own.
-  db::Connection& c = *conexao.getConnection();
+ private:
+  bool modulosPosteriores_;
 };
 
 class TriggersPessoas : public PrimeiroInicioPessoas {
@@ -104,7 +78,7 @@ class TriggersPessoas : public PrimeiroInicioPessoas {
   void SetUp() override {
     PrimeiroInicioPessoas::SetUp();
     if (HasFatalFailure()) return;
-    c.Execute(
+    c().Execute(
         "insert into pessoas (id, codigo, nome, codcategoriaesocial, tipopessoa, dataadmissao, retificacao) "
         "values (1, '000001', 'Ana', '701', 'A', '2022-01-01', '0')");
   }
@@ -120,11 +94,11 @@ TEST_F(SemModulosPosteriores, TheMaintenanceTriggerIsLeftOutAndPersonsStayWritab
             "tr_pessoas_escolaridade on tabela_grauescolaridades, tr_pessoas_estab_ensino on "
             "tabela_estabelecimentos_ensino, tr_pessoas_paises on tabela_paises");
   // A dismissed worker with a receipt: the maintenance would call the rules package.
-  c.Execute(
+  c().Execute(
       "insert into pessoas (id, codigo, nome, codcategoriaesocial, tipopessoa, dataadmissao, datarescisao, "
       "retificacao) values (1, '000001', 'Ana', '701', 'A', '2022-01-01', '2023-01-01', '0')");
   protocolo("1.1.1", "201");
-  c.Execute("update pessoas set nome = 'Ana Lima', origem_cadastro = 'TVK'");
+  c().Execute("update pessoas set nome = 'Ana Lima', origem_cadastro = 'TVK'");
   EXPECT_EQ(texto("select nome from pessoas"), "Ana Lima");
   EXPECT_EQ(texto("select count(*) from pessoas_cadastro_alt_vinc"), "0");
 }
@@ -137,26 +111,48 @@ TEST_F(TriggersPessoas, TheFirstStartCreatesThePersonRegisterTriggers) {
 }
 
 TEST_F(TriggersPessoas, AValidatedChangeOfARegisteredWorkerIsSnapshotted) {
-  c.Execute("update pessoas set nome = 'Ana Maria'");  // not validated by the program
+  c().Execute("update pessoas set nome = 'Ana Maria'");  // not validated by the program
   EXPECT_EQ(texto("select count(*) from pessoas_cadastro_alt_vinc"), "0");
   EXPECT_EQ(texto("select origem_cadastro from pessoas"), "<null>");
 
-  c.Execute("update pessoas set nome = 'Ana Souza', origem_cadastro = 'TVK'");  // no receipt yet
+  c().Execute("update pessoas set nome = 'Ana Souza', origem_cadastro = 'TVK'");  // no receipt yet
   EXPECT_EQ(texto("select count(*) from pessoas_cadastro_alt_vinc"), "0");
 
   protocolo("1.1.1", "201");
-  c.Execute("update pessoas set nome = 'Ana Lima', origem_cadastro = 'TVK'");
-  c.Execute("update pessoas set cpf = '12345678909', origem_cadastro = 'TVK'");
+  c().Execute("update pessoas set nome = 'Ana Lima', origem_cadastro = 'TVK'");
+  c().Execute("update pessoas set cpf = '12345678909', origem_cadastro = 'TVK'");
   EXPECT_EQ(texto("select id, nome, cpf, origem_cadastro from pessoas_cadastro_alt_vinc"),
             "1,Ana Lima,12345678909,TVK");
   EXPECT_EQ(texto("select origem_cadastro from pessoas"), "<null>");
+}
+
+TEST_F(TriggersPessoas, ADismissedWorkerIsTrackedWhenDismissedFromTheEmployersPhaseInOn) {
+  // The rules package reads the active layout's phase-in dates, tables of a
+  // module declared later.
+  for (const char* tabela : {"esocial_versao", "esocial_versao_tabelas"})
+    c().Execute(test::tabelasNaoDeclaradas().value(tabela));
+  c().Execute("insert into esocial_versao (id, versao, ativo) values (1, 'S.01.02.00', '1')");
+  c().Execute(
+      "insert into esocial_versao_tabelas (id_esocial_versao, nomeevento, inicio_fase1) values (1, 'S-2205', "
+      "'2022-06-01')");
+  c().Execute(
+      "insert into hierarquias (codigo, tipoinscricao, numinscricao, faseamento) values ('01', '1', "
+      "'12345678000195', '1')");
+  protocolo("1.1.1", "201");
+
+  c().Execute(
+      "update pessoas set codhierarquia = '01', datarescisao = '2022-05-31', nome = 'Ana Lima', "
+      "origem_cadastro = 'TVK'");
+  EXPECT_EQ(texto("select count(*) from pessoas_cadastro_alt_vinc"), "0");
+  c().Execute("update pessoas set datarescisao = '2022-06-01', nome = 'Ana Souza', origem_cadastro = 'TVK'");
+  EXPECT_EQ(texto("select id, nome from pessoas_cadastro_alt_vinc"), "1,Ana Souza");
 }
 
 TEST_F(TriggersPessoas, APendingInitialRegistrationRefusesChanges) {
   protocolo("1.1.1", "201");
   protocolo(nullptr, "201");
   try {
-    c.Execute("update pessoas set nome = 'Ana Lima', origem_cadastro = 'TVK'");
+    c().Execute("update pessoas set nome = 'Ana Lima', origem_cadastro = 'TVK'");
     FAIL() << "the change went through";
   } catch (const db::EDatabaseError& e) {
     EXPECT_EQ(e.applicationCode(), -20060);
@@ -165,12 +161,12 @@ TEST_F(TriggersPessoas, APendingInitialRegistrationRefusesChanges) {
 }
 
 TEST_F(TriggersPessoas, ChangedFieldsAreListedForTheCorrection) {
-  c.Execute("insert into cargos (codigo) values ('C1')");
-  c.Execute("update pessoas set retificacao = '1', codcargo = 'C1', nome = 'Bia'");
+  c().Execute("insert into cargos (codigo) values ('C1')");
+  c().Execute("update pessoas set retificacao = '1', codcargo = 'C1', nome = 'Bia'");
   EXPECT_EQ(texto("select chave, evento, tabela_kelpo, descricao from criticas_esocial_tmp"),
             "1,S-2200,pessoas,,nome,codCargo");
-  c.Execute("insert into pessoas_dependentes (id, idpessoa, nome) values (5, 1, 'Caio')");
-  c.Execute("update pessoas_dependentes set nome = 'Caio Lima'");
+  c().Execute("insert into pessoas_dependentes (id, idpessoa, nome) values (5, 1, 'Caio')");
+  c().Execute("update pessoas_dependentes set nome = 'Caio Lima'");
   EXPECT_EQ(texto("select tabela_kelpo, descricao, chave_subcadastro from criticas_esocial_tmp order by "
                   "tabela_kelpo"),
             "pessoas,,nome,codCargo,<null>|pessoas_dependentes,,nome,5");
