@@ -50,6 +50,17 @@ QString cleanConnectionMessage(QString message, const QString& password) {
   return message;
 }
 
+// A numeric column without declared scale reads as money when every value
+// fits, else every value as floating point: one column, one type.
+void settleNumeric(ResultSet& out, size_t c) {
+  bool money = true;
+  for (const Row& row : out.rows) money = money && row[c].type() != rtl::Variant::Type::Float;
+  if (money) return;
+  out.columns[c].type = rtl::Variant::Type::Float;
+  for (Row& row : out.rows)
+    if (row[c].type() == rtl::Variant::Type::Currency) row[c] = rtl::Variant(row[c].toDouble());
+}
+
 }  // namespace
 
 Connection::Connection(const ConnectionParams& params) : params_(params) {
@@ -117,7 +128,7 @@ void Connection::setUpSession() {
 
 pg_result* Connection::run(const QString& sql, const Params& params) {
   const auto converted = cachedSqlParams(sql);
-  const BoundParams bound = bindParams(converted->names, params);
+  const BoundParams bound = bindParams(converted->names, params, converted->typed);
   PGresult* result = PQexecParams(conn_, converted->utf8.constData(), bound.count(), bound.types.data(),
                                   bound.values.data(), bound.lengths.data(), bound.formats.data(), 0);
   const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
@@ -152,8 +163,8 @@ ResultSet Connection::Query(const QString& sql, const Params& params) {
     const unsigned oid = PQftype(r, c);
     const pg::ColumnType type = pg::columnType(oid, PQfmod(r, c), dateOid_);
     decoders[size_t(c)] = type.decoder;
-    out.columns.push_back(
-        Column{QString::fromUtf8(PQfname(r, c)), type.type, oid, type.size, type.precision, type.scale});
+    out.columns.push_back(Column{QString::fromUtf8(PQfname(r, c)), type.type, oid, type.size, type.precision,
+                                 type.scale, PQftable(r, c), PQftablecol(r, c)});
   }
   out.rows.resize(size_t(rowCount));
   for (int row = 0; row < rowCount; ++row) {
@@ -164,6 +175,8 @@ ResultSet Connection::Query(const QString& sql, const Params& params) {
       values[size_t(c)] = pg::decodeCell(decoders[size_t(c)], PQgetvalue(r, row, c), PQgetlength(r, row, c));
     }
   }
+  for (size_t c = 0; c < out.columns.size(); ++c)
+    if (decoders[c] == pg::Decoder::Numeric) settleNumeric(out, c);
   const char* affected = PQcmdTuples(r);
   out.rowsAffected = *affected ? QByteArray(affected).toLongLong() : rowCount;
   return out;

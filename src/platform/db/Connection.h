@@ -36,6 +36,8 @@ struct Column {
   int size = 0;       // declared length of text columns, 0 when unknown
   int precision = 0;  // numeric(p,s): p and s; 0 when not numeric
   int scale = 0;
+  unsigned tableOid = 0;  // the table the column reads, when a plain column of one
+  int tableColumn = 0;    // its attribute number there
 };
 
 using Row = std::vector<rtl::Variant>;

@@ -194,8 +194,15 @@ void DataSet::Open() {
   cursor_ = view_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = view_.empty();
-  notifyState();
-  notifyReset();
+  // A control that cannot show the new rows (a field it names is missing)
+  // refuses the open: the dataset does not stay open behind its back.
+  try {
+    notifyState();
+    notifyReset();
+  } catch (...) {
+    Close();
+    throw;
+  }
   if (!view_.empty()) doAfterScroll();
 }
 
