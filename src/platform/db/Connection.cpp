@@ -4,6 +4,7 @@
 #include "platform/db/ParamBinding.h"
 #include "platform/db/PgError.h"
 #include "platform/db/PgTypes.h"
+#include "platform/db/ResultRows.h"
 #include "platform/db/SqlParams.h"
 #include "platform/db/SqlQuote.h"
 
@@ -48,17 +49,6 @@ QString cleanConnectionMessage(QString message, const QString& password) {
   message = message.simplified();
   if (!password.isEmpty()) message.replace(password, QLatin1String("***"));
   return message;
-}
-
-// A numeric column without declared scale reads as money when every value
-// fits, else every value as floating point: one column, one type.
-void settleNumeric(ResultSet& out, size_t c) {
-  bool money = true;
-  for (const Row& row : out.rows) money = money && row[c].type() != rtl::Variant::Type::Float;
-  if (money) return;
-  out.columns[c].type = rtl::Variant::Type::Float;
-  for (Row& row : out.rows)
-    if (row[c].type() == rtl::Variant::Type::Currency) row[c] = rtl::Variant(row[c].toDouble());
 }
 
 }  // namespace
@@ -152,34 +142,21 @@ int64_t Connection::Execute(const QString& sql, const Params& params) {
 }
 
 ResultSet Connection::Query(const QString& sql, const Params& params) {
-  ResultPtr owner(run(sql, params));
-  PGresult* r = owner.get();
+  const ResultRows result(run(sql, params), dateOid_);
   ResultSet out;
-  const int columnCount = PQnfields(r);
-  const int rowCount = PQntuples(r);
-  std::vector<pg::Decoder> decoders(static_cast<size_t>(columnCount));
-  out.columns.reserve(size_t(columnCount));
-  for (int c = 0; c < columnCount; ++c) {
-    const unsigned oid = PQftype(r, c);
-    const pg::ColumnType type = pg::columnType(oid, PQfmod(r, c), dateOid_);
-    decoders[size_t(c)] = type.decoder;
-    out.columns.push_back(Column{QString::fromUtf8(PQfname(r, c)), type.type, oid, type.size, type.precision,
-                                 type.scale, PQftable(r, c), PQftablecol(r, c)});
-  }
-  out.rows.resize(size_t(rowCount));
-  for (int row = 0; row < rowCount; ++row) {
+  out.columns = result.columns();
+  out.rows.resize(size_t(result.rowCount()));
+  for (int row = 0; row < result.rowCount(); ++row) {
     Row& values = out.rows[size_t(row)];
-    values.resize(size_t(columnCount));
-    for (int c = 0; c < columnCount; ++c) {
-      if (PQgetisnull(r, row, c)) continue;
-      values[size_t(c)] = pg::decodeCell(decoders[size_t(c)], PQgetvalue(r, row, c), PQgetlength(r, row, c));
-    }
+    values.resize(size_t(result.columnCount()));
+    result.readRow(row, values.data());
   }
-  for (size_t c = 0; c < out.columns.size(); ++c)
-    if (decoders[c] == pg::Decoder::Numeric) settleNumeric(out, c);
-  const char* affected = PQcmdTuples(r);
-  out.rowsAffected = *affected ? QByteArray(affected).toLongLong() : rowCount;
+  out.rowsAffected = result.rowsAffected();
   return out;
+}
+
+std::shared_ptr<ResultRows> Connection::QueryRows(const QString& sql, const Params& params) {
+  return std::make_shared<ResultRows>(run(sql, params), dateOid_);
 }
 
 void Connection::runCommand(const char* sql) {

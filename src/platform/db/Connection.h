@@ -19,6 +19,8 @@ struct pg_result;
 
 namespace kelpo::db {
 
+class ResultRows;
+
 struct ConnectionParams {
   QString host;      // host name, address or socket folder; empty uses PGHOST
   int port = 0;      // 0 uses PGPORT or the default
@@ -60,6 +62,8 @@ class Connection {
   void Execute(const QString& sql);                           // untouched text, no values
   int64_t Execute(const QString& sql, const Params& params);  // rows affected
   ResultSet Query(const QString& sql, const Params& params = {});
+  // The same rows kept undecoded, for a dataset that reads them as it goes.
+  std::shared_ptr<ResultRows> QueryRows(const QString& sql, const Params& params = {});
 
   void BeginTrans();
   void CommitTrans();

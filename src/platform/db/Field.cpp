@@ -160,6 +160,10 @@ rtl::Variant Field::OldValue() const {
   return dataSet_->oldValue(index_);
 }
 
+bool Field::IsNull() const {
+  return dataSet_->currentIsNull(index_);
+}
+
 QString Field::AsString() const {
   return Value().toString();
 }

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/KeyProvider.h"
+#include "platform/db/ResultRows.h"
 #include "platform/db/SelectText.h"
 #include "platform/db/SqlParams.h"
 #include "platform/db/SqlQuote.h"
@@ -120,17 +121,6 @@ Params Query::boundParams() const {
   return out;
 }
 
-// With BCD off, decimal columns read as floating point.
-void Query::applyBcd(ResultSet& result) const {
-  if (enableBcd_) return;
-  for (size_t c = 0; c < result.columns.size(); ++c) {
-    if (result.columns[c].type != rtl::Variant::Type::Currency) continue;
-    result.columns[c].type = rtl::Variant::Type::Float;
-    for (Row& row : result.rows)
-      if (!row[c].isNull()) row[c] = rtl::Variant(row[c].toDouble());
-  }
-}
-
 void Query::SetConnection(Connection& connection) {
   Close();
   connection_ = &connection;
@@ -180,15 +170,21 @@ QString Query::selectText() const {
          sql_.mid(info.fromPosition);
 }
 
+// The result's rows stay as the server sent them until read.
+std::shared_ptr<ResultRows> Query::readRows() {
+  std::shared_ptr<ResultRows> rows = connection().QueryRows(selectText(), boundParams());
+  if (!enableBcd_) rows->readMoneyAsFloat();
+  return rows;
+}
+
 void Query::InternalOpen() {
-  ResultSet result = connection().Query(selectText(), boundParams());
-  applyBcd(result);
+  std::shared_ptr<ResultRows> rows = readRows();
   std::vector<FieldDef> defs;
-  const size_t dataColumns = result.columns.size() - (useRowLocator_ ? 1 : 0);
+  const size_t dataColumns = rows->columns().size() - (useRowLocator_ ? 1 : 0);
   defs.reserve(dataColumns);
   sources_.clear();
   for (size_t i = 0; i < dataColumns; ++i) {
-    const Column& c = result.columns[i];
+    const Column& c = rows->columns()[i];
     sources_.emplace_back(c.tableOid, c.tableColumn);
     FieldDef def;
     def.name = c.name;
@@ -197,7 +193,7 @@ void Query::InternalOpen() {
     defs.push_back(def);
   }
   setFields(defs, useRowLocator_ ? 1 : 0);
-  setRows(std::move(result.rows));
+  setRows(std::shared_ptr<const RowSource>(std::move(rows)));
   target_ = {};
 }
 
@@ -206,14 +202,13 @@ void Query::InternalClose() {
 }
 
 void Query::InternalRefresh() {
-  ResultSet result = connection().Query(selectText(), boundParams());
-  applyBcd(result);
+  std::shared_ptr<ResultRows> rows = readRows();
   const size_t expected = size_t(FieldCount()) + (useRowLocator_ ? 1 : 0);
   size_t calculated = 0;
   for (int i = 0; i < FieldCount(); ++i) calculated += Fields(i).Calculated() ? 1 : 0;
-  if (result.columns.size() + calculated != expected)
+  if (rows->columns().size() + calculated != expected)
     usageError(QStringLiteral("The columns of the query changed on refresh"));
-  setRows(std::move(result.rows));
+  setRows(std::shared_ptr<const RowSource>(std::move(rows)));
 }
 
 QStringList Query::RefreshKeyFields() const {

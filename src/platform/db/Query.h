@@ -15,7 +15,7 @@ namespace kelpo::db {
 
 class Connection;
 class KeyProvider;
-struct ResultSet;
+class ResultRows;
 
 class Query : public DataSet {
  public:
@@ -82,7 +82,7 @@ class Query : public DataSet {
   Connection& connection() const;
   Params boundParams() const;  // the parameters with master values and types applied
   void masterChanged();
-  void applyBcd(ResultSet& result) const;
+  std::shared_ptr<ResultRows> readRows();
   QString selectText() const;
   const Target& target();
   QString whereRow(const Row& values, Params& params) const;

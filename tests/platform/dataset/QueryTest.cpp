@@ -231,6 +231,34 @@ TEST_F(QueryTest, AnOpenThatAnObserverRefusesLeavesTheQueryClosed) {
   EXPECT_TRUE(q.Active());
 }
 
+TEST_F(QueryTest, RowsReadAsTheyAreReachedLineUpWithCalculatedFieldsAndTheRowLocator) {
+  conn().Execute("create table semchave as select nome, obs, valor from pessoa");
+  Query q(conn());
+  q.SetSQL("select nome, obs, valor from semchave order by nome");
+  q.SetUseRowLocator(true);
+  q.AddField("rotulo", rtl::Variant::Type::String, 0, FieldKind::Calculated);
+  q.Open();
+  ASSERT_EQ(q.FieldCount(), 4);
+  q.Last();  // rows not read yet answer IsNull from the result itself
+  EXPECT_EQ(q.FieldByName("nome").AsString(), "Carla");
+  EXPECT_TRUE(q.FieldByName("obs").IsNull());
+  EXPECT_TRUE(q.FieldByName("rotulo").IsNull());
+  q.First();
+  EXPECT_FALSE(q.FieldByName("obs").IsNull());
+  EXPECT_EQ(q.FieldByName("obs").AsString(), "x");
+  EXPECT_EQ(q.FieldByName("valor").AsCurrency(), rtl::Currency::fromRaw(49'900));
+  EXPECT_EQ(q.Lookup("nome", "Bruno", "valor").toCurrency(), rtl::Currency(10));
+  q.Next();
+  q.Edit();  // written through the locator read with the row
+  q.FieldByName("obs").SetAsString("y");
+  q.Post();
+  EXPECT_EQ(scalar("select obs from semchave where nome = 'Bruno'"), "y");
+  q.SetEnableBCD(false);
+  q.Open();
+  EXPECT_EQ(q.FieldByName("valor").DataType(), rtl::Variant::Type::Float);
+  EXPECT_DOUBLE_EQ(q.FieldByName("valor").AsFloat(), 4.99);
+}
+
 TEST_F(QueryTest, RefreshKeepsTheRowByItsKey) {
   Query q(conn());
   q.SetSQL("select id, nome from pessoa order by nome");
