@@ -62,8 +62,11 @@ void DataSet::prepareView() {
 void DataSet::rebuildView() {
   view_.clear();
   view_.reserve(order_.size());
-  for (int slot : order_)
-    if (passesFilter(storedRow(slot))) view_.push_back(slot);
+  if (!filtered_)
+    view_ = order_;  // rows not read yet stay so
+  else
+    for (int slot : order_)
+      if (passesFilter(storedRow(slot))) view_.push_back(slot);
   if (sortKeys_.empty()) return;
   std::stable_sort(view_.begin(), view_.end(), [this](int a, int b) {
     const Row& ra = storedRow(a);
