@@ -43,6 +43,7 @@ struct TTokenItem {
   int pos = 0;
   QString lexeme;
   rtl::Variant value;
+  QChar op;  // first character of the lexeme: the operator of t_arit and t_logic
 };
 
 struct TVariable {
@@ -138,6 +139,16 @@ class TEvaluate {
 
   std::vector<TTokenItem> items_;
   size_t current_ = 0;
+  // Where skipToEndOfSe ends from each item, found on first use.
+  static constexpr uint32_t kUnknownSkip = UINT32_MAX;
+  std::vector<uint32_t> skipToSenao_, skipToFimse_;
+  // "+", "-", E and OU take everything to their right up to the end of the
+  // level: the left values wait here and are combined right to left.
+  struct Pending {
+    rtl::Variant left;
+    int op = 0;  // '+', '-', t_e, t_ou
+  };
+  std::vector<Pending> pending_;
   std::deque<TVariable> variables_;
   std::vector<TVariable*> variableCache_;  // by item index
   std::deque<TFunction> functions_;

@@ -45,6 +45,7 @@ TEST(TEvaluate, EvaluatesLeftToRightWithTheLanguagesOwnOrder) {
       // A failing "/" or "^" gives 0 and the walk goes on after its operand.
       {"resultado := 10 / textoParaData('x') + 1", "6:1"},
       {"resultado := 10 / (2 * textoParaData('x')) + 1", "6:1"},
+      {"resultado := 5 + 10 / (2 + textoParaData('x')) + 1", "6:6"},
       {"resultado := (0 - 8) ^ 0.5", "3:0"},
       {"resultado := 'abc' ^ 2", "3:0"},
       {"resultado := 0 - 1", "6:-1"},
