@@ -158,6 +158,8 @@ void TEvaluate::loadTokens(TLexico& tokens) {
   }
   skipToSenao_.clear();
   skipToFimse_.clear();
+  program_.reset();
+  compileTried_ = false;
 }
 
 TVariable& TEvaluate::addVariable(const QString& name, TFormulaType varType, const Variant& value) {
@@ -290,6 +292,10 @@ void TEvaluate::getObjectValue(const TTokenItem& item, TObjectSupport& object, V
 Variant TEvaluate::evaluate() {
   current_ = 0;
   pending_.clear();
+  if (!fDebug) {
+    if (!compileTried_) compile();
+    if (program_) return runProgram();
+  }
   while (!atEnd()) {
     evaluateLevel(TEntrance::teNone);
     if (currentId() == t_endlin) ++current_;

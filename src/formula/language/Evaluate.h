@@ -134,6 +134,21 @@ class TEvaluate {
   void skipToEndOfSe(bool stopAtSenao);
   void runSe();
   void runPercorra();
+
+  // The compiled form (EvaluateCompiled.cpp): the same walk done once over
+  // the items into a tree that a run follows without reading tokens again.
+  // Formulas with objects or PERCORRA, and validation mode, keep the walk.
+  struct Level;
+  struct Step;
+  struct Program;
+  void compile();
+  rtl::Variant runProgram();
+  rtl::Variant runLevel(const Level& level);
+  const rtl::Variant* directOperand(const Level& level);
+  void runStep(const Step& step, rtl::Variant& acc);
+  std::shared_ptr<const Program> program_;
+  bool compileTried_ = false;
+  friend class FormulaCompiler;
   bool atEnd() const { return current_ >= items_.size(); }
   int currentId() const { return atEnd() ? DOLLAR : items_[current_].id; }
 

@@ -83,6 +83,10 @@ TEST(TEvaluate, EvaluatesLeftToRightWithTheLanguagesOwnOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(evaluate(c.text), c.result);
+    // Validation walks every branch of the same items.
+    Compiled validation(QString::fromUtf8(c.text));
+    validation.evaluator->setDebug(true);
+    EXPECT_NO_THROW(validation.run());
   }
 }
 
