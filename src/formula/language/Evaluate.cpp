@@ -292,7 +292,7 @@ void TEvaluate::getObjectValue(const TTokenItem& item, TObjectSupport& object, V
 Variant TEvaluate::evaluate() {
   current_ = 0;
   pending_.clear();
-  if (!fDebug) {
+  if (!fDebug && compiledForm_) {
     if (!compileTried_) compile();
     if (program_) return runProgram();
   }

@@ -90,6 +90,9 @@ class TEvaluate {
   // Validation mode: every statement runs once with typed placeholders.
   bool fDebug = false;
   void setDebug(bool debug) { fDebug = debug; }
+  // Off, runs walk the items as validation does: the reference the compiled
+  // form is checked against. On by default.
+  void setCompiledForm(bool on) { compiledForm_ = on; }
 
   TVariable& addVariable(const QString& name, TFormulaType varType, const rtl::Variant& value);
   TVariable* getVariable(const QString& name);  // exact, lower-case name
@@ -148,6 +151,7 @@ class TEvaluate {
   void runStep(const Step& step, rtl::Variant& acc);
   std::shared_ptr<const Program> program_;
   bool compileTried_ = false;
+  bool compiledForm_ = true;
   friend class FormulaCompiler;
   bool atEnd() const { return current_ >= items_.size(); }
   int currentId() const { return atEnd() ? DOLLAR : items_[current_].id; }

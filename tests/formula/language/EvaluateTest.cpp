@@ -83,6 +83,9 @@ TEST(TEvaluate, EvaluatesLeftToRightWithTheLanguagesOwnOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(evaluate(c.text), c.result);
+    Compiled walk(QString::fromUtf8(c.text));
+    walk.evaluator->setCompiledForm(false);
+    EXPECT_EQ(describe(walk.run()), c.result) << "walking the items";
     // Validation walks every branch of the same items.
     Compiled validation(QString::fromUtf8(c.text));
     validation.evaluator->setDebug(true);
