@@ -8,6 +8,8 @@
 #include <libpq-fe.h>
 #include <QCoreApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -106,6 +108,32 @@ void LibpqExecAndGetValue(benchmark::State& state) {
   state.counters["rows"] = kRows;
 }
 
+// Heap held by an open result: the dataset (unread, then read through)
+// against libpq's own PGresult of the same rows.
+size_t heapInUse() {
+  return mallinfo2().uordblks;
+}
+
+void OpenResultMemory(benchmark::State& state) {
+  const QByteArray sql = kSelect.toUtf8();
+  for (auto _ : state) {
+    size_t before = heapInUse();
+    PGresult* r = PQexec(g_conn->handle(), sql.constData());
+    const double libpq = double(heapInUse() - before);
+    PQclear(r);
+    before = heapInUse();
+    db::Query q(*g_conn);
+    q.SetSQL(kSelect);
+    q.Open();
+    const double opened = double(heapInUse() - before);
+    for (q.First(); !q.Eof(); q.Next()) benchmark::DoNotOptimize(q.Fields(0).Value());
+    const double read = double(heapInUse() - before);
+    state.counters["libpq_MB"] = libpq / 1e6;
+    state.counters["open_x"] = opened / libpq;
+    state.counters["read_x"] = read / libpq;
+  }
+}
+
 std::vector<db::Row> rowsToWrite(int count) {
   std::vector<db::Row> rows;
   rows.reserve(size_t(count));
@@ -157,6 +185,7 @@ void RowByRowInsert(benchmark::State& state) {
 BENCHMARK(QueryOpenAndRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(QueryOpenAndWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LibpqExecAndGetValue)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OpenResultMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BulkInsertCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RowByRowInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -45,5 +45,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const rtl::Exception&) {
     }
   }
+  // The compiled form and the walk give the same value or the same error.
+  auto outcome = [&](bool compiled) -> std::string {
+    try {
+      formula::TEvaluate evaluator(lexer, formula::ftUndefined);
+      formula::TSemantico semantic(evaluator);
+      formula::TSintatico().parse(lexer, semantic);
+      evaluator.setCompiledForm(compiled);
+      std::string out;
+      for (int run = 0; run < 2; ++run) {
+        const rtl::Variant v = evaluator.evaluate();
+        out += std::to_string(int(v.type())) + ':' + v.toString().toStdString() + ';';
+      }
+      return out;
+    } catch (const formula::EAnalysisError& e) {
+      return "error " + e.getMessage().toStdString() + " at " + std::to_string(e.getPosition());
+    } catch (const rtl::Exception& e) {
+      return std::string("error ") + e.what();
+    }
+  };
+  if (outcome(true) != outcome(false)) __builtin_trap();
   return 0;
 }

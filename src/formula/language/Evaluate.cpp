@@ -153,8 +153,13 @@ void TEvaluate::loadTokens(TLexico& tokens) {
         functionAt_[items_.size() - 1] = function;
       }
     }
+    if (!item.lexeme.isEmpty()) item.op = item.lexeme.front();
     items_.push_back(std::move(item));
   }
+  skipToSenao_.clear();
+  skipToFimse_.clear();
+  program_.reset();
+  compileTried_ = false;
 }
 
 TVariable& TEvaluate::addVariable(const QString& name, TFormulaType varType, const Variant& value) {
@@ -286,6 +291,11 @@ void TEvaluate::getObjectValue(const TTokenItem& item, TObjectSupport& object, V
 
 Variant TEvaluate::evaluate() {
   current_ = 0;
+  pending_.clear();
+  if (!fDebug && compiledForm_) {
+    if (!compileTried_) compile();
+    if (program_) return runProgram();
+  }
   while (!atEnd()) {
     evaluateLevel(TEntrance::teNone);
     if (currentId() == t_endlin) ++current_;
@@ -295,18 +305,23 @@ Variant TEvaluate::evaluate() {
 
 Variant TEvaluate::evaluateLevel(TEntrance level) {
   Variant acc(0);
-  // "+", "-", E and OU take everything to their right up to the end of the
-  // level: the left values wait here and are combined right to left.
-  struct Pending {
-    Variant left;
-    int op;  // '+', '-', t_e, t_ou
-  };
-  std::vector<Pending> pending;
+  // Pending values of every level share one stack kept between runs (see
+  // pending_), so a run allocates nothing for them.
+  const size_t base = pending_.size();
+  // A level left by an exception (caught by a "/" or "^" further out) drops
+  // what it left here.
+  struct Unwind {
+    std::vector<Pending>& stack;
+    size_t base;
+    ~Unwind() {
+      if (stack.size() > base) stack.erase(stack.begin() + std::ptrdiff_t(base), stack.end());
+    }
+  } unwind{pending_, base};
   while (!atEnd()) {
     const TTokenItem& item = items_[current_];
-    const bool sum = item.id == t_arit && (item.lexeme.front() == u'+' || item.lexeme.front() == u'-');
+    const bool sum = item.id == t_arit && (item.op == u'+' || item.op == u'-');
     if (level != TEntrance::teOperation && (sum || item.id == t_e || item.id == t_ou)) {
-      pending.push_back({std::move(acc), sum ? item.lexeme.at(0).unicode() : item.id});
+      pending_.push_back({std::move(acc), sum ? item.op.unicode() : item.id});
       acc = Variant(0);
       ++current_;
     } else {
@@ -317,11 +332,13 @@ Variant TEvaluate::evaluateLevel(TEntrance level) {
     if (id == t_endlin) break;
     if (level == TEntrance::teMethod && (id == t_TOKEN_3 || id == t_TOKEN_4)) break;
   }
-  for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
-    if (it->op == t_e || it->op == t_ou)
-      acc = logical(it->op == t_e, it->left, acc);
+  while (pending_.size() > base) {
+    const Pending p = std::move(pending_.back());
+    pending_.pop_back();
+    if (p.op == t_e || p.op == t_ou)
+      acc = logical(p.op == t_e, p.left, acc);
     else
-      acc = arithmetic(char(it->op), it->left, acc);
+      acc = arithmetic(char(p.op), p.left, acc);
   }
   return acc;
 }
@@ -385,7 +402,7 @@ void TEvaluate::step(Variant& acc, TEntrance level) {
       stepArithmetic(acc, level);
       return;
     case t_logic: {
-      const QChar op = item.lexeme.at(0);
+      const QChar op = item.op;
       ++current_;
       const Variant right = evaluateLevel(TEntrance::teOperation);
       acc = Variant(compareWith(op, acc, right));
@@ -412,7 +429,7 @@ void TEvaluate::step(Variant& acc, TEntrance level) {
 }
 
 void TEvaluate::stepArithmetic(Variant& acc, TEntrance level) {
-  const QChar op = items_[current_].lexeme.at(0);
+  const QChar op = items_[current_].op;
   ++current_;
   const size_t operandStart = current_;
   // A failed operand of "/" or "^" leaves the walk inside it: resume after it.
@@ -504,18 +521,30 @@ void TEvaluate::runStatementsUntil(int stop1, int stop2) {
 }
 
 void TEvaluate::skipToEndOfSe(bool stopAtSenao) {
+  // The items never change after loading: where a skip from here ends is
+  // found once and kept.
+  std::vector<uint32_t>& known = stopAtSenao ? skipToSenao_ : skipToFimse_;
+  if (known.size() != items_.size() + 1) known.assign(items_.size() + 1, kUnknownSkip);
+  uint32_t& end = known[current_];
+  if (end != kUnknownSkip) {
+    current_ = end;
+    return;
+  }
   int depth = 0;
-  for (; !atEnd(); ++current_) {
-    const int id = currentId();
+  size_t at = current_;
+  for (; at < items_.size(); ++at) {
+    const int id = items_[at].id;
     if (id == t_se) {
       ++depth;
     } else if (id == t_fimse) {
-      if (depth == 0) return;
+      if (depth == 0) break;
       --depth;
     } else if (id == t_senao && depth == 0 && stopAtSenao) {
-      return;
+      break;
     }
   }
+  end = uint32_t(at);
+  current_ = at;
 }
 
 void TEvaluate::runSe() {

@@ -43,6 +43,7 @@ struct TTokenItem {
   int pos = 0;
   QString lexeme;
   rtl::Variant value;
+  QChar op;  // first character of the lexeme: the operator of t_arit and t_logic
 };
 
 struct TVariable {
@@ -89,6 +90,9 @@ class TEvaluate {
   // Validation mode: every statement runs once with typed placeholders.
   bool fDebug = false;
   void setDebug(bool debug) { fDebug = debug; }
+  // Off, runs walk the items as validation does: the reference the compiled
+  // form is checked against. On by default.
+  void setCompiledForm(bool on) { compiledForm_ = on; }
 
   TVariable& addVariable(const QString& name, TFormulaType varType, const rtl::Variant& value);
   TVariable* getVariable(const QString& name);  // exact, lower-case name
@@ -133,11 +137,37 @@ class TEvaluate {
   void skipToEndOfSe(bool stopAtSenao);
   void runSe();
   void runPercorra();
+
+  // The compiled form (EvaluateCompiled.cpp): the same walk done once over
+  // the items into a tree that a run follows without reading tokens again.
+  // Formulas with objects or PERCORRA, and validation mode, keep the walk.
+  struct Level;
+  struct Step;
+  struct Program;
+  void compile();
+  rtl::Variant runProgram();
+  rtl::Variant runLevel(const Level& level);
+  const rtl::Variant* directOperand(const Level& level);
+  void runStep(const Step& step, rtl::Variant& acc);
+  std::shared_ptr<const Program> program_;
+  bool compileTried_ = false;
+  bool compiledForm_ = true;
+  friend class FormulaCompiler;
   bool atEnd() const { return current_ >= items_.size(); }
   int currentId() const { return atEnd() ? DOLLAR : items_[current_].id; }
 
   std::vector<TTokenItem> items_;
   size_t current_ = 0;
+  // Where skipToEndOfSe ends from each item, found on first use.
+  static constexpr uint32_t kUnknownSkip = UINT32_MAX;
+  std::vector<uint32_t> skipToSenao_, skipToFimse_;
+  // "+", "-", E and OU take everything to their right up to the end of the
+  // level: the left values wait here and are combined right to left.
+  struct Pending {
+    rtl::Variant left;
+    int op = 0;  // '+', '-', t_e, t_ou
+  };
+  std::vector<Pending> pending_;
   std::deque<TVariable> variables_;
   std::vector<TVariable*> variableCache_;  // by item index
   std::deque<TFunction> functions_;

@@ -59,15 +59,31 @@ Variant integerOp(char op, int64_t x, int64_t y) {
   }
 }
 
+// num / den (den > 0) rounded to the nearest integer, ties to even: the
+// rounding of money's own multiply and divide, in 64 bits.
+int64_t divideHalfEven64(int64_t num, int64_t den) {
+  int64_t q = num / den;
+  const int64_t r = num % den;
+  const int64_t twice = (r < 0 ? -r : r) * 2;
+  if (twice > den || (twice == den && q % 2 != 0)) q += num < 0 ? -1 : 1;
+  return q;
+}
+
 Variant moneyOp(char op, Currency x, Currency y) {
+  int64_t wide = 0;
   switch (op) {
     case '+':
       return Variant(x + y);
     case '-':
       return Variant(x - y);
     case '*':
+      // Most products fit 64 bits; the rest take money's 128-bit path.
+      if (!__builtin_mul_overflow(x.raw(), y.raw(), &wide))
+        return Variant(Currency::fromRaw(divideHalfEven64(wide, Currency::kScale)));
       return Variant(x * y);
     default:
+      if (y.raw() > 0 && !__builtin_mul_overflow(x.raw(), Currency::kScale, &wide))
+        return Variant(Currency::fromRaw(divideHalfEven64(wide, y.raw())));
       return Variant(x / y);
   }
 }

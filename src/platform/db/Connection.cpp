@@ -4,6 +4,7 @@
 #include "platform/db/ParamBinding.h"
 #include "platform/db/PgError.h"
 #include "platform/db/PgTypes.h"
+#include "platform/db/ResultRows.h"
 #include "platform/db/SessionClock.h"
 #include "platform/db/SqlParams.h"
 #include "platform/db/SqlQuote.h"
@@ -122,7 +123,7 @@ void Connection::setUpSession() {
 
 pg_result* Connection::run(const QString& sql, const Params& params) {
   const auto converted = cachedSqlParams(sql);
-  const BoundParams bound = bindParams(converted->names, params);
+  const BoundParams bound = bindParams(converted->names, params, converted->typed);
   PGresult* result = PQexecParams(conn_, converted->utf8.constData(), bound.count(), bound.types.data(),
                                   bound.values.data(), bound.lengths.data(), bound.formats.data(), 0);
   const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
@@ -146,32 +147,21 @@ int64_t Connection::Execute(const QString& sql, const Params& params) {
 }
 
 ResultSet Connection::Query(const QString& sql, const Params& params) {
-  ResultPtr owner(run(sql, params));
-  PGresult* r = owner.get();
+  const ResultRows result(run(sql, params), dateOid_);
   ResultSet out;
-  const int columnCount = PQnfields(r);
-  const int rowCount = PQntuples(r);
-  std::vector<pg::Decoder> decoders(static_cast<size_t>(columnCount));
-  out.columns.reserve(size_t(columnCount));
-  for (int c = 0; c < columnCount; ++c) {
-    const unsigned oid = PQftype(r, c);
-    const pg::ColumnType type = pg::columnType(oid, PQfmod(r, c), dateOid_);
-    decoders[size_t(c)] = type.decoder;
-    out.columns.push_back(
-        Column{QString::fromUtf8(PQfname(r, c)), type.type, oid, type.size, type.precision, type.scale});
-  }
-  out.rows.resize(size_t(rowCount));
-  for (int row = 0; row < rowCount; ++row) {
+  out.columns = result.columns();
+  out.rows.resize(size_t(result.rowCount()));
+  for (int row = 0; row < result.rowCount(); ++row) {
     Row& values = out.rows[size_t(row)];
-    values.resize(size_t(columnCount));
-    for (int c = 0; c < columnCount; ++c) {
-      if (PQgetisnull(r, row, c)) continue;
-      values[size_t(c)] = pg::decodeCell(decoders[size_t(c)], PQgetvalue(r, row, c), PQgetlength(r, row, c));
-    }
+    values.resize(size_t(result.columnCount()));
+    result.readRow(row, values.data());
   }
-  const char* affected = PQcmdTuples(r);
-  out.rowsAffected = *affected ? QByteArray(affected).toLongLong() : rowCount;
+  out.rowsAffected = result.rowsAffected();
   return out;
+}
+
+std::shared_ptr<ResultRows> Connection::QueryRows(const QString& sql, const Params& params) {
+  return std::make_shared<ResultRows>(run(sql, params), dateOid_);
 }
 
 void Connection::runCommand(const char* sql) {

@@ -19,6 +19,8 @@ struct pg_result;
 
 namespace kelpo::db {
 
+class ResultRows;
+
 struct ConnectionParams {
   QString host;      // host name, address or socket folder; empty uses PGHOST
   int port = 0;      // 0 uses PGPORT or the default
@@ -39,6 +41,8 @@ struct Column {
   int size = 0;       // declared length of text columns, 0 when unknown
   int precision = 0;  // numeric(p,s): p and s; 0 when not numeric
   int scale = 0;
+  unsigned tableOid = 0;  // the table the column reads, when a plain column of one
+  int tableColumn = 0;    // its attribute number there
 };
 
 using Row = std::vector<rtl::Variant>;
@@ -61,6 +65,8 @@ class Connection {
   void Execute(const QString& sql);                           // untouched text, no values
   int64_t Execute(const QString& sql, const Params& params);  // rows affected
   ResultSet Query(const QString& sql, const Params& params = {});
+  // The same rows kept undecoded, for a dataset that reads them as it goes.
+  std::shared_ptr<ResultRows> QueryRows(const QString& sql, const Params& params = {});
 
   void BeginTrans();
   void CommitTrans();

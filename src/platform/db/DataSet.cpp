@@ -80,6 +80,7 @@ void DataSet::setFields(const std::vector<FieldDef>& dataFields, int hidden) {
   for (const FieldDef& d : fieldDefs_)
     if (d.calculated) all.push_back(d);
   hasCalculated_ = false;
+  calculatedCount_ = 0;
   for (FieldDef& def : all) {
     // A repeated column name becomes name_1, name_2, ... as result sets were named before.
     if (FindField(def.name)) {
@@ -87,6 +88,7 @@ void DataSet::setFields(const std::vector<FieldDef>& dataFields, int hidden) {
       for (int n = 1; FindField(def.name); ++n) def.name = QStringLiteral("%1_%2").arg(base).arg(n);
     }
     hasCalculated_ = hasCalculated_ || def.calculated;
+    calculatedCount_ += def.calculated ? 1 : 0;
     fields_.push_back(std::make_unique<Field>(*this, int(fields_.size()), def));
   }
   hidden_ = hidden;
@@ -105,16 +107,30 @@ QList<int> DataSet::fieldIndexes(const QString& names) const {
 void DataSet::setRows(std::vector<Row>&& rows) {
   const size_t width = size_t(rowWidth());
   // Rows arrive as data fields then hidden values; calculated fields sit between.
-  if (hasCalculated_) {
-    const size_t calcCount =
-        size_t(std::count_if(fields_.begin(), fields_.end(), [](const auto& f) { return f->Calculated(); }));
-    const auto dataFields = std::ptrdiff_t(size_t(FieldCount()) - calcCount);
+  if (calculatedCount_ > 0) {
+    const auto dataFields = std::ptrdiff_t(FieldCount() - calculatedCount_);
     for (Row& r : rows)
-      r.insert(r.begin() + std::min(dataFields, std::ptrdiff_t(r.size())), calcCount, rtl::Variant());
+      r.insert(r.begin() + std::min(dataFields, std::ptrdiff_t(r.size())), size_t(calculatedCount_),
+               rtl::Variant());
   }
   for (Row& r : rows)
     if (r.size() != width) r.resize(width);
+  rowSource_.reset();
+  lazyRows_ = 0;
   store_ = std::move(rows);
+  rowsReplaced();
+}
+
+void DataSet::setRows(std::shared_ptr<const RowSource> source) {
+  const int count = source->rowCount();
+  store_.clear();
+  store_.resize(size_t(count));
+  rowSource_ = std::move(source);
+  lazyRows_ = count;
+  rowsReplaced();
+}
+
+void DataSet::rowsReplaced() {
   deleted_.assign(store_.size(), 0);
   order_.resize(store_.size());
   std::iota(order_.begin(), order_.end(), 0);
@@ -122,6 +138,19 @@ void DataSet::setRows(std::vector<Row>&& rows) {
   calculateAll();
   rowsReset();
   if (Active()) rebuildView();
+}
+
+const Row& DataSet::decodeRow(int slot) const {
+  Row& row = store_[size_t(slot)];
+  row.resize(size_t(rowWidth()));
+  rowSource_->readRow(slot, row.data());
+  if (calculatedCount_ > 0) {
+    // The source gives data fields then hidden values; calculated fields sit between.
+    const auto dataFields = std::ptrdiff_t(FieldCount() - calculatedCount_);
+    std::move_backward(row.begin() + dataFields, row.begin() + dataFields + hidden_, row.end());
+    std::fill(row.begin() + dataFields, row.begin() + FieldCount(), rtl::Variant());
+  }
+  return row;
 }
 
 void DataSet::appendRow(Row&& row) {
@@ -137,6 +166,8 @@ void DataSet::appendRow(Row&& row) {
 
 void DataSet::clearRows() {
   store_.clear();
+  rowSource_.reset();
+  lazyRows_ = 0;
   deleted_.clear();
   order_.clear();
   view_.clear();
@@ -173,8 +204,11 @@ void DataSet::calculate(Row& row) {
 
 void DataSet::calculateAll() {
   if (!hasCalculated_ || !OnCalcFields) return;
-  for (size_t slot = 0; slot < store_.size(); ++slot)
-    if (!deleted_[slot]) calculate(store_[slot]);
+  for (size_t slot = 0; slot < store_.size(); ++slot) {
+    if (deleted_[slot]) continue;
+    storedRow(int(slot));
+    calculate(store_[slot]);
+  }
 }
 
 // ---- open and close ----------------------------------------------------------
@@ -194,8 +228,15 @@ void DataSet::Open() {
   cursor_ = view_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = view_.empty();
-  notifyState();
-  notifyReset();
+  // A control that cannot show the new rows (a field it names is missing)
+  // refuses the open: the dataset does not stay open behind its back.
+  try {
+    notifyState();
+    notifyReset();
+  } catch (...) {
+    Close();
+    throw;
+  }
   if (!view_.empty()) doAfterScroll();
 }
 
@@ -225,14 +266,22 @@ const rtl::Variant& DataSet::currentValue(int field) const {
   if (evalRow_) return (*evalRow_)[size_t(field)];
   if (state_ == dsEdit || state_ == dsInsert) return buffer_[size_t(field)];
   const int slot = currentSlot();
-  return slot >= 0 ? store_[size_t(slot)][size_t(field)] : kNull;
+  return slot >= 0 ? storedRow(slot)[size_t(field)] : kNull;
+}
+
+bool DataSet::currentIsNull(int field) const {
+  if (!evalRow_ && state_ == dsBrowse && field < FieldCount() - calculatedCount_) {
+    const int slot = currentSlot();
+    if (slot >= 0 && slot < lazyRows_ && store_[size_t(slot)].empty()) return rowSource_->isNull(slot, field);
+  }
+  return currentValue(field).isNull();
 }
 
 rtl::Variant DataSet::oldValue(int field) const {
   if (state_ == dsInsert) return {};
   if (state_ == dsEdit) {
     const int slot = currentSlot();
-    return slot >= 0 ? store_[size_t(slot)][size_t(field)] : rtl::Variant();
+    return slot >= 0 ? storedRow(slot)[size_t(field)] : rtl::Variant();
   }
   return currentValue(field);
 }
@@ -333,7 +382,7 @@ void DataSet::Edit() {
     return;
   }
   fire(BeforeEdit);
-  buffer_ = store_[size_t(currentSlot())];
+  buffer_ = storedRow(currentSlot());
   assigned_.assign(buffer_.size(), false);
   state_ = dsEdit;
   notifyState();
@@ -384,7 +433,7 @@ void DataSet::Post() {
   checkRequired();
   if (state_ == dsEdit) {
     const int slot = currentSlot();
-    InternalPost(buffer_, &store_[size_t(slot)], assigned_);
+    InternalPost(buffer_, &storedRow(slot), assigned_);
     Row before = std::move(store_[size_t(slot)]);
     store_[size_t(slot)] = std::move(buffer_);
     calculate(store_[size_t(slot)]);
@@ -447,8 +496,8 @@ void DataSet::Delete() {
   }
   fire(BeforeDelete);
   const int slot = currentSlot();
-  InternalDelete(store_[size_t(slot)]);
-  rowRemoved(slot, store_[size_t(slot)]);
+  InternalDelete(storedRow(slot));
+  rowRemoved(slot, storedRow(slot));
   deleted_[size_t(slot)] = 1;
   store_[size_t(slot)] = Row();
   order_.erase(std::find(order_.begin(), order_.end(), slot));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/Field.h"
+#include "platform/db/RowSource.h"
 #include "platform/rtl/Variant.h"
 
 #include <QString>
@@ -143,12 +144,13 @@ class DataSet {
   // Reading without moving the cursor (grid models, copies): row is a
   // 0-based position among the visible rows.
   const rtl::Variant& valueAt(int row, int field) const {
-    return store_[size_t(view_[size_t(row)])][size_t(field)];
+    return storedRow(view_[size_t(row)])[size_t(field)];
   }
-  const Row& rowAt(int row) const { return store_[size_t(view_[size_t(row)])]; }
+  const Row& rowAt(int row) const { return storedRow(view_[size_t(row)]); }
 
   // Used by Field.
   const rtl::Variant& currentValue(int field) const;
+  bool currentIsNull(int field) const;  // without decoding a row not read yet
   rtl::Variant oldValue(int field) const;
   void setFieldValue(int field, const rtl::Variant& value);
 
@@ -175,11 +177,13 @@ class DataSet {
   // the suffix _1, _2, ... `hidden` extra values ride at the end of each row.
   void setFields(const std::vector<FieldDef>& dataFields, int hidden = 0);
   void setRows(std::vector<Row>&& rows);  // rows of the data fields (+ hidden)
-  void appendRow(Row&& row);              // a stored row, without events
+  // The same rows, decoded when first read.
+  void setRows(std::shared_ptr<const RowSource> source);
+  void appendRow(Row&& row);  // a stored row, without events
   void clearRows();
   int rowWidth() const { return int(fields_.size()) + hidden_; }
   int currentSlot() const;
-  const Row& slotRow(int slot) const { return store_[size_t(slot)]; }
+  const Row& slotRow(int slot) const { return storedRow(slot); }
   const std::vector<int>& viewSlots() const { return view_; }
   bool isDeleted(int slot) const { return deleted_[size_t(slot)] != 0; }
   int slotCount() const { return int(store_.size()); }
@@ -200,6 +204,13 @@ class DataSet {
     bool descending;
   };
 
+  // The stored row of a slot, decoding it from the row source on first read.
+  const Row& storedRow(int slot) const {
+    const Row& row = store_[size_t(slot)];
+    return row.empty() && slot < lazyRows_ ? decodeRow(slot) : row;
+  }
+  const Row& decodeRow(int slot) const;
+  void rowsReplaced();  // after setRows: bookkeeping, calculated fields, the view
   void rebuildView();
   void prepareView();  // binds the filter text and the sort to the fields
   bool passesFilter(const Row& row) const;
@@ -225,7 +236,12 @@ class DataSet {
   int hidden_ = 0;
   bool hasCalculated_ = false;
 
-  std::vector<Row> store_;        // every row ever read, by slot
+  // Every row ever read, by slot; the first lazyRows_ slots start empty
+  // and are decoded from rowSource_ when first read.
+  mutable std::vector<Row> store_;
+  std::shared_ptr<const RowSource> rowSource_;
+  int lazyRows_ = 0;
+  int calculatedCount_ = 0;
   std::vector<uint8_t> deleted_;  // per slot
   std::vector<int> order_;        // live slots in their natural order
   std::vector<int> view_;         // visible slots: order_ filtered and sorted

@@ -62,12 +62,15 @@ void DataSet::prepareView() {
 void DataSet::rebuildView() {
   view_.clear();
   view_.reserve(order_.size());
-  for (int slot : order_)
-    if (passesFilter(store_[size_t(slot)])) view_.push_back(slot);
+  if (!filtered_)
+    view_ = order_;  // rows not read yet stay so
+  else
+    for (int slot : order_)
+      if (passesFilter(storedRow(slot))) view_.push_back(slot);
   if (sortKeys_.empty()) return;
   std::stable_sort(view_.begin(), view_.end(), [this](int a, int b) {
-    const Row& ra = store_[size_t(a)];
-    const Row& rb = store_[size_t(b)];
+    const Row& ra = storedRow(a);
+    const Row& rb = storedRow(b);
     for (const SortKey& k : sortKeys_) {
       const int c = compareValues(ra[size_t(k.field)], rb[size_t(k.field)]);
       if (c != 0) return k.descending ? c > 0 : c < 0;
@@ -175,7 +178,7 @@ int DataSet::locatePosition(const QList<int>& fields, const std::vector<rtl::Var
                    .arg(fields.size())
                    .arg(values.size()));
   for (size_t pos = 0; pos < view_.size(); ++pos)
-    if (rowMatches(store_[size_t(view_[pos])], fields, values, options)) return int(pos);
+    if (rowMatches(storedRow(view_[pos]), fields, values, options)) return int(pos);
   return -1;
 }
 

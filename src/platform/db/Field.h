@@ -44,7 +44,7 @@ class Field {
   // The value before the current edit; the current value outside an edit,
   // null for a record being inserted.
   rtl::Variant OldValue() const;
-  bool IsNull() const { return Value().isNull(); }
+  bool IsNull() const;
 
   QString AsString() const;
   int AsInteger() const;

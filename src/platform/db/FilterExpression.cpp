@@ -25,7 +25,8 @@ enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
 struct FilterExpression::Node {
   enum class Kind { And, Or, Not, Compare, Like, IsNull };
   Kind kind;
-  std::unique_ptr<Node> left, right;  // And/Or/Not
+  std::unique_ptr<Node> left;                // Not
+  std::vector<std::unique_ptr<Node>> terms;  // And/Or: a flat chain, however long
   // Operands of a comparison: a field (name, then its position) or a literal.
   QString leftName, rightName;
   int leftIndex = -1, rightIndex = -1;
@@ -173,45 +174,44 @@ class Parser {
     if (!ok) fail(QStringLiteral("invalid number %1").arg(tok_.text));
   }
 
-  std::unique_ptr<Node> binary(Node::Kind kind, std::unique_ptr<Node> l, std::unique_ptr<Node> r) {
+  // Chains of and/or are read in a loop into one node; only parentheses and
+  // NOT nest, and no deeper than this, so that no text exhausts the stack.
+  static constexpr int kMaxNesting = 200;
+
+  std::unique_ptr<Node> chain(Node::Kind kind, Tok joiner, std::unique_ptr<Node> (Parser::*term)()) {
+    auto first = (this->*term)();
+    if (tok_.kind != joiner) return first;
     auto n = std::make_unique<Node>();
     n->kind = kind;
-    n->left = std::move(l);
-    n->right = std::move(r);
+    n->terms.push_back(std::move(first));
+    while (tok_.kind == joiner) {
+      advance();
+      n->terms.push_back((this->*term)());
+    }
     return n;
   }
 
-  std::unique_ptr<Node> parseOr() {
-    auto node = parseAnd();
-    while (tok_.kind == Tok::Or) {
-      advance();
-      node = binary(Node::Kind::Or, std::move(node), parseAnd());
-    }
-    return node;
-  }
-
-  std::unique_ptr<Node> parseAnd() {
-    auto node = parseNot();
-    while (tok_.kind == Tok::And) {
-      advance();
-      node = binary(Node::Kind::And, std::move(node), parseNot());
-    }
-    return node;
-  }
+  std::unique_ptr<Node> parseOr() { return chain(Node::Kind::Or, Tok::Or, &Parser::parseAnd); }
+  std::unique_ptr<Node> parseAnd() { return chain(Node::Kind::And, Tok::And, &Parser::parseNot); }
 
   std::unique_ptr<Node> parseNot() {
+    if (tok_.kind != Tok::Not && tok_.kind != Tok::LParen) return parseComparison();
+    if (++nesting_ > kMaxNesting)
+      fail(QStringLiteral("nested deeper than %1 parentheses or NOTs").arg(kMaxNesting));
+    std::unique_ptr<Node> node;
     if (tok_.kind == Tok::Not) {
       advance();
-      return binary(Node::Kind::Not, parseNot(), nullptr);
-    }
-    if (tok_.kind == Tok::LParen) {
+      node = std::make_unique<Node>();
+      node->kind = Node::Kind::Not;
+      node->left = parseNot();
+    } else {
       advance();
-      auto node = parseOr();
+      node = parseOr();
       if (tok_.kind != Tok::RParen) fail(QStringLiteral("missing )"));
       advance();
-      return node;
     }
-    return parseComparison();
+    --nesting_;
+    return node;
   }
 
   // One side of a comparison: a field name or a literal.
@@ -276,6 +276,7 @@ class Parser {
 
   QString text_;
   int pos_ = 0;
+  int nesting_ = 0;
   Token tok_;
 };
 
@@ -308,9 +309,13 @@ const rtl::Variant& side(const std::vector<rtl::Variant>& row, int index, const 
 bool eval(const Node& n, const std::vector<rtl::Variant>& row) {
   switch (n.kind) {
     case Node::Kind::And:
-      return eval(*n.left, row) && eval(*n.right, row);
+      for (const auto& t : n.terms)
+        if (!eval(*t, row)) return false;
+      return true;
     case Node::Kind::Or:
-      return eval(*n.left, row) || eval(*n.right, row);
+      for (const auto& t : n.terms)
+        if (eval(*t, row)) return true;
+      return false;
     case Node::Kind::Not:
       return !eval(*n.left, row);
     case Node::Kind::IsNull:
@@ -346,7 +351,7 @@ bool eval(const Node& n, const std::vector<rtl::Variant>& row) {
 
 void bindNode(Node& n, const std::function<int(const QString&)>& indexOf) {
   if (n.left) bindNode(*n.left, indexOf);
-  if (n.right) bindNode(*n.right, indexOf);
+  for (auto& t : n.terms) bindNode(*t, indexOf);
   if (!n.leftName.isEmpty()) n.leftIndex = indexOf(n.leftName);
   if (!n.rightName.isEmpty()) n.rightIndex = indexOf(n.rightName);
 }

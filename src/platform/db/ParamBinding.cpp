@@ -9,16 +9,24 @@ using rtl::Variant;
 
 namespace {
 
-// Text goes untyped so the server reads it as the column or operand it meets,
-// as implicit conversion did; empty text is NULL.
-void bindValue(BoundParams& out, size_t i, const Variant& v) {
+void refuseNul(const QByteArray& text) {
+  if (text.contains('\0'))
+    throw EDatabaseError(QStringLiteral("Text parameters cannot hold the NUL character"),
+                         EDatabaseError::Kind::Usage);
+}
+
+// Empty text is NULL.
+void bindValue(BoundParams& out, size_t i, const Variant& v, bool typed) {
   using T = Variant::Type;
   QByteArray& text = out.storage[i];
   switch (v.type()) {
     case T::Null:
+      if (typed) out.types[i] = pg::kText;
       return;
     case T::String:
       text = v.toString().toUtf8();
+      refuseNul(text);
+      if (typed) out.types[i] = pg::kText;
       if (text.isEmpty()) return;
       break;
     case T::Boolean:
@@ -60,7 +68,7 @@ void bindValue(BoundParams& out, size_t i, const Variant& v) {
 
 }  // namespace
 
-BoundParams bindParams(const QStringList& markers, const Params& params) {
+BoundParams bindParams(const QStringList& markers, const Params& params, const std::vector<bool>& typed) {
   BoundParams out;
   const size_t n = size_t(markers.size());
   out.storage.resize(n);
@@ -82,10 +90,11 @@ BoundParams bindParams(const QStringList& markers, const Params& params) {
                            EDatabaseError::Kind::Usage);
     }
     if (!params.isArrayAt(index)) {
-      bindValue(out, i, params.valueAt(index));
+      bindValue(out, i, params.valueAt(index), i < typed.size() && typed[i]);
       continue;
     }
     out.storage[i] = pg::arrayLiteral(params.arrayAt(index));
+    refuseNul(out.storage[i]);
     out.values[i] = out.storage[i].constData();
     out.lengths[i] = int(out.storage[i].size());
   }

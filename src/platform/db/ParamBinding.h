@@ -20,7 +20,9 @@ struct BoundParams {
 
 // Each marker takes the value of its name; markers that no name matches take
 // the unnamed values in order. EDatabaseError (Usage) names a marker without
-// a value.
-BoundParams bindParams(const QStringList& markers, const Params& params);
+// a value, and text holding a NUL character (the server would cut it there).
+// Text and NULL of a marker flagged in `typed` go as text; elsewhere text
+// goes untyped so that the server reads it as the column or operand it meets.
+BoundParams bindParams(const QStringList& markers, const Params& params, const std::vector<bool>& typed = {});
 
 }  // namespace kelpo::db

@@ -196,11 +196,26 @@ ColumnType columnType(unsigned typeOid, int typeModifier, unsigned dateOid) {
     case kNumeric:
       c.decoder = Decoder::Numeric;
       c.type = T::Currency;
+      // A column keeps one type, chosen from its declared precision and
+      // scale: money when every value fits, whole numbers exactly (as text
+      // beyond 64 bits), floating point for the rest. Undeclared numeric
+      // (sums, expressions) is settled over the whole result (settleNumeric).
       if (typeModifier >= kVarHeader) {
         const int mod = typeModifier - kVarHeader;
         c.precision = (mod >> 16) & 0xffff;
         c.scale = ((mod & 0x7ff) ^ 1024) - 1024;
         if (c.scale > 4 || c.scale < 0) {
+          c.decoder = Decoder::Float;
+          c.type = T::Float;
+        } else if (c.precision - c.scale <= 14) {
+          // money, as set above
+        } else if (c.scale == 0 && c.precision <= 18) {
+          c.decoder = Decoder::Integer;
+          c.type = T::Integer;
+        } else if (c.scale == 0) {
+          c.decoder = Decoder::Text;
+          c.type = T::String;
+        } else {
           c.decoder = Decoder::Float;
           c.type = T::Float;
         }

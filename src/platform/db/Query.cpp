@@ -3,10 +3,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/KeyProvider.h"
+#include "platform/db/ResultRows.h"
 #include "platform/db/SelectText.h"
 #include "platform/db/SqlParams.h"
 #include "platform/db/SqlQuote.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kelpo::db {
@@ -119,17 +121,6 @@ Params Query::boundParams() const {
   return out;
 }
 
-// With BCD off, decimal columns read as floating point.
-void Query::applyBcd(ResultSet& result) const {
-  if (enableBcd_) return;
-  for (size_t c = 0; c < result.columns.size(); ++c) {
-    if (result.columns[c].type != rtl::Variant::Type::Currency) continue;
-    result.columns[c].type = rtl::Variant::Type::Float;
-    for (Row& row : result.rows)
-      if (!row[c].isNull()) row[c] = rtl::Variant(row[c].toDouble());
-  }
-}
-
 void Query::SetConnection(Connection& connection) {
   Close();
   connection_ = &connection;
@@ -179,14 +170,22 @@ QString Query::selectText() const {
          sql_.mid(info.fromPosition);
 }
 
+// The result's rows stay as the server sent them until read.
+std::shared_ptr<ResultRows> Query::readRows() {
+  std::shared_ptr<ResultRows> rows = connection().QueryRows(selectText(), boundParams());
+  if (!enableBcd_) rows->readMoneyAsFloat();
+  return rows;
+}
+
 void Query::InternalOpen() {
-  ResultSet result = connection().Query(selectText(), boundParams());
-  applyBcd(result);
+  std::shared_ptr<ResultRows> rows = readRows();
   std::vector<FieldDef> defs;
-  const size_t dataColumns = result.columns.size() - (useRowLocator_ ? 1 : 0);
+  const size_t dataColumns = rows->columns().size() - (useRowLocator_ ? 1 : 0);
   defs.reserve(dataColumns);
+  sources_.clear();
   for (size_t i = 0; i < dataColumns; ++i) {
-    const Column& c = result.columns[i];
+    const Column& c = rows->columns()[i];
+    sources_.emplace_back(c.tableOid, c.tableColumn);
     FieldDef def;
     def.name = c.name;
     def.type = c.type;
@@ -194,7 +193,7 @@ void Query::InternalOpen() {
     defs.push_back(def);
   }
   setFields(defs, useRowLocator_ ? 1 : 0);
-  setRows(std::move(result.rows));
+  setRows(std::shared_ptr<const RowSource>(std::move(rows)));
   target_ = {};
 }
 
@@ -203,14 +202,13 @@ void Query::InternalClose() {
 }
 
 void Query::InternalRefresh() {
-  ResultSet result = connection().Query(selectText(), boundParams());
-  applyBcd(result);
+  std::shared_ptr<ResultRows> rows = readRows();
   const size_t expected = size_t(FieldCount()) + (useRowLocator_ ? 1 : 0);
   size_t calculated = 0;
   for (int i = 0; i < FieldCount(); ++i) calculated += Fields(i).Calculated() ? 1 : 0;
-  if (result.columns.size() + calculated != expected)
+  if (rows->columns().size() + calculated != expected)
     usageError(QStringLiteral("The columns of the query changed on refresh"));
-  setRows(std::move(result.rows));
+  setRows(std::shared_ptr<const RowSource>(std::move(rows)));
 }
 
 QStringList Query::RefreshKeyFields() const {
@@ -233,16 +231,28 @@ const Query::Target& Query::target() {
     usageError(QStringLiteral("Cannot tell which table to write: the query reads more than one table "
                               "(set the update table): %1")
                    .arg(sql_));
-  const ResultSet cols =
-      connection().Query(QStringLiteral("select attname from pg_attribute where attrelid = to_regclass(:t)"
-                                        " and attnum > 0 and not attisdropped"),
-                         Params{{QStringLiteral("t"), t.table}});
+  const ResultSet cols = connection().Query(
+      QStringLiteral("select attname, attnum::int8, attrelid::int8 from pg_attribute where attrelid = "
+                     "to_regclass(:t) and attnum > 0 and not attisdropped"),
+      Params{{QStringLiteral("t"), t.table}});
   if (cols.rows.empty()) usageError(QStringLiteral("Table %1 not found").arg(t.table));
+  const unsigned tableOid = unsigned(cols.rows[0][2].toInt64());
   t.column.resize(size_t(FieldCount()));
+  // Each field writes the column it was read from, by the server's account
+  // of the result; a column read twice (a self-join) only through the field
+  // that bears its name.
+  std::vector<QString> source(static_cast<size_t>(FieldCount()));
   for (int i = 0; i < FieldCount(); ++i) {
-    if (Fields(i).Calculated()) continue;
+    if (Fields(i).Calculated() || size_t(i) >= sources_.size() || sources_[size_t(i)].first != tableOid)
+      continue;
     for (const Row& r : cols.rows)
-      if (r[0].toString() == Fields(i).FieldName()) t.column[size_t(i)] = quoteName(r[0].toString());
+      if (r[1].toInt64() == sources_[size_t(i)].second) source[size_t(i)] = r[0].toString();
+  }
+  for (int i = 0; i < FieldCount(); ++i) {
+    if (source[size_t(i)].isEmpty()) continue;
+    const auto readers = std::count(source.begin(), source.end(), source[size_t(i)]);
+    if (readers == 1 || Fields(i).FieldName() == source[size_t(i)])
+      t.column[size_t(i)] = quoteName(source[size_t(i)]);
   }
   const QStringList keys = !keyFields_.isEmpty() ? keyFields_.split(QLatin1Char(';'), Qt::SkipEmptyParts)
                            : keyProvider_        ? keyProvider_->KeyFields(connection(), t.table)
@@ -301,6 +311,12 @@ void Query::InternalPost(Row& values, const Row* before, const std::vector<bool>
         continue;
       sets << QStringLiteral("%1 = :v%2").arg(t.column[size_t(i)]).arg(i);
       params.set(QStringLiteral("v%1").arg(i), values[size_t(i)]);
+    }
+    // What the server changed on its own (triggers, rounding) reads back.
+    for (int i = 0; i < FieldCount(); ++i) {
+      if (t.column[size_t(i)].isEmpty()) continue;
+      returning << t.column[size_t(i)];
+      returned.push_back(i);
     }
     if (sets.isEmpty()) return;
     sql = QStringLiteral("update %1 set %2").arg(t.table, sets.join(QLatin1String(", "))) +

@@ -15,7 +15,7 @@ namespace kelpo::db {
 
 class Connection;
 class KeyProvider;
-struct ResultSet;
+class ResultRows;
 
 class Query : public DataSet {
  public:
@@ -34,6 +34,9 @@ class Query : public DataSet {
   int64_t ExecSQL();  // rows affected
 
   // The table written by Post/Delete; empty takes it from a one-table SELECT.
+  // Only fields read straight from a column of that table are written (an
+  // expression or another table's column never is); a column read by more
+  // than one field writes through the one named as the column only.
   void SetUpdateTable(const QString& table);
   // Key fields ("id" or "a;b"); empty asks the key provider.
   void SetKeyFields(const QString& fields);
@@ -79,7 +82,7 @@ class Query : public DataSet {
   Connection& connection() const;
   Params boundParams() const;  // the parameters with master values and types applied
   void masterChanged();
-  void applyBcd(ResultSet& result) const;
+  std::shared_ptr<ResultRows> readRows();
   QString selectText() const;
   const Target& target();
   QString whereRow(const Row& values, Params& params) const;
@@ -98,6 +101,9 @@ class Query : public DataSet {
   bool closedByMaster_ = false;
   std::vector<rtl::Variant::Type> paramTypes_;
   bool enableBcd_ = true;
+  // Per field of the open result: the table and attribute it reads (0 for
+  // an expression), so that only a field read from the update table writes.
+  std::vector<std::pair<unsigned, int>> sources_;
 };
 
 }  // namespace kelpo::db

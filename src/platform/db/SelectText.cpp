@@ -83,6 +83,9 @@ SelectText analyseSelect(const QString& sql) {
   SelectText result;
   const std::vector<Token> tokens = topLevelTokens(sql);
   if (tokens.empty() || !isWord(tokens[0], "select")) return result;
+  // Rows of a union may come from either side: no one table to write.
+  for (const Token& t : tokens)
+    if (isWord(t, "union") || isWord(t, "intersect") || isWord(t, "except")) return result;
   size_t i = 1;
   while (i < tokens.size() && !isWord(tokens[i], "from")) ++i;
   if (i == tokens.size()) return result;

@@ -1,6 +1,9 @@
 #include "platform/db/SqlParams.h"
 
+#include "platform/db/DatabaseError.h"
+
 #include <QHash>
+#include <QRegularExpression>
 #include <list>
 #include <mutex>
 
@@ -63,13 +66,38 @@ qsizetype skipBlockComment(const QString& s, qsizetype from) {
 }
 
 // The length of the dollar-quote tag ($tag$ or $$) starting at `from`, or 0.
+// A tag is spelled as an identifier, letters beyond ASCII included.
 qsizetype dollarTagLength(const QString& s, qsizetype from) {
   qsizetype i = from + 1;
   const qsizetype n = s.size();
   if (i < n && s[i] == u'$') return 2;
-  if (i >= n || !isNameStart(s[i])) return 0;
-  while (i < n && isNameChar(s[i])) ++i;
+  if (i >= n || !(isNameStart(s[i]) || s[i].unicode() >= 128)) return 0;
+  while (i < n && s[i] != u'$' && isIdentChar(s[i])) ++i;
   return i < n && s[i] == u'$' ? i - from + 1 : 0;
+}
+
+// Whether the text before `at` ends an operand (a name, a number, a closing
+// bracket), so that a ':' there separates the bounds of an array slice.
+bool followsOperand(const QString& s, qsizetype at) {
+  qsizetype i = at;
+  while (i > 0 && s[i - 1].isSpace()) --i;
+  if (i == 0) return false;
+  const QChar c = s[i - 1];
+  return isIdentChar(c) || c == u')' || c == u']' || c == u'"';
+}
+
+// Whether a marker ending at `end` is followed by IS [NOT] NULL: there the
+// server cannot infer the value's type and the marker must carry one.
+bool testedForNull(const QString& s, qsizetype end) {
+  static const QRegularExpression kIsNull(QStringLiteral("\\s+is\\s+(not\\s+)?null\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  return kIsNull.match(s, end, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+      .hasMatch();
+}
+
+// A positional $n outside literals: the markers' own numbering would collide.
+bool isPositional(const QString& s, qsizetype at) {
+  return s[at] == u'$' && at + 1 < s.size() && s[at + 1].isDigit() && (at == 0 || !isIdentChar(s[at - 1]));
 }
 
 }  // namespace
@@ -107,6 +135,8 @@ ConvertedSql convertSqlParams(const QString& sql) {
   const qsizetype n = sql.size();
   qsizetype copied = 0;  // sql[copied, i) is still to be appended
   qsizetype i = 0;
+  int bracketDepth = 0;
+  bool positional = false;
 
   while (i < n) {
     if (const qsizetype past = skipLiteralOrComment(sql, i); past != i) {
@@ -115,12 +145,21 @@ ConvertedSql convertSqlParams(const QString& sql) {
     }
     const QChar c = sql[i];
     const QChar next = i + 1 < n ? sql[i + 1] : QChar();
-    if (c == u':') {
+    if (c == u'[') {
+      ++bracketDepth;
+      ++i;
+    } else if (c == u']') {
+      if (bracketDepth > 0) --bracketDepth;
+      ++i;
+    } else if (isPositional(sql, i)) {
+      positional = true;
+      ++i;
+    } else if (c == u':') {
       if (next == u':' || next == u'=') {
         i += 2;
         continue;
       }
-      if (next.isNull() || !isNameStart(next)) {
+      if (next.isNull() || !isNameStart(next) || (bracketDepth > 0 && followsOperand(sql, i))) {
         ++i;
         continue;
       }
@@ -128,23 +167,34 @@ ConvertedSql convertSqlParams(const QString& sql) {
       while (end < n && isNameChar(sql[end])) ++end;
       text.append(QStringView(sql).mid(copied, i - copied));
       out.names.append(sql.mid(i + 1, end - i - 1));
+      out.typed.push_back(testedForNull(sql, end));
       text.append(u'$').append(QString::number(out.names.size()));
       i = copied = end;
     } else {
       ++i;
     }
   }
+  if (positional && !out.names.isEmpty())
+    throw EDatabaseError(
+        QStringLiteral("A statement with :name markers cannot also hold $n markers: %1").arg(sql),
+        EDatabaseError::Kind::Usage);
   text.append(QStringView(sql).mid(copied));
   out.utf8 = text.toUtf8();
   return out;
 }
 
 std::shared_ptr<const ConvertedSql> cachedSqlParams(const QString& sql) {
+  // Long statements are generated once (bulk scripts, function bodies): not
+  // worth keeping, and they would fill the memory.
+  constexpr qsizetype kLongestCached = 16 * 1024;
   constexpr qsizetype kCapacity = 512;
+  constexpr qsizetype kMaxChars = 4 * 1024 * 1024;
+  if (sql.size() > kLongestCached) return std::make_shared<const ConvertedSql>(convertSqlParams(sql));
   using Entry = std::pair<QString, std::shared_ptr<const ConvertedSql>>;
   static std::mutex mutex;
   static std::list<Entry> order;  // most recently used first
   static QHash<QString, std::list<Entry>::iterator> index;
+  static qsizetype chars = 0;  // text held by the entries
 
   {
     std::lock_guard lock(mutex);
@@ -159,7 +209,9 @@ std::shared_ptr<const ConvertedSql> cachedSqlParams(const QString& sql) {
   if (index.contains(sql)) return converted;  // another thread got there first
   order.emplace_front(sql, converted);
   index.insert(sql, order.begin());
-  if (order.size() > size_t(kCapacity)) {
+  chars += sql.size() + converted->text.size();
+  while (order.size() > size_t(kCapacity) || chars > kMaxChars) {
+    chars -= order.back().first.size() + order.back().second->text.size();
     index.remove(order.back().first);
     order.pop_back();
   }

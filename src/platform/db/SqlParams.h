@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace kelpo::db {
 
@@ -14,8 +15,12 @@ struct ConvertedSql {
   QString text;       // the statement with $1..$n in place of the markers
   QByteArray utf8;    // text as sent to the server
   QStringList names;  // marker names in order of appearance (a repeated name repeats)
+  // Per marker: the server cannot infer its type (`:p is null`), so text and
+  // NULL go typed as text.
+  std::vector<bool> typed;
 };
 
+// EDatabaseError (Usage) for a statement mixing :name and $n markers.
 ConvertedSql convertSqlParams(const QString& sql);
 
 // Index just past the literal, quoted identifier, comment or dollar-quoted

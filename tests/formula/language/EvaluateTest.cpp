@@ -45,6 +45,7 @@ TEST(TEvaluate, EvaluatesLeftToRightWithTheLanguagesOwnOrder) {
       // A failing "/" or "^" gives 0 and the walk goes on after its operand.
       {"resultado := 10 / textoParaData('x') + 1", "6:1"},
       {"resultado := 10 / (2 * textoParaData('x')) + 1", "6:1"},
+      {"resultado := 5 + 10 / (2 + textoParaData('x')) + 1", "6:6"},
       {"resultado := (0 - 8) ^ 0.5", "3:0"},
       {"resultado := 'abc' ^ 2", "3:0"},
       {"resultado := 0 - 1", "6:-1"},
@@ -69,11 +70,32 @@ TEST(TEvaluate, EvaluatesLeftToRightWithTheLanguagesOwnOrder) {
       {"SE 1 = 2\r  SE 1 = 1\r    resultado := 1\r  FIMSE\rSENAO\r  resultado := resultado + 5\rFIMSE",
        "6:5"},
       {"x := x + 1\rresultado := x * 2", "6:2"},
+      // Money: products and quotients round ties to even at the 4th decimal,
+      // in 64 bits when they fit and in 128 bits when they do not.
+      {"resultado := 0.0005 * 0.5", "6:0,0002"},
+      {"resultado := 0.0015 * 0.5", "6:0,0008"},
+      {"resultado := 0 - 0.0015 * 0.5", "6:-0,0008"},
+      {"resultado := 2 / 3", "6:0,6667"},
+      {"resultado := 0 - 2 / 3", "6:-0,6667"},
+      {"resultado := 90000000000 * 10", "6:900000000000"},
+      {"resultado := 90000000000 / 0.5", "6:180000000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(evaluate(c.text), c.result);
+    Compiled walk(QString::fromUtf8(c.text));
+    walk.evaluator->setCompiledForm(false);
+    EXPECT_EQ(describe(walk.run()), c.result) << "walking the items";
+    // Validation walks every branch of the same items.
+    Compiled validation(QString::fromUtf8(c.text));
+    validation.evaluator->setDebug(true);
+    EXPECT_NO_THROW(validation.run());
   }
+}
+
+TEST(TEvaluate, MoneyBeyondItsRangeIsAnError) {
+  EXPECT_THROW(evaluate("resultado := 400000000 * 400000000"), rtl::Exception);
+  EXPECT_EQ(evaluate("resultado := 900000000000 / 0.0001"), "3:0");  // as any failed "/"
 }
 
 TEST(TEvaluate, RunsVeryLongAndDeeplyNestedFormulas) {

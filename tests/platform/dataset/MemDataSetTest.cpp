@@ -4,6 +4,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 
 namespace kelpo::db {
@@ -85,6 +86,55 @@ TEST_F(People, FieldsConvertAndReadAsTheScreensExpect) {
   EXPECT_EQ(valor.Value().type(), Type::Currency);
   EXPECT_THROW(id.SetAsString("1,5"), rtl::EConvertError);
   ds.Cancel();
+}
+
+TEST_F(People, DecimalTextReadsAsTheBrazilianSettingsWriteIt) {
+  MemDataSet m;
+  m.AddField("valor", Type::Currency);
+  m.AddField("taxa", Type::Float);
+  m.CreateDataSet();
+  m.Append();
+  struct Case {
+    const char* input;
+    double value;  // NaN: refused
+  };
+  const double refused = std::nan("");
+  const Case cases[] = {
+      {"1.234,5", 1234.5}, {"-12,25", -12.25}, {"1.234.567,8", 1234567.8}, {"12500", 12500},
+      {"12.500", refused}, {"1.5", refused},   {"1.23,4", refused},        {"12,5,1", refused},
+      {"1,2.3", refused},  {"abc", refused},
+  };
+  for (const char* field : {"valor", "taxa"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(field) + " " + c.input);
+      Field& f = m.FieldByName(field);
+      f.Clear();
+      if (std::isnan(c.value)) {
+        EXPECT_THROW(f.SetAsString(c.input), rtl::EConvertError);
+        EXPECT_TRUE(f.IsNull());
+      } else {
+        f.SetAsString(c.input);
+        EXPECT_DOUBLE_EQ(f.AsFloat(), c.value);
+      }
+    }
+  }
+  m.FieldByName("taxa").SetAsString("1,5E3");
+  EXPECT_DOUBLE_EQ(m.FieldByName("taxa").AsFloat(), 1500);
+}
+
+TEST_F(People, WholeNumbersThatDoNotFitAreRefused) {
+  MemDataSet m;
+  m.AddField("big", Type::Integer);
+  m.AddField("text", Type::String);
+  m.CreateDataSet();
+  m.Append();
+  m.FieldByName("big").SetAsLargeInt(int64_t(5'000'000'000));
+  EXPECT_EQ(m.FieldByName("big").AsLargeInt(), 5'000'000'000);
+  EXPECT_THROW(m.FieldByName("big").AsInteger(), rtl::EConvertError);
+  m.FieldByName("text").SetAsString("12345678901234567890");
+  EXPECT_THROW(m.FieldByName("text").AsLargeInt(), rtl::EConvertError);
+  m.FieldByName("text").SetAsString("-42");
+  EXPECT_EQ(m.FieldByName("text").AsInteger(), -42);
 }
 
 TEST_F(People, FieldErrors) {
@@ -295,6 +345,17 @@ TEST_F(People, FilterTexts) {
     EXPECT_THROW(ds.SetFilter(bad), EDatabaseError);
   }
   EXPECT_THROW(ds.SetFilter("semcampo = 1"), EDatabaseError);
+
+  // Long chains evaluate without recursion; deep nesting is refused, not a crash.
+  QStringList terms;
+  for (int i = 0; i < 100'000; ++i) terms << QStringLiteral("id = %1").arg(i % 2 ? 1000 + i : 4);
+  ds.SetFilter(terms.join(" or ") + " and id > 3");
+  ds.SetFiltered(true);
+  EXPECT_EQ(ids(), (std::vector<int>{4}));
+  ds.SetFiltered(false);
+  EXPECT_THROW(ds.SetFilter(QString(30'000, '(') + "id = 1" + QString(30'000, ')')), EDatabaseError);
+  EXPECT_THROW(ds.SetFilter(QString("not ").repeated(30'000) + "id = 1"), EDatabaseError);
+  ds.SetFilter(QString(150, '(') + "id = 1" + QString(150, ')'));
 
   ds.SetFilterPredicate([](const DataSet& d) { return d.FieldByName("idGrupo").AsInteger() == 20; });
   ds.SetFilter("");

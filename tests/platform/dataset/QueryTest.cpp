@@ -160,6 +160,105 @@ TEST_F(QueryTest, JoinsNeedTheUpdateTableAndRepeatedNamesGetSuffixes) {
   EXPECT_EQ(scalar("select nome from pessoa where id = 1"), "Ana Maria");
 }
 
+TEST_F(QueryTest, OnlyFieldsReadFromTheUpdateTableAreWritten) {
+  conn().Execute("create table grupo (id bigint primary key, nome varchar(20))");
+  conn().Execute("insert into grupo values (10, 'G10'), (20, 'G20')");
+  // The server changes what it stores: the edited row must show it.
+  conn().Execute(
+      "create function upper_obs() returns trigger language plpgsql as $$ begin new.obs := upper(new.obs); "
+      "return new; end $$");
+  conn().Execute(
+      "create trigger upper_obs before insert or update on pessoa for each row execute function upper_obs()");
+
+  Query q(conn());
+  q.SetSQL(
+      "select p.id, g.nome, p.nome as apelido, upper(p.nome) as tipo, p.obs from pessoa p join grupo g on "
+      "g.id = "
+      "p.idGrupo where p.id = 1");
+  q.SetUpdateTable("pessoa");
+  q.Open();
+  q.Edit();
+  q.FieldByName("nome").SetAsString("outro grupo");   // grupo.nome, not pessoa.nome
+  q.FieldByName("tipo").SetAsString("Z");             // an expression named like a column
+  q.FieldByName("apelido").SetAsString("Ana Maria");  // pessoa.nome under another name
+  q.FieldByName("obs").SetAsString("nova");
+  q.Post();
+  EXPECT_EQ(scalar("select nome || '/' || tipo || '/' || obs from pessoa where id = 1"), "Ana Maria/F/NOVA");
+  EXPECT_EQ(scalar("select string_agg(nome, ',' order by id) from grupo"), "G10,G20");
+  EXPECT_EQ(q.FieldByName("obs").AsString(), "NOVA");
+  EXPECT_EQ(q.FieldByName("tipo").AsString(), "Z");  // kept: not read back over
+
+  q.SetSQL("select id, upper(nome) as nome, tipo from pessoa order by id");
+  q.SetUpdateTable("");
+  q.Open();
+  q.Append();
+  q.FieldByName("nome").SetAsString("ignorado");
+  EXPECT_THROW(q.Post(), EDatabaseError);  // pessoa.nome is required and no field writes it
+  q.Cancel();
+}
+
+TEST_F(QueryTest, RowsOfAUnionAreNotWrittenToOneSide) {
+  conn().Execute("create table outra (id bigint primary key, nome varchar(60))");
+  conn().Execute("insert into outra values (1, 'Outra')");
+  Query q(conn());
+  q.SetSQL("select id, nome from outra where id = 1 union all select id, nome from pessoa where id = 2");
+  q.Open();
+  q.First();
+  q.Edit();
+  q.FieldByName("nome").SetAsString("Trocada");
+  EXPECT_THROW(q.Post(), EDatabaseError);
+  q.SetUpdateTable("pessoa");  // named, but the row's source is unknown
+  EXPECT_THROW(q.Post(), EDatabaseError);
+  q.Cancel();
+  EXPECT_EQ(scalar("select string_agg(nome, ',' order by id) from pessoa"), "Ana,Bruno,Carla");
+  EXPECT_EQ(scalar("select nome from outra"), "Outra");
+}
+
+TEST_F(QueryTest, AnOpenThatAnObserverRefusesLeavesTheQueryClosed) {
+  struct Refuses : DataSetObserver {
+    void reset(DataSet& d) override {
+      if (d.Active() && !d.FindField("semcampo"))
+        throw EDatabaseError("semcampo not found", EDatabaseError::Kind::Usage);
+    }
+  } refuses;
+  Query q(conn());
+  q.SetSQL("select id, nome from pessoa");
+  q.AddObserver(&refuses);
+  EXPECT_THROW(q.Open(), EDatabaseError);
+  EXPECT_FALSE(q.Active());
+  q.RemoveObserver(&refuses);
+  q.Open();
+  EXPECT_TRUE(q.Active());
+}
+
+TEST_F(QueryTest, RowsReadAsTheyAreReachedLineUpWithCalculatedFieldsAndTheRowLocator) {
+  conn().Execute("create table semchave as select nome, obs, valor from pessoa");
+  Query q(conn());
+  q.SetSQL("select nome, obs, valor from semchave order by nome");
+  q.SetUseRowLocator(true);
+  q.AddField("rotulo", rtl::Variant::Type::String, 0, FieldKind::Calculated);
+  q.Open();
+  ASSERT_EQ(q.FieldCount(), 4);
+  q.Last();  // rows not read yet answer IsNull from the result itself
+  EXPECT_EQ(q.FieldByName("nome").AsString(), "Carla");
+  EXPECT_TRUE(q.FieldByName("obs").IsNull());
+  EXPECT_TRUE(q.FieldByName("rotulo").IsNull());
+  q.First();
+  EXPECT_FALSE(q.FieldByName("obs").IsNull());
+  EXPECT_EQ(q.FieldByName("obs").AsString(), "x");
+  EXPECT_EQ(q.FieldByName("valor").AsCurrency(), rtl::Currency::fromRaw(49'900));
+  EXPECT_EQ(q.Lookup("nome", "Bruno", "valor").toCurrency(), rtl::Currency(10));
+  q.Next();
+  q.Edit();  // written through the locator read with the row
+  q.FieldByName("obs").SetAsString("y");
+  q.Post();
+  EXPECT_EQ(scalar("select obs from semchave where nome = 'Bruno'"), "y");
+  q.SetEnableBCD(false);
+  q.Open();
+  EXPECT_EQ(q.FieldByName("valor").DataType(), rtl::Variant::Type::Float);
+  EXPECT_DOUBLE_EQ(q.FieldByName("valor").AsFloat(), 4.99);
+}
+
 TEST_F(QueryTest, RefreshKeepsTheRowByItsKey) {
   Query q(conn());
   q.SetSQL("select id, nome from pessoa order by nome");

@@ -66,6 +66,68 @@ TEST(ConnectionQuery, EmptyTextIsNullBothWays) {
   EXPECT_EQ(r.columns[1].type, T::String);
 }
 
+TEST(ConnectionQuery, OptionalFiltersTakeTextAndNullAndTextWithNulIsRefused) {
+  test::ScratchSchema db;
+  Connection& c = db.connection();
+  c.Execute("create table t (id int, nome text)");
+  c.Execute("insert into t values (1, 'Ana'), (2, 'Bia')");
+  const QString sql = "select count(*) from t where (:p is null or nome = :p) and (:n is null or id = :n)";
+  struct Case {
+    Variant p, n;
+    int64_t count;
+  };
+  const Case kCases[] = {{"Ana", Variant(), 1}, {Variant(), Variant(), 2}, {"", 2, 1}, {"Bia", 1, 0}};
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.p.toString().toStdString());
+    EXPECT_EQ(c.Query(sql, Params{{"p", k.p}, {"n", k.n}}).rows.at(0).at(0).toInt64(), k.count);
+  }
+  // Elsewhere text still meets the column's type.
+  EXPECT_EQ(c.Query("select count(*) from t where id = :id", Params{{"id", "2"}}).rows[0][0].toInt64(), 1);
+
+  const QString withNul = QStringLiteral("Ana") + QChar(0) + QStringLiteral("anything");
+  try {
+    c.Query("select count(*) from t where nome = :n", Params{{"n", withNul}});
+    FAIL() << "no error";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.kind(), EDatabaseError::Kind::Usage);
+  }
+  EXPECT_THROW(c.Query("select 1 where 'a' = any(:l)", Params().setArray("l", {withNul})), EDatabaseError);
+}
+
+TEST(ConnectionQuery, NumericColumnsKeepOneTypeAndWholeNumbersStayExact) {
+  test::ScratchSchema db;
+  struct Case {
+    const char* sql;
+    T type;
+    std::vector<Variant> values;
+  };
+  const Case kCases[] = {
+      {"select x from (values (1.5::numeric), (0.00001)) v(x)", T::Float, {1.5, 0.00001}},
+      {"select x from (values (1.5::numeric), (2)) v(x)",
+       T::Currency,
+       {Currency::fromRaw(15'000), Currency::fromRaw(20'000)}},
+      {"select x::numeric(18) from (values (123456789012345678), (1)) v(x)",
+       T::Integer,
+       {int64_t(123'456'789'012'345'678), int64_t(1)}},
+      {"select x::numeric(38) from (values (12345678901234567890::numeric(38)), (-1)) v(x)",
+       T::String,
+       {"12345678901234567890", "-1"}},
+      {"select x::numeric(20,2) from (values (1.25), (123456789012345678.5)) v(x)",
+       T::Float,
+       {1.25, 123456789012345678.5}},
+  };
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.sql);
+    const ResultSet r = db.connection().Query(k.sql);
+    EXPECT_EQ(r.columns[0].type, k.type);
+    ASSERT_EQ(r.rows.size(), k.values.size());
+    for (size_t i = 0; i < k.values.size(); ++i) {
+      EXPECT_EQ(r.rows[i][0].type(), k.type);
+      EXPECT_EQ(r.rows[i][0], k.values[i]);
+    }
+  }
+}
+
 TEST(ConnectionQuery, ValuesRoundTripThroughEveryType) {
   test::ScratchSchema db;
   Connection& c = db.connection();
@@ -138,8 +200,7 @@ TEST(ConnectionQuery, ReadsNumericTimeAndIntervalForms) {
   const Row& row = r.rows.at(0);
   EXPECT_EQ(row[0], Variant(Currency::fromRaw(12'345'678)));
   EXPECT_EQ(row[1], Variant(0.00001));  // beyond 4 decimals: not money
-  EXPECT_EQ(row[2].type(), T::Float);
-  EXPECT_DOUBLE_EQ(row[2].toDouble(), 1.2345678901234568e29);
+  EXPECT_EQ(row[2], Variant("123456789012345678901234567890"));
   EXPECT_DOUBLE_EQ(row[3].toDateTime().dayNumber(), 13.5 / 24);
   EXPECT_DOUBLE_EQ(row[4].toDateTime().dayNumber(), 1 + 2.5 / 24);
   EXPECT_DOUBLE_EQ(row[5].toDateTime().dayNumber(), -1.0);

@@ -1,5 +1,7 @@
 #include "platform/db/SqlParams.h"
 
+#include "platform/db/DatabaseError.h"
+
 #include <gtest/gtest.h>
 
 namespace kelpo::db {
@@ -26,6 +28,11 @@ TEST(SqlParams, RewritesMarkersAndLeavesTheRestAlone) {
       {"select a[1:2], a$b:c from t", "select a[1:2], a$b$1 from t", {"c"}},
       {"select :a1, :_b, :", "select $1, $2, :", {"a1", "_b"}},
       {"select 'unterminated :x", "select 'unterminated :x", {}},
+      {"do $é$ begin v := :f; end $é$; select :v", "do $é$ begin v := :f; end $é$; select $1", {"v"}},
+      {"select a[lo:hi], a[ 1 :n], a[:i], a[f(x):n] from t",
+       "select a[lo:hi], a[ 1 :n], a[$1], a[f(x):n] from t",
+       {"i"}},
+      {"select a$1, 'x $1', :v", "select a$1, 'x $1', $1", {"v"}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.sql);
@@ -46,11 +53,25 @@ TEST(SqlParams, NumbersNestedSelectsAndUnionsInTextOrder) {
   EXPECT_TRUE(out.text.endsWith("where $6 = 1"));
 }
 
+TEST(SqlParams, MarkersTestedForNullAreFlaggedForAType) {
+  ConvertedSql out = convertSqlParams("select 1 where (:p is null or c = :p) and :q IS  NOT NULL and :r = 1");
+  EXPECT_EQ(out.typed, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST(SqlParams, RefusesMixingNamedAndPositionalMarkers) {
+  EXPECT_THROW(convertSqlParams("select $1, :a"), EDatabaseError);
+  EXPECT_EQ(convertSqlParams("select $1").text, "select $1");
+}
+
 TEST(SqlParams, CacheReturnsTheSameConversion) {
   auto first = cachedSqlParams("select :cached");
   auto second = cachedSqlParams("select :cached");
   EXPECT_EQ(first.get(), second.get());
   EXPECT_EQ(first->text, "select $1");
+  // Long statements are converted each time, not kept.
+  const QString longSql = "select :a, '" + QString(20000, 'x') + "'";
+  EXPECT_NE(cachedSqlParams(longSql).get(), cachedSqlParams(longSql).get());
+  EXPECT_EQ(cachedSqlParams(longSql)->names, QStringList{"a"});
 }
 
 }  // namespace

@@ -1,0 +1,437 @@
+// The compiled form of a formula. The compiler follows exactly the walk of
+// evaluateLevel/step over the items (what each level consumes depends on the
+// items alone), recording what the walk would do instead of doing it; a run
+// then replays the record. Wherever the walk's course could depend on values
+// in a way the record cannot follow, the formula is left to the walk.
+#include "formula/language/AnalysisError.h"
+#include "formula/language/Evaluate.h"
+#include "platform/rtl/Exception.h"
+
+#include <cmath>
+
+namespace kelpo::formula {
+
+using rtl::Variant;
+
+struct TEvaluate::Level {
+  struct Segment {
+    std::vector<Step> steps;
+    int op = 0;  // '+', '-', t_e or t_ou joining it to the next segment
+  };
+  std::vector<Segment> segments;
+};
+
+struct TEvaluate::Step {
+  enum class Kind {
+    Skip,
+    Literal,
+    Variable,
+    Group,
+    Call,
+    Arithmetic,
+    Divide,
+    Power,
+    Compare,
+    Logical,
+    Assign,
+    Se
+  };
+  Kind kind = Kind::Skip;
+  size_t item = 0;  // the item it came from (variable, literal, function, assignment target)
+  QChar op;
+  bool hasTarget = false;
+  size_t end = 0;     // the walk's position after it (positions of errors)
+  int errorPos = -1;  // SE: where a condition of the wrong type is reported
+  const TFunction* function = nullptr;
+  std::unique_ptr<Level> inner;  // group, operand, right side, SE condition
+  std::vector<Level> list;       // call arguments; SE: the statements of the true branch
+  std::vector<Level> otherList;  // SE: the statements of the false branch
+};
+
+struct TEvaluate::Program {
+  std::vector<Level> statements;
+};
+
+namespace {
+
+struct NotCompilable {};
+
+}  // namespace
+
+// The compiler: one method per walk function, each consuming the items the
+// walk consumes.
+class FormulaCompiler {
+ public:
+  using Level = TEvaluate::Level;
+  using Step = TEvaluate::Step;
+
+  FormulaCompiler(const std::vector<TTokenItem>& items,
+                  const std::unordered_map<size_t, const TFunction*>& functions,
+                  const std::function<const TFunction*(const QString&)>& lookup)
+      : items_(items), functions_(functions), lookup_(lookup) {}
+
+  std::vector<Level> program() {
+    std::vector<Level> statements;
+    while (!atEnd()) {
+      const size_t start = at_;
+      statements.push_back(level(TEntrance::teNone));
+      if (id() == t_endlin) ++at_;
+      if (at_ == start) throw NotCompilable();
+    }
+    return statements;
+  }
+
+ private:
+  bool atEnd() const { return at_ >= items_.size(); }
+  int id() const { return atEnd() ? DOLLAR : items_[at_].id; }
+  int idAt(size_t i) const { return i >= items_.size() ? DOLLAR : items_[i].id; }
+
+  Level level(TEntrance entrance) {
+    Level out;
+    out.segments.emplace_back();
+    while (!atEnd()) {
+      const TTokenItem& item = items_[at_];
+      const bool sum = item.id == t_arit && (item.op == u'+' || item.op == u'-');
+      if (entrance != TEntrance::teOperation && (sum || item.id == t_e || item.id == t_ou)) {
+        out.segments.back().op = sum ? item.op.unicode() : item.id;
+        out.segments.emplace_back();
+        ++at_;
+      } else {
+        const size_t before = at_;
+        out.segments.back().steps.push_back(step(entrance));
+        if (at_ == before && entrance == TEntrance::teNone && id() != t_endlin) throw NotCompilable();
+      }
+      if (entrance == TEntrance::teOperation || atEnd()) break;
+      const int next = id();
+      if (next == t_endlin) break;
+      if (entrance == TEntrance::teMethod && (next == t_TOKEN_3 || next == t_TOKEN_4)) break;
+    }
+    return out;
+  }
+
+  std::unique_ptr<Level> operand() { return std::make_unique<Level>(level(TEntrance::teOperation)); }
+
+  // Where the walk resumes after a failed operand of "/" or "^".
+  size_t skipOperand(size_t from) const {
+    size_t i = from;
+    if (i >= items_.size()) return i;
+    const int first = items_[i].id;
+    ++i;
+    if (first != t_TOKEN_2 && first != FUNC) return i;
+    if (first == FUNC) ++i;
+    int depth = 1;
+    while (i < items_.size() && depth > 0) {
+      const int inner = items_[i].id;
+      if (inner == t_TOKEN_2) ++depth;
+      if (inner == t_TOKEN_3) --depth;
+      if (inner == t_endlin) return i;
+      ++i;
+    }
+    return i;
+  }
+
+  Step step(TEntrance entrance) {
+    Step s;
+    const TTokenItem& item = items_[at_];
+    s.item = at_;
+    switch (item.id) {
+      case t_TOKEN_2:
+        ++at_;
+        s.kind = Step::Kind::Group;
+        s.inner = std::make_unique<Level>(level(TEntrance::teMethod));
+        if (id() == t_TOKEN_3) ++at_;
+        return s;
+      case t_TOKEN_3:
+      case t_TOKEN_4:
+        if (entrance == TEntrance::teNone) ++at_;
+        return s;
+      case t_id:
+        if (idAt(at_ + 1) == t_TOKEN_5) {
+          ++at_;
+          return s;
+        }
+        s.kind = Step::Kind::Variable;
+        ++at_;
+        return s;
+      case t_TOKEN_5:
+        s.kind = Step::Kind::Assign;
+        s.hasTarget = at_ > 0;
+        s.item = at_ - (s.hasTarget ? 1 : 0);
+        ++at_;
+        s.inner = std::make_unique<Level>(level(entrance));
+        s.end = at_;
+        return s;
+      case t_num:
+      case t_date:
+      case t_string:
+      case t_verdadeiro:
+      case t_falso:
+        s.kind = Step::Kind::Literal;
+        ++at_;
+        return s;
+      case FUNC: {
+        s.kind = Step::Kind::Call;
+        const auto cached = functions_.find(at_);
+        s.function = cached != functions_.end() ? cached->second : lookup_(item.lexeme);
+        at_ += 2;
+        while (!atEnd() && id() != t_TOKEN_3 && id() != t_endlin) {
+          s.list.push_back(level(TEntrance::teMethod));
+          if (id() == t_TOKEN_4)
+            ++at_;
+          else if (id() != t_TOKEN_3)
+            break;
+        }
+        if (id() == t_TOKEN_3) ++at_;
+        return s;
+      }
+      case t_arit: {
+        s.op = item.op;
+        ++at_;
+        const size_t start = at_;
+        s.inner = operand();
+        if (s.op == u'/' || s.op == u'^') {
+          // A failed operand resumes the walk where skipOperand says: only
+          // where that is the operand's end does the record follow it.
+          if (skipOperand(start) != at_) throw NotCompilable();
+          s.kind = s.op == u'/' ? Step::Kind::Divide : Step::Kind::Power;
+        } else {
+          s.kind = Step::Kind::Arithmetic;
+        }
+        return s;
+      }
+      case t_logic:
+        s.kind = Step::Kind::Compare;
+        s.op = item.op;
+        ++at_;
+        s.inner = operand();
+        return s;
+      case t_e:
+      case t_ou:
+        s.kind = Step::Kind::Logical;
+        s.op = item.id == t_e ? u'E' : u'O';
+        ++at_;
+        s.inner = std::make_unique<Level>(level(entrance));
+        return s;
+      case t_se:
+        return se();
+      case t_endlin:
+        return s;
+      case OBJECT_FIELD:
+      case t_percorra:
+        throw NotCompilable();
+      default:
+        ++at_;
+        return s;
+    }
+  }
+
+  std::vector<Level> statementsUntil(int stop1, int stop2) {
+    std::vector<Level> out;
+    while (!atEnd()) {
+      const int current = id();
+      if (current == stop1 || current == stop2) break;
+      if (current == t_endlin) {
+        ++at_;
+        continue;
+      }
+      const size_t before = at_;
+      out.push_back(level(TEntrance::teNone));
+      if (at_ == before) throw NotCompilable();
+    }
+    return out;
+  }
+
+  // Where skipToEndOfSe ends from `from`.
+  size_t endOfSe(size_t from, bool stopAtSenao) const {
+    int depth = 0;
+    size_t i = from;
+    for (; i < items_.size(); ++i) {
+      const int current = items_[i].id;
+      if (current == t_se) {
+        ++depth;
+      } else if (current == t_fimse) {
+        if (depth == 0) break;
+        --depth;
+      } else if (current == t_senao && depth == 0 && stopAtSenao) {
+        break;
+      }
+    }
+    return i;
+  }
+
+  Step se() {
+    Step s;
+    s.kind = Step::Kind::Se;
+    s.item = at_;
+    ++at_;
+    s.inner = std::make_unique<Level>(level(TEntrance::teNone));
+    s.errorPos = atEnd() ? -1 : items_[at_].pos;
+    const size_t conditionEnd = at_;
+    s.list = statementsUntil(t_senao, t_fimse);
+    // The false branch starts where the walk's skip from the condition ends.
+    if (endOfSe(conditionEnd, true) != at_) throw NotCompilable();
+    if (id() == t_senao) {
+      const size_t senao = at_;
+      ++at_;
+      s.otherList = statementsUntil(t_fimse, t_fimse);
+      if (endOfSe(senao, false) != at_) throw NotCompilable();
+    }
+    if (!atEnd()) ++at_;
+    return s;
+  }
+
+  const std::vector<TTokenItem>& items_;
+  const std::unordered_map<size_t, const TFunction*>& functions_;
+  const std::function<const TFunction*(const QString&)>& lookup_;
+  size_t at_ = 0;
+};
+
+void TEvaluate::compile() {
+  compileTried_ = true;
+  try {
+    const std::function<const TFunction*(const QString&)> lookup = [this](const QString& name) {
+      return getFunction(name);
+    };
+    auto program = std::make_shared<Program>();
+    program->statements = FormulaCompiler(items_, functionAt_, lookup).program();
+    program_ = std::move(program);
+  } catch (const NotCompilable&) {
+    program_.reset();
+  }
+}
+
+Variant TEvaluate::runProgram() {
+  const std::shared_ptr<const Program> program = program_;  // a host may load again while it runs
+  for (const Level& statement : program->statements) runLevel(statement);
+  return variables_.front().value;  // `resultado`, declared first
+}
+
+// An operand that is one literal or one variable is read where it stands,
+// without a copy.
+const Variant* TEvaluate::directOperand(const Level& level) {
+  if (level.segments.size() != 1 || level.segments.front().steps.size() != 1) return nullptr;
+  const Step& s = level.segments.front().steps.front();
+  if (s.kind == Step::Kind::Literal) return &items_[s.item].value;
+  if (s.kind == Step::Kind::Variable) {
+    const TVariable* variable = variableAt(s.item);
+    return variable ? &variable->value : nullptr;  // the walk reports a missing one
+  }
+  return nullptr;
+}
+
+Variant TEvaluate::runLevel(const Level& level) {
+  if (level.segments.size() == 1) {
+    Variant acc(0);
+    for (const Step& s : level.segments.front().steps) runStep(s, acc);
+    return acc;
+  }
+  const size_t base = pending_.size();
+  struct Unwind {
+    std::vector<Pending>& stack;
+    size_t base;
+    ~Unwind() {
+      if (stack.size() > base) stack.erase(stack.begin() + std::ptrdiff_t(base), stack.end());
+    }
+  } unwind{pending_, base};
+  Variant acc(0);
+  for (size_t i = 0; i < level.segments.size(); ++i) {
+    const Level::Segment& segment = level.segments[i];
+    if (i > 0) {
+      pending_.push_back({std::move(acc), level.segments[i - 1].op});
+      acc = Variant(0);
+    }
+    for (const Step& s : segment.steps) runStep(s, acc);
+  }
+  while (pending_.size() > base) {
+    const Pending p = std::move(pending_.back());
+    pending_.pop_back();
+    if (p.op == t_e || p.op == t_ou)
+      acc = logical(p.op == t_e, p.left, acc);
+    else
+      acc = arithmetic(char(p.op), p.left, acc);
+  }
+  return acc;
+}
+
+void TEvaluate::runStep(const Step& s, Variant& acc) {
+  using Kind = Step::Kind;
+  switch (s.kind) {
+    case Kind::Skip:
+      return;
+    case Kind::Literal:
+      acc = items_[s.item].value;
+      return;
+    case Kind::Variable: {
+      const TVariable* variable = variableAt(s.item);
+      if (!variable)
+        throw ESemanticError(QStringLiteral("Variável inexistente \"%1\"").arg(items_[s.item].lexeme),
+                             items_[s.item].pos);
+      acc = variable->value;
+      return;
+    }
+    case Kind::Group:
+      acc = runLevel(*s.inner);
+      return;
+    case Kind::Call: {
+      TFunctionArgs args;
+      args.reserve(s.list.size());
+      for (const Level& a : s.list) args.push_back(runLevel(a));
+      acc = s.function ? s.function->execute(args) : Variant();
+      return;
+    }
+    case Kind::Arithmetic:
+      if (const Variant* right = directOperand(*s.inner))
+        acc = arithmetic(char(s.op.unicode()), acc, *right);
+      else
+        acc = arithmetic(char(s.op.unicode()), acc, runLevel(*s.inner));
+      return;
+    case Kind::Divide:
+      try {
+        Variant computed;
+        const Variant* divisor = directOperand(*s.inner);
+        if (!divisor) divisor = &(computed = runLevel(*s.inner));
+        acc = isZero(*divisor) ? Variant(0) : arithmetic('/', acc, *divisor);
+      } catch (const rtl::Exception&) {
+        acc = Variant(0);
+      }
+      return;
+    case Kind::Power:
+      try {
+        const double base = toFloat(acc);
+        const double power = std::pow(base, toFloat(runLevel(*s.inner)));
+        acc = std::isfinite(power) ? Variant(power) : Variant(0);
+      } catch (const rtl::Exception&) {
+        acc = Variant(0);
+      }
+      return;
+    case Kind::Compare: {
+      if (const Variant* right = directOperand(*s.inner)) {
+        acc = Variant(compareWith(s.op, acc, *right));
+        return;
+      }
+      const Variant right = runLevel(*s.inner);
+      acc = Variant(compareWith(s.op, acc, right));
+      return;
+    }
+    case Kind::Logical:
+      acc = logical(s.op == u'E', acc, runLevel(*s.inner));
+      return;
+    case Kind::Assign: {
+      Variant value = runLevel(*s.inner);
+      current_ = s.end;  // where the walk reports a value of the wrong type
+      assignVariable(s.hasTarget ? variableAt(s.item) : nullptr,
+                     s.hasTarget ? items_[s.item].lexeme : QString(), value);
+      acc = std::move(value);
+      return;
+    }
+    case Kind::Se: {
+      const Variant condition = runLevel(*s.inner);
+      if (condition.type() != Variant::Type::Boolean)
+        throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), s.errorPos);
+      for (const Level& statement : condition.toBool() ? s.list : s.otherList) runLevel(statement);
+      return;
+    }
+  }
+}
+
+}  // namespace kelpo::formula
