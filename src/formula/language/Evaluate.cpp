@@ -520,6 +520,23 @@ void TEvaluate::runStatementsUntil(int stop1, int stop2) {
   }
 }
 
+size_t endOfSe(const std::vector<TTokenItem>& items, size_t from, bool stopAtSenao) {
+  int depth = 0;
+  size_t at = from;
+  for (; at < items.size(); ++at) {
+    const int id = items[at].id;
+    if (id == t_se) {
+      ++depth;
+    } else if (id == t_fimse) {
+      if (depth == 0) break;
+      --depth;
+    } else if (id == t_senao && depth == 0 && stopAtSenao) {
+      break;
+    }
+  }
+  return at;
+}
+
 void TEvaluate::skipToEndOfSe(bool stopAtSenao) {
   // The items never change after loading: where a skip from here ends is
   // found once and kept.
@@ -530,19 +547,7 @@ void TEvaluate::skipToEndOfSe(bool stopAtSenao) {
     current_ = end;
     return;
   }
-  int depth = 0;
-  size_t at = current_;
-  for (; at < items_.size(); ++at) {
-    const int id = items_[at].id;
-    if (id == t_se) {
-      ++depth;
-    } else if (id == t_fimse) {
-      if (depth == 0) break;
-      --depth;
-    } else if (id == t_senao && depth == 0 && stopAtSenao) {
-      break;
-    }
-  }
+  const size_t at = endOfSe(items_, current_, stopAtSenao);
   end = uint32_t(at);
   current_ = at;
 }

@@ -46,6 +46,11 @@ struct TTokenItem {
   QChar op;  // first character of the lexeme: the operator of t_arit and t_logic
 };
 
+// Where the SE block that `from` lies in continues: its SENAO (when
+// `stopAtSenao`) or its FIMSE, skipping nested blocks; the item count when
+// neither comes.
+size_t endOfSe(const std::vector<TTokenItem>& items, size_t from, bool stopAtSenao);
+
 struct TVariable {
   QString name;
   TFormulaType varType = ftUndefined;

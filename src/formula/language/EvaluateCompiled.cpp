@@ -242,22 +242,7 @@ class FormulaCompiler {
   }
 
   // Where skipToEndOfSe ends from `from`.
-  size_t endOfSe(size_t from, bool stopAtSenao) const {
-    int depth = 0;
-    size_t i = from;
-    for (; i < items_.size(); ++i) {
-      const int current = items_[i].id;
-      if (current == t_se) {
-        ++depth;
-      } else if (current == t_fimse) {
-        if (depth == 0) break;
-        --depth;
-      } else if (current == t_senao && depth == 0 && stopAtSenao) {
-        break;
-      }
-    }
-    return i;
-  }
+  size_t endOfSe(size_t from, bool stopAtSenao) const { return formula::endOfSe(items_, from, stopAtSenao); }
 
   Step se() {
     Step s;
