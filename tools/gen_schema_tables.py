@@ -378,7 +378,12 @@ def main():
                         'by default "Tabelas" followed by the first words of the title')
     parser.add_argument("--titulos", action="store_true",
                         help="the document lists tables under headings (see importers/tabelas_por_titulo.py)")
+    parser.add_argument("--modulo", action="store_true",
+                        help="the document lists tables in the module form (see importers/tabelas_modulo.py)")
     args = parser.parse_args()
+    if args.modulo:
+        from importers import tabelas_modulo
+        return tabelas_modulo.main(args, sys.modules[__name__])
     if args.titulos:
         from importers import tabelas_por_titulo
         return tabelas_por_titulo.main(args, sys.modules[__name__])

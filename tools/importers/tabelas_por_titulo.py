@@ -226,8 +226,10 @@ def emit_adicoes(adds, array, gen, groups):
                       "}  // namespace", "", "const std::span<const AdicaoDecl> %s{kAdicoes};" % array, ""])
 
 
-def main(args, gen):
-    """Imports the sections of args.documento named by --secao NUMBER=Stem."""
+def main(args, gen, parse=None, cabecalho="core/schema/payroll/DeclaracaoFolha.h"):
+    """Imports the sections of args.documento named by --secao NUMBER=Stem;
+    `parse` reads a section of another form into the same records."""
+    parse = parse or parse_section
     stems = dict(s.split("=", 1) for s in args.secao)
     groups = gen.read_groups()
     out = Path(args.saida)
@@ -235,7 +237,7 @@ def main(args, gen):
     for number, (title, body) in sections(Path(args.documento).read_text(encoding="utf-8")).items():
         if number not in stems:
             continue
-        items = parse_section(body)
+        items = parse(body)
         tables = [i for i in items if i.kind == "Table"]
         for t in tables:
             # A copy takes its columns from its source when it is declared.
@@ -251,7 +253,7 @@ def main(args, gen):
     for path, array, items, tables, adds in files:
         text = gen.emit(tables, path.stem, array, groups)
         text = text.replace('#include "core/schema/DeclaracaoTabela.h"',
-                            '#include "core/schema/payroll/DeclaracaoFolha.h"')
+                            '#include "%s"' % cabecalho)
         if adds:
             head, tail = text.rsplit("}  // namespace kelpo::core::schema", 1)
             text = head + emit_adicoes(adds, array + "Adicoes", gen, groups) + "\n}  // namespace kelpo::core::schema" + tail
@@ -270,7 +272,7 @@ def main(args, gen):
         totals["fksAd"] += sum(len(a.fks) for a in adds)
         totals["indicesAd"] += sum(len(a.indexes) for a in adds)
         totals["views"] += sum(1 for i in items if i.kind == "View")
-    print("// DeclaracaoFolha.h:")
+    print("// %s:" % Path(cabecalho).name)
     for path, array, _, _, adds in files:
         print("extern const std::span<const TabelaDecl> %s;" % array)
         if adds:

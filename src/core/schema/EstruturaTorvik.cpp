@@ -4,6 +4,7 @@
 #include "core/base/Ganchos.h"
 #include "core/dictionary/DictionaryError.h"
 #include "core/schema/DeclaracaoTabela.h"
+#include "core/schema/modules/DeclaracaoModulos.h"
 
 namespace kelpo::core {
 
@@ -170,13 +171,7 @@ void TEstruturaTorvik::montarEstruturaSindicatos() {
     extensoes_->montarEstruturaSindicatos(*this);
     return;
   }
-  // Until the union register is declared by its own step, its key stands in
-  // for it, so that the registers referring to it can be declared.
-  auto t = std::make_unique<TTabela>(QStringLiteral("sindicatos"), QStringLiteral("Tabela sindicatos"));
-  t->addCampo(
-      std::make_unique<TCampo>(QStringLiteral("ID"), QStringLiteral("ID sindicato"), tcAutoInt, tcNotNull));
-  t->setTriggerLog(QStringLiteral("sindicatos"));
-  Estrutura().addTabela(std::move(t));
+  registrar(Estrutura(), kTabelaSindicatos.front());
 }
 
 void TEstruturaTorvik::montarEstrutura() {

@@ -6,6 +6,7 @@
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
 #include "core/schema/TriggersPessoas.h"
+#include "core/schema/modules/EstruturaModulos.h"
 #include "core/schema/packages/PackageCollection.h"
 #include "core/schema/payroll/EstruturaFolha.h"
 
@@ -22,6 +23,10 @@ void registrarObjetosBanco() {
   e.montarEstruturaFolha = [anterior = e.montarEstruturaFolha](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     montarEstruturaFolha(estrutura);
+  };
+  e.montarEstruturaMedicina = [anterior = e.montarEstruturaMedicina](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaMedicina(estrutura);
   };
   e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);

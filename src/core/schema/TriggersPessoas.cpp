@@ -532,7 +532,12 @@ TDependenciasTrigger dependenciasManutencao() {
                   {"pessoas_movimentacoes", {"idpessoa", "datainicial", "datafinal", "codmovimentacao"}},
                   {"tabela_movimentacoes", {"codigo", "codesocial", "caracteristica"}},
                   {"pessoas_contratos_trabalho", contrato},
-                  {"departamentos", departamento}},
+                  {"departamentos", departamento},
+                  // read by the eSocial rules the trigger calls
+                  {"esocial_versao", {"id", "ativo", "versao"}},
+                  {"esocial_versao_tabelas",
+                   {"id_esocial_versao", "nomeevento", "inicio_fase1", "inicio_fase2", "inicio_fase3",
+                    "inicio_fase4"}}},
       .rotinasPacotes = {{"esocial", {"iscolaboradorativo", "getdatafaseamentohierarquia"}}}};
 }
 

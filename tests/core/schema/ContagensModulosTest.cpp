@@ -1,4 +1,5 @@
 #include "core/schema/DeclaracaoTabela.h"
+#include "core/schema/modules/DeclaracaoModulos.h"
 #include "core/schema/payroll/DeclaracaoFolha.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ struct Modulo {
   const char* nome;
   std::vector<std::span<const TabelaDecl>> listas;
   Contagens esperadas;
+  // counted with the module: what it adds to tables of other steps
+  std::vector<std::span<const AdicaoDecl>> adicoes = {};
 };
 
 Contagens contar(const Modulo& m) {
@@ -32,6 +35,13 @@ Contagens contar(const Modulo& m) {
       if (d.primaryKey) ++c.primaryKeys;
       for (const IndexDecl& i : d.indices)
         if (!i.excluir) ++c.indices;
+    }
+  }
+  for (std::span<const AdicaoDecl> lista : m.adicoes) {
+    for (const AdicaoDecl& a : lista) {
+      c.colunas += int(a.colunas.size());
+      c.fks += int(a.fks.size());
+      c.indices += int(a.indices.size());
     }
   }
   return c;
@@ -54,6 +64,14 @@ const Modulo kModulos[] = {
       kTabelasFolhaGrrfComposicao, kTabelasFolhaGuiasEmprestimos, kTabelasFolhaRecibosIntegracao,
       kTabelasFolhaColaborador, kTabelasFolhaSiope, kTabelasFolhaProcessosTrabalhistas},
      {.tabelas = 167, .colunas = 2362, .fks = 337, .primaryKeys = 160, .indices = 122}},
+    {"sindicatos", {kTabelaSindicatos}, {.tabelas = 1, .colunas = 20, .fks = 1}},
+    // 9 columns, 2 foreign keys and 2 indexes added to hierarquias; epi_movimentacao's
+    // request column and its key once the requests are declared.
+    {"SMT",
+     {kTabelasMedicinaCadastros, kTabelasMedicinaProgramas, kTabelasMedicinaAcidentesAmbientes,
+      kTabelasMedicinaEpi, kTabelasMedicinaExames, kTabelasMedicinaControles, kTabelasMedicinaVacinas},
+     {.tabelas = 104, .colunas = 904, .fks = 183, .primaryKeys = 5, .indices = 39},
+     {kTabelasMedicinaCadastrosAdicoes, kTabelasMedicinaVacinasAdicoes}},
 };
 
 TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {

@@ -7,6 +7,7 @@
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
 #include "core/schema/TriggersPessoas.h"
+#include "core/schema/modules/EstruturaModulos.h"
 #include "core/schema/payroll/EstruturaFolha.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/DatabaseError.h"
@@ -125,8 +126,9 @@ TEST_F(EstruturaTorvikTest, HistoricalCopiesAreKeyedByCompetenceProcessAndSource
 
 TEST_F(EstruturaTorvikTest, TriggersAreDeclaredOnceEveryTableOfTheRunIs) {
   // What the trigger steps declare on the finished dictionary is what the
-  // run itself must declare, the payroll tables included.
-  ganchos().instalar(TExtensoesEstrutura{.montarEstruturaFolha = montarEstruturaFolha});
+  // run itself must declare, the module tables included.
+  ganchos().instalar(TExtensoesEstrutura{.montarEstruturaFolha = montarEstruturaFolha,
+                                         .montarEstruturaMedicina = montarEstruturaMedicina});
   TEstruturaTorvik semTriggers;
   semTriggers.montarCamposExtras();
   TDatabase& referencia = semTriggers.Estrutura();

@@ -2,6 +2,7 @@
 #include "core/base/Ganchos.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/schema/TriggersPessoas.h"
+#include "core/schema/modules/DeclaracaoModulos.h"
 #include "fixtures/PrimeiroInicioTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/TabelasPacotes.h"
@@ -12,19 +13,29 @@
 namespace kelpo::core {
 namespace {
 
-// What the maintenance trigger reads from a module declared later: the
-// union register's columns. Installed through the program's own hook; the
-// eSocial rules package it calls is the program's own, which every start
-// registers.
+// What the maintenance trigger's eSocial rules read from a module declared
+// later: the layout versions and their phase-in dates. Installed through the
+// program's own hook; the rules package is the program's own, which every
+// start registers.
 void instalarModulosPosteriores() {
   TExtensoesEstrutura e;
   e.montarEstruturaSindicatos = [](TEstruturaTorvik& b) {
-    auto t = std::make_unique<TTabela>("sindicatos", "Tabela sindicatos");
-    t->addCampo(std::make_unique<TCampo>("ID", "ID sindicato", tcAutoInt, tcNotNull));
-    t->addCampo(std::make_unique<TCampo>("numInscricao", "CNPJ do sindicato", tcVarchar, 14, tcNull));
-    t->addCampo(std::make_unique<TCampo>("mesReajuste", "Mês de reajuste", tcInt, tcNull));
-    t->setTriggerLog("sindicatos");
-    b.Estrutura().addTabela(std::move(t));
+    b.Estrutura().addTabela(schema::construirTabela(schema::kTabelaSindicatos.front(), b.Estrutura()));
+    auto versao = std::make_unique<TTabela>("esocial_versao", "Versões do leiaute");
+    versao->addCampo(std::make_unique<TCampo>("id", "ID", tcInt, tcNotNull));
+    versao->addCampo(std::make_unique<TCampo>("versao", "Versão", tcVarchar, 20, tcNull));
+    versao->addCampo(std::make_unique<TCampo>("ativo", "Ativa", tcChar, 1, tcNull));
+    versao->addCampo(std::make_unique<TCampo>("nomeversaolayout", "Leiaute", tcVarchar, 30, tcNull));
+    versao->setPrimaryKey(QStringList{"id"});
+    versao->enableLog(false);
+    b.Estrutura().addTabela(std::move(versao));
+    auto tabelas = std::make_unique<TTabela>("esocial_versao_tabelas", "Eventos da versão");
+    tabelas->addCampo(std::make_unique<TCampo>("id_esocial_versao", "ID versão", tcInt, tcNull));
+    tabelas->addCampo(std::make_unique<TCampo>("nomeevento", "Evento", tcVarchar, 10, tcNull));
+    for (const char* fase : {"inicio_fase1", "inicio_fase2", "inicio_fase3", "inicio_fase4"})
+      tabelas->addCampo(std::make_unique<TCampo>(fase, "Início da fase", tcDate, tcNull));
+    tabelas->enableLog(false);
+    b.Estrutura().addTabela(std::move(tabelas));
   };
   ganchos().instalar(std::move(e));
 }
@@ -127,10 +138,6 @@ TEST_F(TriggersPessoas, AValidatedChangeOfARegisteredWorkerIsSnapshotted) {
 }
 
 TEST_F(TriggersPessoas, ADismissedWorkerIsTrackedWhenDismissedFromTheEmployersPhaseInOn) {
-  // The rules package reads the active layout's phase-in dates, tables of a
-  // module declared later.
-  for (const char* tabela : {"esocial_versao", "esocial_versao_tabelas"})
-    c().Execute(test::tabelasNaoDeclaradas().value(tabela));
   c().Execute("insert into esocial_versao (id, versao, ativo) values (1, 'S.01.02.00', '1')");
   c().Execute(
       "insert into esocial_versao_tabelas (id_esocial_versao, nomeevento, inicio_fase1) values (1, 'S-2205', "

@@ -18,6 +18,8 @@ QString texto(const char* s) {
   return QString::fromUtf8(s);
 }
 
+}  // namespace
+
 void adicionar(TDatabase& db, const AdicaoDecl& a) {
   TTabela* t = db.getTabela(texto(a.tabela));
   if (!t) throw EDictionaryError(QStringLiteral("Tabela \"%1\" ainda não declarada.").arg(texto(a.tabela)));
@@ -28,6 +30,8 @@ void adicionar(TDatabase& db, const AdicaoDecl& a) {
   for (const IndexDecl& i : a.indices)
     t->addIndex(texto(i.campos).split(','), i.unico ? tcUnique : tcNotUnique, texto(i.nome), i.constraint);
 }
+
+namespace {
 
 // Both copies hold every column of the calculated results, so a row found
 // in both shows once.

@@ -1,0 +1,25 @@
+// The table declarations of the modules declared after the payroll, and of
+// the union register that closes the general declarations.
+#pragma once
+
+#include "core/schema/payroll/DeclaracaoFolha.h"
+
+namespace kelpo::core::schema {
+
+// The unions, with what payroll and terminations read of them.
+extern const std::span<const TabelaDecl> kTabelaSindicatos;
+
+// Health and safety, in the order its step declares them: code tables and
+// professionals, programmes, accidents and environments, protective
+// equipment, exams and certificates, controls, vaccines and requests.
+extern const std::span<const TabelaDecl> kTabelasMedicinaCadastros;
+extern const std::span<const AdicaoDecl> kTabelasMedicinaCadastrosAdicoes;
+extern const std::span<const TabelaDecl> kTabelasMedicinaProgramas;
+extern const std::span<const TabelaDecl> kTabelasMedicinaAcidentesAmbientes;
+extern const std::span<const TabelaDecl> kTabelasMedicinaEpi;
+extern const std::span<const TabelaDecl> kTabelasMedicinaExames;
+extern const std::span<const TabelaDecl> kTabelasMedicinaControles;
+extern const std::span<const TabelaDecl> kTabelasMedicinaVacinas;
+extern const std::span<const AdicaoDecl> kTabelasMedicinaVacinasAdicoes;
+
+}  // namespace kelpo::core::schema
