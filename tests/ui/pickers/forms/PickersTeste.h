@@ -38,6 +38,12 @@ class DicionarioPickers {
                           {"tipo", {tcChar, 1}},
                           {"referencia", {tcChar, 1}},
                           {"codESocial", {tcVarchar, 4}}});
+    tabela("pessoas", {{"id", {tcInt, 0}},
+                       {"codigo", {tcChar, 6}},
+                       {"nome", {tcVarchar, 40}},
+                       {"tipoPessoa", {tcChar, 1}},
+                       {"inativo", {tcChar, 1}},
+                       {"codHierarquia", {tcChar, 4}}});
     anterior_ = publicarDicionario(congelarEstrutura(std::move(estrutura)));
   }
   ~DicionarioPickers() { core::publicarDicionario(std::move(anterior_)); }
@@ -62,6 +68,9 @@ class PickersBanco : public ScratchSchemaTest {
         "create table fp_eventos (codigo char(4) primary key, nome varchar(40), tipo char(1), referencia "
         "char(1),"
         " codESocial varchar(4));"
+        "create table pessoas (id bigint primary key, codigo char(6), nome varchar(40), tipoPessoa char(1),"
+        " inativo char(1), codHierarquia char(4));"
+        "create table configuracoes (regimeEmpresa char(1));"
         "insert into hierarquias values ('0001', 'Matriz'), ('0007', 'Filial 7'), ('A7', 'Loja A7'),"
         " ('0105', 'Filial 105');"
         "insert into cargos values ('000012', 'Analista'), ('12', 'Curto');"
