@@ -18,9 +18,7 @@ QString referenciaColuna(const QString& alias, const QString& campo, const QStri
   return alias.trimmed().isEmpty() ? coluna : alias + QLatin1Char('.') + coluna;
 }
 
-namespace {
-
-QString literal(const QString& chave, TTipoRetorno tipo) {
+QString literalChave(const QString& chave, TTipoRetorno tipo) {
   if (tipo == trchar)
     return QLatin1Char('\'') + QString(chave).replace(QLatin1Char('\''), QLatin1String("''")) +
            QLatin1Char('\'');
@@ -34,17 +32,15 @@ QString literal(const QString& chave, TTipoRetorno tipo) {
   return t;
 }
 
-}  // namespace
-
 QString condicaoSelecao(const QString& coluna, const QStringList& chaves, TTipoRetorno tipo) {
   if (chaves.isEmpty()) return {};
   if (chaves.size() == 1) {
     if (chaves.front().trimmed() == QLatin1String("0")) return {};
-    return QStringLiteral(" ( ") + coluna + QStringLiteral(" = ") + literal(chaves.front(), tipo) +
+    return QStringLiteral(" ( ") + coluna + QStringLiteral(" = ") + literalChave(chaves.front(), tipo) +
            QStringLiteral(" ) ");
   }
   QStringList partes;
-  for (const QString& c : chaves) partes << literal(c, tipo);
+  for (const QString& c : chaves) partes << literalChave(c, tipo);
   return QStringLiteral(" ( ") + coluna + QStringLiteral(" in ( ") + partes.join(QStringLiteral(" , ")) +
          QStringLiteral(" ) ) ");
 }

@@ -35,6 +35,10 @@ QString condicaoSelecao(const QString& coluna, const QStringList& chaves, TTipoR
 // blanks, which the user never types.
 QString codigoLido(const QString& valor);
 
+// A key as written in a condition: quoted text, or a number that must be
+// one (an integer for trinteiro), else refused with an exception.
+QString literalChave(const QString& chave, TTipoRetorno tipo);
+
 // Typed codes are zero-padded on fixed-width text columns, and on variable
 // ones only for an unmasked picker that pads.
 bool deveCompletarZeros(core::TTipo tipo, bool temMascara, bool preencherComZeros);
