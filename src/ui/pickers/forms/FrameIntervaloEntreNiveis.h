@@ -1,0 +1,35 @@
+// One code, a from-to range or a list of codes behind a check box: the
+// check-box search frame for the initial code with an embedded search frame
+// for the final one. Dates and amounts become named parameters the screen
+// binds.
+#pragma once
+
+#include "ui/pickers/forms/FramePesquisaModelo.h"
+
+namespace kelpo::ui {
+
+class TFrameIntervaloEntreNiveis : public TFramePesquisaModeloMultiplosCheck {
+  Q_OBJECT
+
+ public:
+  explicit TFrameIntervaloEntreNiveis(QWidget* parent = nullptr);
+
+  TFramePesquisaModeloBase* FramePesquisaModeloBase2;
+
+  QString gettiposelecao() override;
+  QString getwhere(const QString& alias, const QString& field) override;
+  void setConfigFrame(const QString& labelTitulo, const QString& tabela, const QString& campoCodigo,
+                      const QString& campoDescricao, const rtl::Variant& codigoValor,
+                      const QString& formClass, TTipoRetorno tipoRetorno, const QString& mask,
+                      const QString& codValorUltimo) override;
+  void setpreenchercomzeros(bool valor) override;
+  void setEnableControls() override;
+  void getValidacao(QStringList* erro, QStringList* advert, const QString& mensInicial) override;
+  QString getvalores();
+
+ private:
+  QString valorInicial();
+  QString valorFinal();
+};
+
+}  // namespace kelpo::ui

@@ -1,0 +1,89 @@
+// The picker screen tests' world: a dictionary with the registers they
+// offer, the same tables in a scratch schema, and the thread's context on
+// its connection.
+#pragma once
+
+#include "core/base/Contexto.h"
+#include "core/db/uConnection.h"
+#include "core/dictionary/DicionarioPublicado.h"
+#include "core/dictionary/EstruturaAbstract.h"
+#include "fixtures/ScratchSchemaTest.h"
+#include "ui/forms/FrmModeloLista.h"
+
+#include "../../forms/FormsTeste.h"
+
+#include <optional>
+
+namespace kelpo::test {
+
+class DicionarioPickers {
+ public:
+  DicionarioPickers() {
+    using namespace core;
+    auto estrutura = std::make_unique<TEstruturaAbstract>();
+    TDatabase& db = estrutura->Estrutura();
+    auto tabela = [&](const char* nome,
+                      std::initializer_list<std::pair<const char*, std::pair<TTipo, int>>> campos) {
+      auto t = std::make_unique<TTabela>(QString::fromLatin1(nome), QStringLiteral("teste"));
+      for (const auto& [c, tipo] : campos)
+        t->addCampo(std::make_unique<TCampo>(QString::fromLatin1(c), QStringLiteral("c"), tipo.first,
+                                             tipo.second, tcNull));
+      t->enableLog(false);
+      db.addTabela(std::move(t));
+    };
+    tabela("hierarquias", {{"codigo", {tcChar, 4}}, {"nome", {tcVarchar, 40}}});
+    tabela("cargos", {{"codigo", {tcVarchar, 6}}, {"nome", {tcVarchar, 40}}});
+    tabela("fp_eventos", {{"codigo", {tcChar, 4}},
+                          {"nome", {tcVarchar, 40}},
+                          {"tipo", {tcChar, 1}},
+                          {"referencia", {tcChar, 1}},
+                          {"codESocial", {tcVarchar, 4}}});
+    tabela("pessoas", {{"id", {tcInt, 0}},
+                       {"codigo", {tcChar, 6}},
+                       {"nome", {tcVarchar, 40}},
+                       {"tipoPessoa", {tcChar, 1}},
+                       {"inativo", {tcChar, 1}},
+                       {"codHierarquia", {tcChar, 4}}});
+    anterior_ = publicarDicionario(congelarEstrutura(std::move(estrutura)));
+  }
+  ~DicionarioPickers() { core::publicarDicionario(std::move(anterior_)); }
+
+ private:
+  std::shared_ptr<const core::TDatabase> anterior_;
+};
+
+// Moves to the row whose code, blanks aside, is `codigo`.
+inline bool irPara(db::DataSet* ds, const QString& codigo) {
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (ds->FieldByName(QStringLiteral("codigo")).AsString().trimmed() == codigo) return true;
+  return false;
+}
+
+class PickersBanco : public ScratchSchemaTest {
+ protected:
+  void SetUp() override {
+    c.Execute(QStringLiteral(
+        "create table hierarquias (codigo char(4) primary key, nome varchar(40));"
+        "create table cargos (codigo varchar(6) primary key, nome varchar(40));"
+        "create table fp_eventos (codigo char(4) primary key, nome varchar(40), tipo char(1), referencia "
+        "char(1),"
+        " codESocial varchar(4));"
+        "create table pessoas (id bigint primary key, codigo char(6), nome varchar(40), tipoPessoa char(1),"
+        " inativo char(1), codHierarquia char(4));"
+        "create table configuracoes (regimeEmpresa char(1));"
+        "insert into hierarquias values ('0001', 'Matriz'), ('0007', 'Filial 7'), ('A7', 'Loja A7'),"
+        " ('0105', 'Filial 105');"
+        "insert into cargos values ('000012', 'Analista'), ('12', 'Curto');"
+        "insert into fp_eventos values ('0012', 'Salário', 'V', 'H', '1000'), ('AB', 'Adiantamento', 'D', "
+        "'V', "
+        "null), ('0020', 'INSS', 'X', 'Z', '9201');"));
+    ctx.conexao = &c;
+    escopo.emplace(ctx);
+  }
+
+  DicionarioPickers dic;
+  core::TContexto ctx;
+  std::optional<core::TContextoScope> escopo;
+};
+
+}  // namespace kelpo::test
