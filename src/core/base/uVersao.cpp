@@ -1,4 +1,5 @@
 #include "core/base/uVersao.h"
+#include "core/base/uBrennExceptions.h"
 
 #include "core/base/uControleVersao.h"
 #include "core/base/uExceptions.h"
@@ -47,9 +48,7 @@ void TDBVersion::getDBVersion(db::Connection& conexao) {
     fRelease = v.patch;
     fBuild = v.build;
   } catch (const std::exception& e) {
-    throw EKelpoException(QStringLiteral("Falha ao recuperar a versão atualizada do banco de dados: ") +
-                              exceptionMessage(e).trimmed(),
-                          &e);
+    throw EGeneralException(QStringLiteral("Falha ao recuperar a versão atualizada do banco de dados"), &e);
   }
 }
 

@@ -36,7 +36,7 @@ class TVersion {
 };
 
 // The version recorded in bancodados.versao; zeros when there is no row.
-// A failure to read it raises EKelpoException.
+// A failure to read it raises EGeneralException (status 500).
 class TDBVersion : public TVersion {
  public:
   explicit TDBVersion(db::Connection& conexao);

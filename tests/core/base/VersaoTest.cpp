@@ -1,6 +1,7 @@
 #include "core/base/ApiUtil.h"
 #include "core/base/InterfaceProgramas.h"
 #include "core/base/VersionKelpo.h"
+#include "core/base/uBrennExceptions.h"
 #include "core/base/uControleVersao.h"
 #include "core/base/uExceptions.h"
 #include "core/base/uVersao.h"
@@ -88,7 +89,7 @@ TEST(Versao, DatabaseVersion) {
   try {
     TDBVersion v(c);
     FAIL();
-  } catch (const EKelpoException& e) {
+  } catch (const EGeneralException& e) {
     EXPECT_TRUE(e.Message().startsWith(u"Falha ao recuperar a versão atualizada do banco de dados"));
     EXPECT_FALSE(e.OriginalMessage().isEmpty());
   }
