@@ -58,7 +58,6 @@ class CompetenciaModulo : public ::testing::Test {
   db::Connection& c = schema.connection();
   TInteracaoSemTela interacao;
   TContexto ctx;
-  TContextoScope escopo{ctx};
   std::vector<std::pair<int, TDestinoAviso>> avisos;
 };
 
