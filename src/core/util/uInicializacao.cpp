@@ -1,8 +1,9 @@
 #include "core/util/uInicializacao.h"
 
 #include "core/base/Constantes.h"
-#include "core/base/Ganchos.h"
+#include "core/base/Contexto.h"
 #include "core/base/InterfaceProgramas.h"
+#include "core/db/uCompetencia.h"
 #include "core/util/uDepartamento.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/DateTime.h"
@@ -20,16 +21,19 @@ TCompetenciaAtual hoje() {
   return {d.month(), d.year(), true};
 }
 
-TCompetenciaAtual competenciaAtual() {
-  try {
-    const QString sigla = programasI ? programasI->getSiglaModuloAtual() : QString();
-    const auto gancho = ganchos().obter<TGanchoCompetenciaAtual>();
-    if (sigla == MODULO_GERAL || !gancho || !gancho->competencia) return hoje();
-    const auto c = gancho->competencia(sigla == u"PTE" ? TTipoCompetencia::Ponto : TTipoCompetencia::Folha);
-    return c ? *c : hoje();
-  } catch (...) {  // any failure counts as today, open
-    return hoje();
-  }
+// The month of the current module's holder in the thread's context; today,
+// open, in the general module or without a defined holder.
+TCompetenciaAtual competenciaAtual(db::Connection& conexao) {
+  const QString sigla = programasI ? programasI->getSiglaModuloAtual() : QString();
+  if (sigla == MODULO_GERAL) return hoje();
+  const TContexto& ctx = contextoAtual();
+  TCompetencia* c = sigla == u"PTE" ? ctx.competenciaPonto : ctx.competenciaFolha;
+  if (!c || !c->isDefined()) return hoje();
+  std::optional<db::Savepoint> sp;
+  if (conexao.InTransaction()) sp.emplace(conexao);
+  const bool aberta = c->isCompetenciaAtual(&conexao);
+  if (sp) sp->release();
+  return {c->getMes(), c->getAno(), aberta};
 }
 
 // The first column of the first row; nullopt without a row. A failure is
@@ -51,7 +55,7 @@ QString mascaraDeEdicao(const QString& mascaraGravada) {
 
 void carregarMascaraDepartamento(db::Connection& conexao) {
   try {
-    const TCompetenciaAtual c = competenciaAtual();
+    const TCompetenciaAtual c = competenciaAtual(conexao);
     std::optional<QString> mascara;
     if (!c.aberta)
       mascara = lerValor(conexao,

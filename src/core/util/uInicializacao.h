@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace kelpo::db {
@@ -15,17 +14,11 @@ namespace kelpo::core {
 
 inline const QString MASCARA_PADRAO = QStringLiteral("999\\.999\\.999\\.9999;0; ");
 
-// The competence the user works in, as the competence holders know it.
+// The competence the user works in: month, year and whether it is still open.
 struct TCompetenciaAtual {
   int mes = 0;
   int ano = 0;
   bool aberta = true;
-};
-enum class TTipoCompetencia { Folha, Ponto };
-// Installed in core::ganchos() by the competence holders. Without it, or
-// when it answers nullopt, the competence is today's month, open.
-struct TGanchoCompetenciaAtual {
-  std::function<std::optional<TCompetenciaAtual>(TTipoCompetencia)> competencia;
 };
 
 // A stored mask "99.999" as an edit mask "99\.999;0; ".

@@ -1,6 +1,6 @@
 #include "core/base/Ganchos.h"
 #include "core/util/FeriadosPeriodo.h"
-#include "core/util/uInicializacao.h"
+#include "core/util/uCompetenciaModulo.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +25,14 @@ TEST(GanchosEntreTestes, DISABLED_1_InstalaFeriadosECompetencia) {
   ganchos().instalar(TGanchoFeriados{[](kelpo::rtl::TDateTime, kelpo::rtl::TDateTime) {
     return std::vector<TFeriado>{{25, 12, 0, {}, {}, -1}};
   }});
-  ganchos().instalar(TGanchoCompetenciaAtual{[](TTipoCompetencia) {
-    return std::optional<TCompetenciaAtual>(TCompetenciaAtual{12, 2023, false});
-  }});
+  ganchos().instalar(TAvisoCompetencia{[](int, TDestinoAviso) {}});
   EXPECT_TRUE(natalEFeriado());
 }
 
 TEST(GanchosEntreTestes, DISABLED_2_ComecaLimpo) {
   EXPECT_FALSE(natalEFeriado());
   EXPECT_EQ(ganchos().obter<TGanchoFeriados>(), nullptr);
-  EXPECT_EQ(ganchos().obter<TGanchoCompetenciaAtual>(), nullptr);
+  EXPECT_EQ(ganchos().obter<TAvisoCompetencia>(), nullptr);
 }
 
 TEST(GanchosEntreTestes, OTesteSeguinteComecaLimpo) {

@@ -1,6 +1,8 @@
 #include "core/base/Constantes.h"
+#include "core/base/Contexto.h"
 #include "core/base/Ganchos.h"
 #include "core/base/InterfaceProgramas.h"
+#include "core/db/uCompetencia.h"
 #include "core/util/ConstantesKelpo.h"
 #include "core/util/uDepartamento.h"
 #include "core/util/uInicializacao.h"
@@ -65,10 +67,20 @@ TEST(Inicializacao, DepartmentMaskFollowsTheCompetence) {
   kelpo::test::ScratchSchema schema;
   auto& c = schema.connection();
   kelpo::test::ProgramasTeste programas(u"FP"_qs);
-  std::optional<TCompetenciaAtual> folha = TCompetenciaAtual{12, 2023, false};
-  ganchos().instalar(TGanchoCompetenciaAtual{[&](TTipoCompetencia tipo) {
-    return tipo == TTipoCompetencia::Folha ? folha : std::optional<TCompetenciaAtual>{};
-  }});
+  // A payroll holder whose month and openness the test sets.
+  struct CompetenciaFixa : TCompetencia {
+    bool aberta = true;
+    bool isCompetenciaAtual(kelpo::db::Connection*) override { return aberta; }
+  } competencia;
+  competencia.setId(1);
+  TContexto ctx = contextoAtual();
+  ctx.competenciaFolha = &competencia;
+  TContextoScope escopo(ctx);
+  auto folha = [&](int mes, int ano, bool aberta) {
+    competencia.setMesAno(uint8_t(mes), uint16_t(ano));
+    competencia.aberta = aberta;
+  };
+  folha(12, 2023, false);
 
   carregarMascaraDepartamento(c);  // no tables: the default
   EXPECT_EQ(MASK_DEPARTAMENTO, MASCARA_PADRAO);
@@ -83,21 +95,21 @@ TEST(Inicializacao, DepartmentMaskFollowsTheCompetence) {
   EXPECT_EQ(MASK_DEPARTAMENTO, u"99\\.999;0; ");
   EXPECT_EQ(getTamanhoNivelDepartamento(1), 2);
 
-  folha = TCompetenciaAtual{1, 2024, false};  // closed, without a snapshot
+  folha(1, 2024, false);  // closed, without a snapshot
   carregarMascaraDepartamento(c);
   EXPECT_EQ(MASK_DEPARTAMENTO, u"999\\.99;0; ");
-  folha = TCompetenciaAtual{12, 2023, true};  // open month: the current settings
+  folha(12, 2023, true);  // open month: the current settings
   carregarMascaraDepartamento(c);
   EXPECT_EQ(MASK_DEPARTAMENTO, u"999\\.99;0; ");
   programas.sigla = MODULO_GERAL;  // general module: today, open
-  folha = TCompetenciaAtual{12, 2023, false};
+  folha(12, 2023, false);
   carregarMascaraDepartamento(c);
   EXPECT_EQ(MASK_DEPARTAMENTO, u"999\\.99;0; ");
 
   // a failure inside a transaction leaves the transaction usable
   c.Execute(u"drop table configuracoes"_qs);
   programas.sigla = u"FP"_qs;
-  folha = TCompetenciaAtual{1, 2024, true};
+  folha(1, 2024, true);
   c.BeginTrans();
   carregarMascaraDepartamento(c);
   EXPECT_EQ(MASK_DEPARTAMENTO, MASCARA_PADRAO);
