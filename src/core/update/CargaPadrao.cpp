@@ -39,6 +39,17 @@ bool tabelaExiste(db::Connection& conexao, const QString& tabela) {
       .toBool();
 }
 
+bool colunaExiste(db::Connection& conexao, const QString& tabela, const QString& coluna) {
+  return !conexao
+              .Query(QStringLiteral(
+                         "select 1 from pg_catalog.pg_attribute a join pg_catalog.pg_class c "
+                         "on c.oid = a.attrelid where c.relnamespace = current_schema()::regnamespace "
+                         "and c.relname = lower(:t) and a.attname = lower(:c) and a.attnum > 0 "
+                         "and not a.attisdropped"),
+                     {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), coluna}})
+              .rows.empty();
+}
+
 int contarLinhas(db::Connection& conexao, const QString& tabela) {
   return int(conexao.Query(QStringLiteral("select count(*) from %1").arg(tabela)).rows.at(0).at(0).toInt64());
 }

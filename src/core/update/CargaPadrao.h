@@ -30,6 +30,7 @@ struct TCargaPadrao {
 int carregarPadrao(db::Connection& conexao, const TCargaPadrao& carga);
 
 bool tabelaExiste(db::Connection& conexao, const QString& tabela);
+bool colunaExiste(db::Connection& conexao, const QString& tabela, const QString& coluna);
 int contarLinhas(db::Connection& conexao, const QString& tabela);
 
 }  // namespace kelpo::core

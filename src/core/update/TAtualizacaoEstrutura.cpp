@@ -23,16 +23,6 @@ db::Params chaveMarca(const QString& limiar, const QString& nome) {
           {u"variavel"_s, limiar + u':' + nome}};
 }
 
-bool temColuna(db::Connection& conexao, const QString& tabela, const QString& coluna) {
-  return !conexao
-              .Query(
-                  u"select 1 from pg_catalog.pg_attribute a join pg_catalog.pg_class c on c.oid = a.attrelid "
-                  "where c.relnamespace = current_schema()::regnamespace and c.relname = lower(:t) "
-                  "and a.attname = lower(:c) and a.attnum > 0 and not a.attisdropped"_s,
-                  {{u"t"_s, tabela}, {u"c"_s, coluna}})
-              .rows.empty();
-}
-
 // The message of a failure in one line, as the log keeps a step per line.
 QString umaLinha(const QString& texto) {
   return texto.simplified().replace(u';', u',');
@@ -116,12 +106,12 @@ void TAtualizacaoEstrutura::gravarVersao(const QString& versao, int modulosCheck
   QStringList atribuicoes{u"versao = :versao"_s};
   QStringList colunas{u"versao"_s};
   db::Params params{{u"versao"_s, versao}};
-  if (temColuna(conexao_, u"bancoDados"_s, u"modulosCheck"_s)) {
+  if (colunaExiste(conexao_, u"bancoDados"_s, u"modulosCheck"_s)) {
     atribuicoes << u"modulosCheck = :modulos"_s;
     colunas << u"modulosCheck"_s;
     params.set(u"modulos"_s, modulosCheck);
   }
-  if (temColuna(conexao_, u"bancoDados"_s, u"data_schema"_s)) {
+  if (colunaExiste(conexao_, u"bancoDados"_s, u"data_schema"_s)) {
     atribuicoes << u"data_schema = :dataSchema"_s;
     colunas << u"data_schema"_s;
     params.set(u"dataSchema"_s, dataSchema == rtl::kNoDate ? rtl::Variant() : rtl::Variant(dataSchema));

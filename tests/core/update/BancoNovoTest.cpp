@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace kelpo::core {
 namespace {
@@ -44,7 +45,14 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
   EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0");
   EXPECT_EQ(texto("select versao from bancoDados"), versionkelpo::TVersion().getVersaoAplicacao());
   EXPECT_EQ(texto("select count(*) from bancoDados"), "1");
-  EXPECT_EQ(log(), "2;TDadosPadraoFolha.inserirGCIFixo;OK;\n");
+  // Steps not built yet stay pending; nothing failed.
+  const QStringList linhas = log().split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(linhas.filter(";ERRO;").size(), 0) << linhas.filter(";ERRO;").join('\n');
+  // Several thresholds queue the fixed rows; each run of them succeeded.
+  EXPECT_EQ(linhas.filter(";OK;").size(), 3);
+  EXPECT_EQ(linhas.filter("2;TDadosPadraoFolha.inserirGCIFixo;OK;").size(), 3);
+  EXPECT_EQ(linhas.filter(QRegularExpression("^P;")).size(), 3);
+  EXPECT_GT(linhas.filter(QRegularExpression("^1;.*;PENDENTE;")).size(), 40);
   EXPECT_EQ(
       texto("select concat_ws('|', tipo, coeficiente, referencia, basePrevSocial, coalesce(basePIS, '-'), "
             "imprimeReciboPag) from fp_eventos where codigo = 'IR13'"),
