@@ -368,6 +368,10 @@ def main():
         sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
         import esocial_staging
         sys.exit(esocial_staging.main(sys.argv[2:]))
+    if sys.argv[1:2] == ["cronograma"]:  # the structure update's migration schedule
+        sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
+        import cronograma_atualizacao
+        sys.exit(cronograma_atualizacao.main(sys.argv[2:]))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
                                      formatter_class=argparse.RawDescriptionHelpFormatter,
                                      epilog=__doc__.split("\n\n", 1)[1])

@@ -1,5 +1,6 @@
 #include "core/sync/InicioBanco.h"
 
+#include "core/base/Ganchos.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/db/TabelasTemporarias.h"
@@ -7,6 +8,7 @@
 #include "core/dictionary/DictionaryKeyProvider.h"
 #include "core/esocial_staging/EstruturaESocial.h"
 #include "core/schema/RegistroObjetosBanco.h"
+#include "core/sync/AtualizacaoPrimeiroInicio.h"
 #include "core/sync/PrimeiroInicio.h"
 #include "core/sync/TDBPostgresAnalyser.h"
 #include "platform/db/Connection.h"
@@ -64,6 +66,9 @@ TResultadoInicio iniciarBanco(TConnection& conexao, const TOpcoesInicio& opcoes)
       resultado.erro = true;
       resultado.mensagemErro = analisador.getErrorMessage();
     }
+    const auto atualizacao = ganchos().obter<TAtualizacaoPrimeiroInicio>();
+    if (resultado.primeiroInicio && !resultado.erro && atualizacao && atualizacao->executar)
+      resultado.ocorrencias += atualizacao->executar(conexao, analisador, opcoes.pastaLogs);
   }
   criarTabelasTemporariasSessao(sessao);
   return resultado;

@@ -1,0 +1,26 @@
+// Default data of the payroll: steps of the structure update.
+#pragma once
+
+namespace kelpo::db {
+class Connection;
+}
+
+namespace kelpo::core {
+
+class IProgressoAnalise;
+
+class TDadosPadraoFolha {
+ public:
+  TDadosPadraoFolha() = delete;
+
+  // The fixed rows every installation needs; safe on a database that holds
+  // them already: each block fills an empty table or adds missing keys only.
+  static void inserirGCIFixo(db::Connection& conexao, IProgressoAnalise* progresso);
+  // Every payment group gets a row per event key; the first fill takes the
+  // events from the group's own columns.
+  static void inserirChavesGruposPagamento(db::Connection& conexao);
+  // Where no event carries a PIS incidence yet, it follows the social-security one.
+  static void copiarIncidenciaPIS(db::Connection& conexao);
+};
+
+}  // namespace kelpo::core
