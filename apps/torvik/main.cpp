@@ -4,6 +4,7 @@
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/sync/InicioBanco.h"
+#include "core/update/AtualizacaoBancoNovo.h"
 #include "core/sync/forms/ProgressoAnaliseJanela.h"
 #include "platform/app/StartupConfig.h"
 #include "platform/widgets/Application.h"
@@ -28,6 +29,8 @@ QString abrirBanco(core::TConnection& conexao, core::IProgressoAnalise& progress
     opcoes.pastaLogs = app::dataFolder();
     opcoes.progresso = &progresso;
     ui::registrarListas();
+    // A new database also gets the structure update's default data.
+    core::registrarAtualizacaoPrimeiroInicio();
     const core::TResultadoInicio inicio = core::iniciarBanco(conexao, opcoes);
     QString status =
         QStringLiteral("Conectado: %1 (esquema %2)").arg(conexao.basedados(), conexao.getSchema());
