@@ -64,15 +64,6 @@ select a.attname, format_type(a.atttypid, a.atttypmod), t.typcategory,
     c().Execute(QStringLiteral("alter table %1 enable trigger user").arg(tabela));
     return erro;
   }
-  // The SQLSTATE of the refusal, empty when the statement runs.
-  QString recusa(const QString& sql) {
-    try {
-      c().Execute(sql);
-    } catch (const db::EDatabaseError& e) {
-      return e.sqlState();
-    }
-    return {};
-  }
 };
 
 TEST_F(EsquemaFolha, EventsKeepTheirProcessesUniqueAndTakeTheirMovementKindsAlong) {

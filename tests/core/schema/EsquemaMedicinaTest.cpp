@@ -27,14 +27,6 @@ class EsquemaMedicina : public test::PrimeiroInicioTeste {
       c().Execute(QStringLiteral("alter table %1 disable trigger user").arg(t));
     }
   }
-  QString recusa(const QString& sql) {
-    try {
-      c().Execute(sql);
-    } catch (const db::EDatabaseError& e) {
-      return e.sqlState();
-    }
-    return {};
-  }
 };
 
 TEST_F(EsquemaMedicina, TheModulesTablesColumnsAndForeignKeysAreCreated) {

@@ -20,15 +20,6 @@ class TabelaSindicatos : public test::PrimeiroInicioTeste {
         "values ('AV01', 'Aviso', 1, current_date, 'N', '1')");
     c().Execute("alter table sindicatos disable trigger user");
   }
-  // The SQLSTATE of the refusal, empty when the statement runs.
-  QString recusa(const QString& sql) {
-    try {
-      c().Execute(sql);
-    } catch (const db::EDatabaseError& e) {
-      return e.sqlState();
-    }
-    return {};
-  }
 };
 
 TEST_F(TabelaSindicatos, AUnionGivenNoMinimumGetsItsDefaultsAndKeepsItsDecimals) {
