@@ -83,23 +83,6 @@ constexpr FkDecl fksRraEventos[] = {
     {.campos = "idRRA", .tabela = "rra_processos", .referencias = "id", .onDelete = tfCascade},
 };
 
-constexpr ColunaDecl colunasRraEventosInfo[] = {
-    {.nome = "idRRA", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id da prestação de serviço"},
-    {.nome = "evento", .tipo = tcChar, .tamanho = 4, .nulo = tcNotNull, .descricao = "Código do evento"},
-    {.nome = "origem", .tipo = tcChar, .tamanho = 3, .descricao = "Origem"},
-    {.nome = "referencia", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Referencia"},
-    {.nome = "complemento", .tipo = tcVarchar, .tamanho = 8, .descricao = "Complemento"},
-    {.nome = "valor",
-     .tipo = tcDecimal,
-     .tamanho = 13,
-     .precisao = 2,
-     .nulo = tcNotNull,
-     .valorDefault = "0.00",
-     .descricao = "Valor serviço"},
-    {.nome = "mes", .tipo = tcChar, .tamanho = 2, .nulo = tcNotNull, .descricao = "Mês de referência"},
-    {.nome = "ano", .tipo = tcChar, .tamanho = 4, .nulo = tcNotNull, .descricao = "Ano de referência"},
-};
-
 constexpr FkDecl fksRraEventosInfo[] = {
     {.campos = "evento", .tabela = "fp_eventos", .referencias = "codigo"},
     {.campos = "idRRA", .tabela = "rra_processos", .referencias = "id", .onDelete = tfCascade},
@@ -668,7 +651,7 @@ constexpr TabelaDecl kTabelas[] = {
      .fks = fksRraEventos},
     {.nome = "rra_eventos_info",
      .descricao = "Eventos de RRA informados no cálculo",
-     .colunas = colunasRraEventosInfo,
+     .colunas = colunasRraEventos,  // the columns of rra_eventos
      .primaryKey = "idRRA,evento,ano,mes",
      .fks = fksRraEventosInfo},
     {.nome = "fp_salario_variavel",

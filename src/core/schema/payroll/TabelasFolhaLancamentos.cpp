@@ -103,21 +103,6 @@ constexpr IndexDecl indicesFpEventosExtras[] = {
     {.campos = "idProcesso", .nome = "idProcessofp_eventos_Extra"},
 };
 
-constexpr ColunaDecl colunasFpEventosExtrasXml[] = {
-    {.nome = "idProcesso", .tipo = tcInt, .nulo = tcNotNull, .descricao = "ID do processo"},
-    {.nome = "idPessoa", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Id colaborador"},
-    {.nome = "evento", .tipo = tcChar, .tamanho = 4, .nulo = tcNotNull, .descricao = "Cód evento extra"},
-    {.nome = "origem", .tipo = tcChar, .tamanho = 3, .descricao = "Origem evento extra"},
-    {.nome = "valor",
-     .tipo = tcDecimal,
-     .tamanho = 15,
-     .precisao = 4,
-     .nulo = tcNotNull,
-     .valorDefault = "0.0000",
-     .descricao = "Valor evento extra"},
-    {.nome = "idLoteExtra", .tipo = tcInt, .descricao = "Id lote lançamento (coletivo)"},
-};
-
 constexpr FkDecl fksFpEventosExtrasXml[] = {
     {.campos = "idPessoa", .tabela = "pessoas", .referencias = "id"},
     {.campos = "idProcesso", .tabela = "fp_processos", .referencias = "ID"},
@@ -375,7 +360,7 @@ constexpr TabelaDecl kTabelas[] = {
     {.nome = "fp_eventos_extras_xml",
      .descricao = "Colaboradores - Movimento extra - XML",
      .log = "fp_eventos_extxml",
-     .colunas = colunasFpEventosExtrasXml,
+     .colunas = colunasFpEventosExtras,  // the columns of fp_eventos_extras
      .primaryKey = "idProcesso,idPessoa,evento",
      .fks = fksFpEventosExtrasXml,
      .indices = indicesFpEventosExtrasXml},
