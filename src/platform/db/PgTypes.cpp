@@ -14,28 +14,6 @@ namespace {
 constexpr int kVarHeader = 4;           // type modifiers of text and numeric carry it
 constexpr int64_t kDaysTo1970 = 25569;  // from 30/12/1899 to 01/01/1970
 
-// Days since 01/01/1970 of a proleptic Gregorian date (year 0 = 1 BC).
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = unsigned(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + int64_t(doe) - 719468;
-}
-
-void civilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = unsigned(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp < 10 ? mp + 3 : mp - 9;
-  y = int64_t(yoe) + era * 400 + (m <= 2);
-}
-
 // Reads unsigned digits at p (at most maxDigits); returns the count read.
 int readDigits(const char*& p, const char* end, int64_t& value, int maxDigits = 18) {
   value = 0;
@@ -89,7 +67,7 @@ Variant decodeTimestamp(const char* text, int length, bool withTime) {
     ++p;
     ms = readTimeOfDay(p, end);
   }
-  int64_t day = daysFromCivil(y, unsigned(m), unsigned(d)) + kDaysTo1970;
+  int64_t day = rtl::daysFromCivil(y, unsigned(m), unsigned(d)) + kDaysTo1970;
   return Variant::fromDateTime(composeDateTime(day, ms));
 }
 
@@ -356,7 +334,7 @@ void appendTimestamp(QByteArray& out, rtl::TDateTime date) {
   }
   int64_t y = 0;
   unsigned m = 0, d = 0;
-  civilFromDays(day - kDaysTo1970, y, m, d);
+  rtl::civilFromDays(day - kDaysTo1970, y, m, d);
   const bool bc = y <= 0;
   const int64_t year = bc ? 1 - y : y;
   char buffer[48];

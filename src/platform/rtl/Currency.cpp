@@ -142,15 +142,29 @@ long double Currency::toLongDouble() const {
 }
 
 QString Currency::toString() const {
+  // Written backwards into a stack buffer: grids and exports format every
+  // amount of a result this way.
   uint64_t mag = raw_ < 0 ? uint64_t(0) - uint64_t(raw_) : uint64_t(raw_);
-  QString s = QString::number(mag / kScale);
+  char text[32];
+  char* end = text + sizeof text;
+  char* p = end;
   uint64_t frac = mag % kScale;
   if (frac != 0) {
-    QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
-    while (f.endsWith(u'0')) f.chop(1);
-    s += u',' + f;
+    int digits = 4;
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --digits;
+    }
+    for (; digits > 0; --digits, frac /= 10) *--p = char('0' + frac % 10);
+    *--p = ',';
   }
-  return raw_ < 0 ? u'-' + s : s;
+  uint64_t whole = mag / kScale;
+  do {
+    *--p = char('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (raw_ < 0) *--p = '-';
+  return QString::fromLatin1(p, qsizetype(end - p));
 }
 
 Currency Currency::rounded(int decimals, Rounding mode) const {

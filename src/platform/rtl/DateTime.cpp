@@ -10,6 +10,7 @@ namespace kelpo::rtl {
 namespace {
 
 const int64_t kEpochJulianDay = QDate(1899, 12, 30).toJulianDay();
+constexpr int64_t kDaysTo1970 = 25569;  // from 30/12/1899 to 01/01/1970
 
 // A value split the run-time library's way: the integral part is the day
 // (towards zero), the time of day is the absolute fraction, both taken
@@ -54,7 +55,7 @@ Clock& clockSlot() {
 bool TryEncodeDate(int year, int month, int day, TDateTime& out) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
     return false;
-  out = TDateTime(double(QDate(year, month, day).toJulianDay() - kEpochJulianDay));
+  out = TDateTime(double(daysFromCivil(year, unsigned(month), unsigned(day)) + kDaysTo1970));
   return true;
 }
 
@@ -71,21 +72,62 @@ TDateTime EncodeTime(int hour, int minute, int second, int ms) {
   return TDateTime(double(((int64_t(hour) * 60 + minute) * 60 + second) * 1000 + ms) / double(kMsPerDay));
 }
 
-void DecodeDate(TDateTime value, int& year, int& month, int& day) {
-  QDate d = QDate::fromJulianDay(kEpochJulianDay + split(value).day);
-  year = d.year();
-  month = d.month();
-  day = d.day();
+int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = unsigned(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + int64_t(doe) - 719468;
 }
 
-void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& ms) {
-  int64_t t = split(value).timeMs;
+void civilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = unsigned(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = doy - (153 * mp + 2) / 5 + 1;
+  m = mp < 10 ? mp + 3 : mp - 9;
+  y = int64_t(yoe) + era * 400 + (m <= 2);
+}
+
+namespace {
+
+void decodeDay(int64_t dayNumber, int& year, int& month, int& day) {
+  int64_t y = 0;
+  unsigned m = 0, d = 0;
+  civilFromDays(dayNumber - kDaysTo1970, y, m, d);
+  year = int(y);
+  month = int(m);
+  day = int(d);
+}
+
+void decodeMs(int64_t t, int& hour, int& minute, int& second, int& ms) {
   ms = int(t % 1000);
   t /= 1000;
   second = int(t % 60);
   t /= 60;
   minute = int(t % 60);
   hour = int(t / 60);
+}
+
+}  // namespace
+
+void DecodeDate(TDateTime value, int& year, int& month, int& day) {
+  decodeDay(split(value).day, year, month, day);
+}
+
+void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& ms) {
+  decodeMs(split(value).timeMs, hour, minute, second, ms);
+}
+
+void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute, int& second,
+                    int& ms) {
+  const Split s = split(value);
+  decodeDay(s.day, year, month, day);
+  decodeMs(s.timeMs, hour, minute, second, ms);
 }
 
 TDateTime DateOf(TDateTime value) {

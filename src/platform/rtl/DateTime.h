@@ -46,6 +46,14 @@ TDateTime EncodeTime(int hour, int minute, int second, int ms);  // EConvertErro
 bool TryEncodeDate(int year, int month, int day, TDateTime& out);
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& ms);
+// Both at once, splitting the value once.
+void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& minute, int& second,
+                    int& ms);
+
+// Proleptic Gregorian calendar arithmetic (year 0 = 1 BC): days since
+// 01/01/1970 of a date, and back. No range checks: callers validate.
+int64_t daysFromCivil(int64_t y, unsigned m, unsigned d);
+void civilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d);
 
 TDateTime DateOf(TDateTime value);                    // midnight of the same day
 TDateTime TimeOf(TDateTime value);                    // time of day on day 0

@@ -23,8 +23,7 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 // grids and exports convert every date of a result this way.
 QString fixedDateTimeText(TDateTime value) {
   int year, month, day, hour, minute, second, ms;
-  DecodeDate(value, year, month, day);
-  DecodeTime(value, hour, minute, second, ms);
+  DecodeDateTime(value, year, month, day, hour, minute, second, ms);
   char text[24];
   auto two = [&text](int at, int v) {
     text[at] = char('0' + v / 10);
@@ -36,7 +35,7 @@ QString fixedDateTimeText(TDateTime value) {
   text[5] = '/';
   two(6, year / 100 % 100);
   two(8, year % 100);
-  if (ToMilliseconds(TimeOf(value)) == 0) return QString::fromLatin1(text, 10);
+  if (hour == 0 && minute == 0 && second == 0 && ms == 0) return QString::fromLatin1(text, 10);
   text[10] = ' ';
   two(11, hour);
   text[13] = ':';

@@ -1,5 +1,9 @@
 #include "platform/widgets/DataSource.h"
 
+#include "platform/widgets/FieldDataLink.h"
+
+#include <algorithm>
+
 namespace kelpo::widgets {
 
 DataSource::DataSource(QObject* parent) : QObject(parent) {}
@@ -20,7 +24,27 @@ void DataSource::SetDataSet(db::DataSet* dataSet) {
   announceDataSet();
 }
 
+void DataSource::addLink(FieldDataLink* link) {
+  links_.emplace_back(link);
+}
+
+void DataSource::removeLink(FieldDataLink* link) {
+  std::erase_if(links_, [link](const QPointer<FieldDataLink>& l) { return l.isNull() || l == link; });
+}
+
+void DataSource::linksDataChange() {
+  for (const auto& link : linksNow())
+    if (link) link->dataChange();
+}
+
+void DataSource::linksStateChange() {
+  for (const auto& link : linksNow())
+    if (link) link->stateChange();
+}
+
 void DataSource::announceDataSet() {
+  linksStateChange();
+  linksDataChange();
   emit dataSetChange();
   emit stateChange();
   emit dataChange();
@@ -33,22 +57,29 @@ bool DataSource::Edit() {
 }
 
 void DataSource::UpdateRecord() {
-  if (Editing()) emit updateData();
+  if (!Editing()) return;
+  for (const auto& link : linksNow())
+    if (link) link->UpdateRecord();
+  emit updateData();
 }
 
 void DataSource::rowChanged(db::DataSet&) {
+  linksDataChange();
   emit dataChange();
 }
 
 void DataSource::dataChanged(db::DataSet&, int) {
+  linksDataChange();
   emit dataChange();
 }
 
 void DataSource::reset(db::DataSet&) {
+  linksDataChange();
   emit dataChange();
 }
 
 void DataSource::stateChanged(db::DataSet&) {
+  linksStateChange();
   emit stateChange();
 }
 

@@ -4,13 +4,22 @@
 // controls to hand over what they hold before a record is written.
 //
 // A dataset destroyed first detaches itself: the controls then show nothing.
+//
+// Field links are called directly, before the signals go out: a link may
+// raise (a field the dataset lacks, a value the field refuses), and an
+// exception must never cross a Qt signal emission. It reaches the code that
+// opened, moved or posted the dataset instead.
 #pragma once
 
 #include "platform/db/DataSet.h"
 
 #include <QObject>
+#include <QPointer>
+#include <vector>
 
 namespace kelpo::widgets {
+
+class FieldDataLink;
 
 class DataSource : public QObject, public db::DataSetObserver {
   Q_OBJECT
@@ -34,6 +43,10 @@ class DataSource : public QObject, public db::DataSetObserver {
   bool Edit();
   // The bound controls write the values they hold into the fields.
   void UpdateRecord();
+
+  // Called by a link as it binds to this source or lets go of it.
+  void addLink(FieldDataLink* link);
+  void removeLink(FieldDataLink* link);
  signals:
   void stateChange();    // inactive, browse, edit or insert
   void dataChange();     // the current record moved, changed or was read again
@@ -49,8 +62,13 @@ class DataSource : public QObject, public db::DataSetObserver {
 
  private:
   void announceDataSet();
+  void linksDataChange();
+  void linksStateChange();
+  // A copy: a link may bind or let go while it is told.
+  std::vector<QPointer<FieldDataLink>> linksNow() const { return links_; }
 
   db::DataSet* dataSet_ = nullptr;
+  std::vector<QPointer<FieldDataLink>> links_;
   bool autoEdit_ = true;
 };
 

@@ -11,15 +11,15 @@ namespace kelpo::widgets {
 
 FieldDataLink::FieldDataLink(QWidget* control) : QObject(control), control_(control) {}
 
+FieldDataLink::~FieldDataLink() {
+  if (source_) source_->removeLink(this);
+}
+
 void FieldDataLink::SetDataSource(DataSource* source) {
   if (source == source_) return;
-  if (source_) disconnect(source_, nullptr, this, nullptr);
+  if (source_) source_->removeLink(this);
   source_ = source;
-  if (source_) {
-    connect(source_, &DataSource::dataChange, this, &FieldDataLink::dataChange);
-    connect(source_, &DataSource::stateChange, this, &FieldDataLink::stateChange);
-    connect(source_, &DataSource::updateData, this, &FieldDataLink::UpdateRecord);
-  }
+  if (source_) source_->addLink(this);
   checkField();
   Reset();
 }

@@ -24,6 +24,7 @@ class FieldDataLink : public QObject {
 
  public:
   explicit FieldDataLink(QWidget* control);
+  ~FieldDataLink() override;
 
   void SetDataSource(DataSource* source);
   DataSource* dataSource() const { return source_; }
@@ -62,6 +63,7 @@ class FieldDataLink : public QObject {
   std::function<void()> onStateChange;
 
  private:
+  friend class DataSource;  // tells the link directly, never through a signal
   void dataChange();
   void stateChange();
   void checkField() const;

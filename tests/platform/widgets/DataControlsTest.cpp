@@ -248,13 +248,21 @@ TEST_F(DataControls, UnknownFieldIsNamedInTheError) {
     EXPECT_TRUE(e.Message().contains(QStringLiteral("apelido")));
     EXPECT_TRUE(e.Message().contains(QStringLiteral("txtApelido")));
   }
-  // Bound while closed, the error comes when the dataset opens.
+  // Bound while closed, the error comes when the dataset opens. It reaches
+  // the caller of Open from the link itself, before the open dataset is
+  // announced by signal to anyone, listeners bound earlier included (an
+  // exception must not cross a signal emission); the dataset closes again.
   query.Close();
+  int announcedOpen = 0;
+  QObject::connect(&source, &DataSource::stateChange, &form, [&] { announcedOpen += query.Active(); });
+  QObject::connect(&source, &DataSource::dataChange, &form, [&] { announcedOpen += query.Active(); });
   auto* later = makeControl<DBEdit>(QStringLiteral("txtOutro"), &form);
   later->SetDataSource(&source);
   edit->SetDataSource(nullptr);
   later->SetDataField(QStringLiteral("outro"));
   EXPECT_THROW(query.Open(), db::EDatabaseError);
+  EXPECT_EQ(announcedOpen, 0);
+  EXPECT_FALSE(query.Active());
 }
 
 TEST_F(DataControls, ClosingAndReopeningUnderBoundControlsAndGrid) {
