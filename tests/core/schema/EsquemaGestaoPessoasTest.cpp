@@ -29,6 +29,10 @@ TEST_F(EsquemaGestaoPessoas, TheModulesTablesAndTheQuestionsIndicatorKeyAreCreat
   EXPECT_EQ(texto("select count(*) from pg_constraint where contype = 'f' and conrelid = "
                   "'quest_perguntas'::regclass and confrelid = 'gpe_indicadores'::regclass"),
             "1");
+  // The evaluations' copies of the questionnaire tables follow the module.
+  EXPECT_EQ(texto("select count(*) from pg_constraint where contype = 'f' and conrelid = "
+                  "'aval_perguntas'::regclass and confrelid = 'gpe_metas'::regclass"),
+            "1");
   // The unique index over (idPessoa, rotina, chave) serves the person's key;
   // no index stands over the person alone.
   EXPECT_EQ(texto("select string_agg(i.indnatts || ':' || i.indisunique, ',') from pg_index i join "
