@@ -126,6 +126,12 @@ TEST_F(ValoresTela, PickerFramesKeepTheirSelection) {
     varios.setSelecionados(QStringLiteral("01;03"));
     GravaValor(*s, varios);
 
+    TFrameIntervaloEntreNiveis lista;
+    lista.setObjectName(QStringLiteral("FrameLista"));
+    lista.setSelecionados(QStringLiteral("0001;0007;0105"));
+    GravaValor(*s, lista);
+    EXPECT_EQ(s->Ler(QStringLiteral("FrameLista")), "0001;0007;0105");
+
     TFrameTipoPessoaSel tipos;
     tipos.setObjectName(QStringLiteral("FrameTipos"));
     tipos.marcarTodos(false);
@@ -143,6 +149,13 @@ TEST_F(ValoresTela, PickerFramesKeepTheirSelection) {
                         QStringLiteral("nome"), rtl::Variant(), QString(), trchar, QString(), QString());
   EXPECT_EQ(faixa->txtCodigo->Text(), "0105");
   EXPECT_EQ(faixa->FramePesquisaModeloBase2->txtCodigo->Text(), "0105");
+
+  TFrameIntervaloEntreNiveis lista;
+  lista.setObjectName(QStringLiteral("FrameLista"));
+  LeValor(*s, lista);
+  EXPECT_FALSE(lista.getIntervalo());
+  EXPECT_EQ(lista.gettiposelecao(), "M");
+  EXPECT_EQ(lista.txtDescricao->text(), "3 registros selecionados");
 
   TFramePesquisaModeloMultiplos varios;
   varios.setObjectName(QStringLiteral("FrameCargos"));
@@ -172,6 +185,15 @@ TEST_F(ValoresTela, WindowStateByKindOfWindow) {
   EXPECT_FALSE(restaurada.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(restaurada.pos(), QPoint(30, 40));
   EXPECT_EQ(restaurada.size(), QSize(500, 300));
+
+  // A position off the screen is not applied; the size still is.
+  s->Salvar(QStringLiteral("windowTop"), QStringLiteral("100000"));
+  s->Salvar(QStringLiteral("windowLeft"), QStringLiteral("-5"));
+  QWidget fora;
+  fora.move(7, 9);
+  core::carregarEstadoJanela(&fora, *s);
+  EXPECT_EQ(fora.pos(), QPoint(7, 9));
+  EXPECT_EQ(fora.size(), QSize(500, 300));
 
   QWidget maximizada;
   maximizada.setWindowState(Qt::WindowMaximized);
