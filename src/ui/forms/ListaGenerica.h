@@ -14,6 +14,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace kelpo::ui {
