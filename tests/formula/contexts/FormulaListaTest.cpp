@@ -4,6 +4,7 @@
 #include "fixtures/QStringPrinter.h"
 #include "formula/language/AnalysisError.h"
 #include "formula/language/FolhaEvaluate.h"
+#include "formula/language/FolhaIntegracaoEvaluate.h"
 #include "formula/language/FormulaLista.h"
 #include "formula/language/PontoEvaluate.h"
 
@@ -21,7 +22,8 @@ insert into formulas (codigo, nome, tipoRetorno, formula, finalidade) values
   ('0002', 'data', 'D', 'resultado := 5', 'UG'),
   ('0003', 'evento', 'V', 'resultado := calcularevento("0150", 1)', 'CF'),
   ('0004', 'errada', 'B', 'resultado := (', 'UG'),
-  ('0005', 'escala', 'T', 'resultado := codescala', 'PT'))"));
+  ('0005', 'escala', 'T', 'resultado := codescala', 'PT'),
+  ('0006', 'integracao', 'V', 'resultado := valorinformado', 'IN'))"));
   }
   kelpo::test::PessoasFolhaTeste banco;
 };
@@ -67,16 +69,20 @@ TEST_F(FormulaLista, PurposeSelectsTheFormulasAndTheirContexts) {
 
   struct Caso {
     const char* codigo;
-    bool ponto, folha;
+    bool ponto, folha, integracao;
   };
-  for (const Caso& caso :
-       {Caso{"0005", true, false}, Caso{"0003", false, true}, Caso{"0001", false, false}}) {
+  const Caso casos[] = {{"0005", true, false, false},
+                        {"0003", false, true, false},
+                        {"0006", false, false, true},
+                        {"0001", false, false, false}};
+  for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.codigo);
     TFormulaLista porCodigo{QString::fromLatin1(caso.codigo)};
     TEvaluate* f = porCodigo.getFormula(QString::fromLatin1(caso.codigo));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(dynamic_cast<TPontoEvaluate*>(f) != nullptr, caso.ponto);
     EXPECT_EQ(dynamic_cast<TFolhaEvaluate*>(f) != nullptr, caso.folha);
+    EXPECT_EQ(dynamic_cast<TFolhaIntegracaoEvaluate*>(f) != nullptr, caso.integracao);
   }
   TFormulaLista aspas{QStringLiteral("0001' or '1' = '1")};
   EXPECT_EQ(aspas.getFormula(QStringLiteral("0001")), nullptr);

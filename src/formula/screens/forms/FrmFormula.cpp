@@ -148,6 +148,7 @@ bool TFormFormula::validarFormula(QString* mensagem) {
   if (tipo == ftUndefined) {
     widgets::MessageDlg(QStringLiteral("Tipo de retorno indefinido"), widgets::MsgDlgType::Error,
                         widgets::mbOK, widgets::mrNone, Caption());
+    memoFormula->setFocus();
     return false;
   }
   const TResultadoValidacao r =
