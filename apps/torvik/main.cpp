@@ -4,8 +4,9 @@
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/sync/InicioBanco.h"
-#include "core/update/AtualizacaoBancoNovo.h"
 #include "core/sync/forms/ProgressoAnaliseJanela.h"
+#include "core/update/AtualizacaoBancoNovo.h"
+#include "formula/language/GanchosFormula.h"
 #include "platform/app/StartupConfig.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ProgressDialog.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     });
     janela.ShowModal();
   }
+  formula::instalarGanchosFormula();
   ui::TInteracaoFormularios interacao;
   core::TContexto contexto;
   contexto.conexao = conexao.getConnection();

@@ -3,6 +3,7 @@
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/sync/InicioBanco.h"
+#include "formula/language/GanchosFormula.h"
 #include "ui/lists/RegistroListas.h"
 #include "version.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Ulmec: %s\n", qPrintable(core::exceptionMessage(e)));
     return 1;
   }
+  formula::instalarGanchosFormula();
   core::TInteracaoSemTela interacao;  // no window: questions take their default
   core::TContexto contexto;
   contexto.conexao = conexao.getConnection();
