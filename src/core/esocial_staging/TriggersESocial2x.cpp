@@ -48,6 +48,15 @@ QString hierarquiaDaPessoa(const char* registro) {
          QLatin1String(registro) + QStringLiteral(".idPessoa");
 }
 
+// A deletion check: no fields, the hierarchies of the deleted row's person.
+std::unique_ptr<TTriggerESocial> validacaoExclusao(const char* origem, const QString& tabela,
+                                                   const QString& versao, const char* evento) {
+  auto t = std::make_unique<TTriggerESocialValidacaoExclusao>(QString::fromLatin1(origem), tabela, versao,
+                                                              QString::fromLatin1(evento));
+  t->SetSQLHierarquia(hierarquiaDaPessoa("old"));
+  return t;
+}
+
 }  // namespace
 
 TTriggerESocial* TEstrutura_eSocial::registrar(std::unique_ptr<TTriggerESocial> t) {
@@ -218,12 +227,10 @@ void TEstrutura_eSocial::CriarTriggersESocial_v020402() {
 
   CriarTriggersESocialPessoas_v020402();
 
-  trgRescisao_v2_4_2 = registrar(std::make_unique<TTriggerESocialValidacaoExclusao>(
-      "rescisoes", nomeTabela("S2299_0_V_2_4_02"), versao, "S-2299"));
-  trgRescisao_v2_4_2->SetSQLHierarquia(hierarquiaDaPessoa("old"));
-  trgTermContrato_v2_4_2 = registrar(std::make_unique<TTriggerESocialValidacaoExclusao>(
-      "terminoContratos", nomeTabela("S2399_0_V_2_4_02"), versao, "S-2399"));
-  trgTermContrato_v2_4_2->SetSQLHierarquia(hierarquiaDaPessoa("old"));
+  trgRescisao_v2_4_2 =
+      registrar(validacaoExclusao("rescisoes", nomeTabela("S2299_0_V_2_4_02"), versao, "S-2299"));
+  trgTermContrato_v2_4_2 =
+      registrar(validacaoExclusao("terminoContratos", nomeTabela("S2399_0_V_2_4_02"), versao, "S-2399"));
 }
 
 void TEstrutura_eSocial::CriarTriggersESocialPessoas_v020402() {
@@ -247,12 +254,10 @@ void TEstrutura_eSocial::CriarTriggersESocial_v020500() {
 
   CriarTriggersESocialPessoas_V020500();
 
-  trgRescisao_v2_5_0 = registrar(std::make_unique<TTriggerESocialValidacaoExclusao>(
-      "rescisoes", nomeTabela("S2299_0_V_2_5_00"), versao, "S-2299"));
-  trgRescisao_v2_5_0->SetSQLHierarquia(hierarquiaDaPessoa("old"));
-  trgTermContrato_v2_5_0 = registrar(std::make_unique<TTriggerESocialValidacaoExclusao>(
-      "terminoContratos", nomeTabela("S2399_0_V_2_5_00"), versao, "S-2399"));
-  trgTermContrato_v2_5_0->SetSQLHierarquia(hierarquiaDaPessoa("old"));
+  trgRescisao_v2_5_0 =
+      registrar(validacaoExclusao("rescisoes", nomeTabela("S2299_0_V_2_5_00"), versao, "S-2299"));
+  trgTermContrato_v2_5_0 =
+      registrar(validacaoExclusao("terminoContratos", nomeTabela("S2399_0_V_2_5_00"), versao, "S-2399"));
 }
 
 void TEstrutura_eSocial::CriarTriggersESocialPessoas_V020500() {

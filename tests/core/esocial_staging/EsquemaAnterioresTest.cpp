@@ -102,6 +102,10 @@ TEST_F(EsquemaAnteriores, StagingTablesKeepTheirCascadesDefaultsAndNames) {
                   "'sq_s1202_itperant_v_s_1_3_00', 'sq_s1207_v_s_1_0_00')"),
             "sq_s1200_3_21111_0_v_2_4_01,sq_s1202_itperant_v_s_1_3_00,sq_s1207_v_s_1_0_00");
   EXPECT_EQ(texto("select to_regclass('s1005_0_v_2_4_01') is null"), "True");
+  // The protocol triggers waited for the version tables; now they are there.
+  EXPECT_EQ(texto("select count(*) from pg_trigger where tgname in ('tr_esocial_protocolo_aru', "
+                  "'tr_esocial_protocolo_asu')"),
+            "2");
 }
 
 TEST_F(EsquemaAnteriores, VersionTablesCascadeRefuseRepeatsAndFillTheirDefaults) {
