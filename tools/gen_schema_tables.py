@@ -364,6 +364,10 @@ def default_stem(title):
 
 
 def main():
+    if sys.argv[1:2] == ["esocial-lista"]:  # the nested-list staging notation
+        sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
+        import esocial_lista
+        sys.exit(esocial_lista.main(sys.argv[2:]))
     if sys.argv[1:2] == ["esocial"]:  # the eSocial staging notation has a reader of its own
         sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
         import esocial_staging

@@ -316,6 +316,8 @@ def emit_coluna(c):
         campos.append(".check = %s" % cstr(c.check))
     if c.put:
         campos.append(".put = %s" % cstr(c.put))
+    if c.descricao != tag(c.nome):
+        campos.append(".descricao = %s" % cstr(c.descricao))
     if c.kind != "tcElemento":
         campos.append(".no = %s" % c.kind)
     if c.pai:

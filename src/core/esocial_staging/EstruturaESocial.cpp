@@ -1,5 +1,6 @@
 #include "core/esocial_staging/EstruturaESocial.h"
 
+#include "core/base/ApiUtil.h"
 #include "core/base/Ganchos.h"
 #include "core/schema/EstruturaTorvik.h"
 
@@ -73,40 +74,56 @@ void TEstrutura_eSocial::addCamposDetalhe(TTabela& tabela, const QString& nome) 
 }
 
 void TEstrutura_eSocial::declararTabelas(std::span<const TabelaDecl> tabelas) {
+  for (const TabelaDecl& d : tabelas) fEstrutura.addTabela(construir(d));
+}
+
+void TEstrutura_eSocial::declararSemAdicionar(std::span<const TabelaDecl> tabelas) {
   for (const TabelaDecl& d : tabelas) {
-    auto t = std::make_unique<TTabela>(QString::fromUtf8(d.nome), QString::fromUtf8(d.descricao));
-    const QString origem = QString::fromUtf8(d.origem);
-    switch (d.controle) {
-      case schema::ccNenhum:
-        break;
-      case schema::ccMestre:
-        addCamposMestre(*t, origem);
-        break;
-      case schema::ccDetalhe:
-        addCamposDetalhe(*t, origem);
-        break;
-      case schema::ccInlineMestre:
-        adicionarInicio(*t, {});
-        adicionar(*t, kChaveMestre);
-        adicionar(*t, kCodigoRetorno);
-        break;
-      case schema::ccInlineDetalheChave:
-        adicionarInicio(*t, {});
-        adicionar(*t, kChaveDetalhe);
-        break;
-      case schema::ccInlineDetalhe:
-        adicionarInicio(*t, {});
-        break;
-    }
-    const int controle = int(t->getCampos().size());
-    schema::completarTabela(d, *t, fEstrutura);
-    // Node columns the layout leaves undescribed carry their XML tag.
-    for (std::size_t i = controle; i < t->getCampos().size(); ++i) {
-      TCampo* c = t->getCampos()[i];
-      if (c->getDescricao().isEmpty()) c->setDescricao(tagDe(c->getNome()));
-    }
-    fEstrutura.addTabela(std::move(t));
+    QStringList fks;
+    for (const schema::FkDecl& fk : d.fks) fks << QString::fromUtf8(fk.campos);
+    naoAdicionadas_.push_back(construir(d, fks));
   }
+}
+
+std::unique_ptr<TTabela> TEstrutura_eSocial::construir(const TabelaDecl& d, const QStringList& fksAdiadas) {
+  auto t = std::make_unique<TTabela>(QString::fromUtf8(d.nome), QString::fromUtf8(d.descricao));
+  const QString origem = QString::fromUtf8(d.origem);
+  switch (d.controle) {
+    case schema::ccNenhum:
+      break;
+    case schema::ccMestre:
+      addCamposMestre(*t, origem);
+      break;
+    case schema::ccDetalhe:
+      addCamposDetalhe(*t, origem);
+      break;
+    case schema::ccInlineMestre:
+      adicionarInicio(*t, {});
+      adicionar(*t, kChaveMestre);
+      adicionar(*t, kCodigoRetorno);
+      break;
+    case schema::ccInlineDetalheChave:
+      adicionarInicio(*t, {});
+      adicionar(*t, kChaveDetalhe);
+      break;
+    case schema::ccInlineDetalhe:
+      adicionarInicio(*t, {});
+      break;
+  }
+  const int controle = int(t->getCampos().size());
+  schema::completarTabela(d, *t, fEstrutura, fksAdiadas);
+  // Node columns the layout leaves undescribed carry their XML tag.
+  for (std::size_t i = controle; i < t->getCampos().size(); ++i) {
+    TCampo* c = t->getCampos()[i];
+    if (c->getDescricao().isEmpty()) c->setDescricao(tagDe(c->getNome()));
+  }
+  return t;
+}
+
+void TEstrutura_eSocial::versaoDoProgramaEmVerProc(const char* tabela) {
+  fEstrutura.getTabela(QString::fromLatin1(tabela))
+      ->getCampo(QStringLiteral("verProc"))
+      ->setValorDefault(getApplicationVersion({}, false));
 }
 
 void TEstrutura_eSocial::montarEstruturaESocial() {

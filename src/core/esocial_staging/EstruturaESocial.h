@@ -5,10 +5,13 @@
 
 #include "core/dictionary/Database.h"
 #include "core/esocial_staging/PassosESocial.h"
+#include "core/esocial_staging/TriggerESocial.h"
 #include "core/schema/DeclaracaoTabela.h"
 
 #include <QStringList>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace kelpo::core::esocial {
 
@@ -32,12 +35,48 @@ class TEstrutura_eSocial {
 #undef KELPO_DECLARAR_PASSO
 
  private:
+  // The steps of CriarTriggersESocial, one per layout version.
+  void CriarTriggersESocial_v020401();
+  void CriarTriggersESocialPessoas_v020401();
+  void CriarTriggersESocial_v020402();
+  void CriarTriggersESocialPessoas_v020402();
+  void CriarTriggersESocial_v020500();
+  void CriarTriggersESocialPessoas_V020500();
+  // Into the dictionary; the field that names it keeps the pointer.
+  TTriggerESocial* registrar(std::unique_ptr<TTriggerESocial> t);
+  // The staging table's name as the dictionary keeps it.
+  QString nomeTabela(const char* nome) const;
+
   // Each table in order: control columns, node columns, keys, log, index and
   // sequence settings, then into the dictionary.
   void declararTabelas(std::span<const TabelaDecl> tabelas);
+  // Declared like the others but kept here, out of the dictionary; their
+  // foreign keys are left out, as their parents are not there either.
+  void declararSemAdicionar(std::span<const TabelaDecl> tabelas);
+  std::unique_ptr<TTabela> construir(const TabelaDecl& d, const QStringList& fksAdiadas = {});
+  // The table's verProc defaults to the version of the program building the dictionary.
+  void versaoDoProgramaEmVerProc(const char* tabela);
 
   TDatabase& fEstrutura;
   QStringList passos_;
+  std::vector<std::unique_ptr<TTabela>> naoAdicionadas_;
+
+  TTriggerESocial* trgAfastamentoTempor_v2_4_1 = nullptr;
+  TTriggerESocial* trgAfastTemporAtestados_v2_4_1 = nullptr;
+  TTriggerESocial* trgPeCadAlt_v2_4_1 = nullptr;
+  TTriggerESocial* trgPeCadAltDep_v2_4_1 = nullptr;
+  TTriggerESocial* trgAfastamentoTempor_v2_4_2 = nullptr;
+  TTriggerESocial* trgAfastTemporAtestados_v2_4_2 = nullptr;
+  TTriggerESocial* trgPeCadAlt_v2_4_2 = nullptr;
+  TTriggerESocial* trgPeCadAltDep_v2_4_2 = nullptr;
+  TTriggerESocial* trgRescisao_v2_4_2 = nullptr;
+  TTriggerESocial* trgTermContrato_v2_4_2 = nullptr;
+  TTriggerESocial* trgAfastamentoTempor_v2_5_0 = nullptr;
+  TTriggerESocial* trgAfastTemporAtestados_v2_5_0 = nullptr;
+  TTriggerESocial* trgPeCadAlt_v2_5_0 = nullptr;
+  TTriggerESocial* trgPeCadAltDep_v2_5_0 = nullptr;
+  TTriggerESocial* trgRescisao_v2_5_0 = nullptr;
+  TTriggerESocial* trgTermContrato_v2_5_0 = nullptr;
 };
 
 // Installs the driver as the montarEstruturaESocial step of the structure

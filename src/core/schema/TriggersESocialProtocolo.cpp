@@ -78,7 +78,7 @@ for v_ver in select id, nomeversaolayout from esocial_versao where ativo = '1' o
           raise exception 'Tabela do eSocial inexistente: %', v_tmp.tabela_esocial;
         end if;
         execute format('select tpevento, nrrecevt from %s where kelpo_id = $1', v_tabela)
-          into strict v_tpevento, v_recibo using v_tmp.id_esocial;
+          into strict v_tpevento, v_recibo using cast(v_tmp.id_esocial as bigint);
         if v_tpevento in ('S-2205', 'S-2206', 'S-2306', 'S-2405', 'S-2416') then
           v_recibos := array[v_recibo];
           loop
@@ -108,7 +108,7 @@ for v_ver in select id, nomeversaolayout from esocial_versao where ativo = '1' o
                  and p.id = (select max(q.id) from esocial_protocolo q
                              where q.tabela_kelpo = v_tmp.tabela_kelpo and trim(q.chave_kelpo) = trim(v_tmp.chave_kelpo)
                                and q.codigohierarquia_kelpo = v_tmp.codigo_hierarquia
-                               and q.id_esocial = v_tmp.id_esocial
+                               and cast(q.id_esocial as varchar) = trim(cast(v_tmp.id_esocial as varchar))
                                and case when v_evento in ('S3000', 'S3500') then q.tipo_informacao = 'EXC'
                                         else coalesce(q.tipo_informacao, ' ') <> 'EXC' end))
           order by p.id loop

@@ -1,10 +1,13 @@
 #include "core/sync/TDBAnalyser.h"
 
+#include "core/esocial_staging/VersaoESocial.h"
+
 #include "core/base/uExceptions.h"
 #include "core/dictionary/TabelaDdl.h"
 #include "core/schema/FuncoesApoio.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/sync/ArquivosLog.h"
+#include "core/sync/CatalogoPostgres.h"
 #include "platform/db/Connection.h"
 
 #include <QDateTime>
@@ -307,38 +310,45 @@ void TDBAnalyser::analisarTriggerESocial(TTriggerESocial& t) {
   if (PodeGerarTrigger(g->GetTabelaPaiESocial())) {
     fDataObject = QStringLiteral("Criando trigger ") + t.GetNomeTrigger() + CR;
     std::unique_ptr<TTrigger> trigger = g->GetTrigger();
+    if (!trigger) return;  // no generator of trigger code registered
     mostrar(trigger->getNomeTrigger());
     etapa([&] { triggerAnalyse(*trigger); });
     if (g->GetSubCadastro() || g->isValidacaoExclusao()) return;
     std::unique_ptr<TTrigger> status = g->GetTriggerContoleStatus();
+    if (!status) return;
     fDataObject = QStringLiteral("Criando trigger ") + status->getNomeTrigger() + CR;
     mostrar(status->getNomeTrigger());
     etapa([&] { triggerAnalyse(*status); });
     return;
   }
-  for (const QString& nome : {t.GetNomeTrigger(), g->GetNomeTriggerControleStatus()}) {
-    semFalha([&] {
-      if (!TriggerExiste(nome)) return;
-      fDataObject = QStringLiteral("Removendo trigger ") + nome + CR;
-      mostrar(QStringLiteral("Removendo trigger: ") + nome);
-      // The trigger's table is the eSocial parent table.
-      executar(QStringLiteral("drop trigger if exists %1 on %2")
-                   .arg(nomeSql(nome), nomeSql(g->GetTabelaPaiESocial())));
-      relatar(QStringLiteral("Trigger %1 removida.").arg(nome));
-    });
+  for (const QString& nome : {t.GetNomeTrigger(), g->GetNomeTriggerControleStatus()})
+    semFalha([&] { removerTriggerESocial(nome); });
+}
+
+void TDBAnalyser::removerTriggerESocial(const QString& nome) {
+  if (nome.trimmed().isEmpty()) return;
+  // The trigger lives on its source table, not on the staging table: the
+  // catalogue says which table holds it and which function it calls.
+  const db::ResultSet r = fConexao->Query(
+      QStringLiteral("select quote_ident(c.relname), g.tgfoid::regprocedure::text, "
+                     "(select count(1) from pg_trigger o where o.tgfoid = g.tgfoid and o.oid <> g.oid) "
+                     "from pg_trigger g join pg_class c on c.oid = g.tgrelid "
+                     "where not g.tgisinternal and g.tgname = :nome and c.relnamespace = ") +
+          catalogo::kEsquema,
+      db::Params{{QStringLiteral("nome"), nome.trimmed().toLower()}});
+  for (const db::Row& linha : r.rows) {
+    fDataObject = QStringLiteral("Removendo trigger ") + nome + CR;
+    mostrar(QStringLiteral("Removendo trigger: ") + nome);
+    executar(QStringLiteral("drop trigger %1 on %2").arg(nomeSql(nome), linha.at(0).toString()));
+    if (linha.at(2).toInt64() == 0)
+      executar(QStringLiteral("drop function if exists ") + linha.at(1).toString());
+    relatar(QStringLiteral("Trigger %1 removida.").arg(nome));
   }
 }
 
 bool TDBAnalyser::PodeGerarTrigger(const QString& tabela) {
   bool pode = false;
-  semFalha([&] {
-    const db::ResultSet r = fConexao->Query(
-        QStringLiteral(
-            "select count( 1 ) as total from esocial_versao_tabelas t left join esocial_versao v on "
-            "v.id = t.id_esocial_versao where v.ativo = '1' and lower( t.nomeTabela ) = :tabela"),
-        db::Params{{QStringLiteral("tabela"), tabela.trimmed().toLower()}});
-    pode = !r.rows.empty() && r.rows.at(0).at(0).toInt64() > 0;
-  });
+  semFalha([&] { pode = esocial::tabelaDeVersaoAtiva(*fConexao, tabela); });
   return pode;
 }
 

@@ -33,19 +33,6 @@ class IProgressoAnalise {
   virtual bool cancelado() const { return false; }
 };
 
-// An eSocial trigger description that can render its triggers; the eSocial
-// database side implements it on its trigger objects.
-class IGeradorTriggerESocial {
- public:
-  virtual ~IGeradorTriggerESocial() = default;
-  virtual QString GetTabelaPaiESocial() const = 0;
-  virtual std::unique_ptr<TTrigger> GetTrigger() const = 0;
-  virtual std::unique_ptr<TTrigger> GetTriggerContoleStatus() const = 0;
-  virtual QString GetNomeTriggerControleStatus() const = 0;
-  virtual bool GetSubCadastro() const = 0;
-  virtual bool isValidacaoExclusao() const = 0;
-};
-
 enum TPackagePart { ppSpec, ppBody, ppContext };
 
 // What a failed run leaves: the steps done before the failure (each has its
@@ -148,6 +135,9 @@ class TDBAnalyser {
                          const TStoredProcedures& procedures, const TJobs& jobs);
   void instalarPackagesESocial();
   void analisarTriggerESocial(TTriggerESocial& t);
+  // Drops the trigger of that name from the table that holds it, with its
+  // function when no other trigger calls it; reports only what it dropped.
+  void removerTriggerESocial(const QString& nome);
   void garantirSequencesESocial();
 
   const TDatabase* estrutura_;

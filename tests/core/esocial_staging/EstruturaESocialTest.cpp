@@ -225,8 +225,9 @@ TEST(EstruturaESocial, EveryLayoutHasTheTablesColumnsAndKeysOfItsDeclarations) {
   auto estrutura = estruturaCompleta();
   const TDatabase& db = estrutura->Estrutura();
   const std::pair<const char*, Figuras> camadas[] = {
-      {"_v_2_5_00", {102, 2072, 80}},  {"_v_s_1_0_00", {87, 1951, 61}}, {"_v_s_1_1_00", {49, 1052, 40}},
-      {"_v_s_1_2_00", {49, 1071, 40}}, {"_v_s_1_3_00", {49, 1090, 40}},
+      // S-1.x: the current events plus S-1202, S-1207 and, in S-1.0, S-2400 to S-2420.
+      {"_v_2_5_00", {102, 2072, 80}},  {"_v_s_1_0_00", {111, 2380, 77}}, {"_v_s_1_1_00", {67, 1269, 56}},
+      {"_v_s_1_2_00", {67, 1288, 56}}, {"_v_s_1_3_00", {67, 1317, 56}},
   };
   for (const auto& [fim, esperado] : camadas) EXPECT_EQ(figuras(db, fim), esperado) << fim;
 

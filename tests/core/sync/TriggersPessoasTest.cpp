@@ -13,31 +13,11 @@
 namespace kelpo::core {
 namespace {
 
-// What the maintenance trigger's eSocial rules read from a module declared
-// later: the layout versions and their phase-in dates. Installed through the
-// program's own hook; the rules package is the program's own, which every
-// start registers.
-void instalarModulosPosteriores() {
-  TExtensoesEstrutura e;
-  e.montarEstruturaSindicatos = [](TEstruturaTorvik& b) {
-    b.Estrutura().addTabela(schema::construirTabela(schema::kTabelaSindicatos.front(), b.Estrutura()));
-    auto versao = std::make_unique<TTabela>("esocial_versao", "Versões do leiaute");
-    versao->addCampo(std::make_unique<TCampo>("id", "ID", tcInt, tcNotNull));
-    versao->addCampo(std::make_unique<TCampo>("versao", "Versão", tcVarchar, 20, tcNull));
-    versao->addCampo(std::make_unique<TCampo>("ativo", "Ativa", tcChar, 1, tcNull));
-    versao->addCampo(std::make_unique<TCampo>("nomeversaolayout", "Leiaute", tcVarchar, 30, tcNull));
-    versao->setPrimaryKey(QStringList{"id"});
-    versao->enableLog(false);
-    b.Estrutura().addTabela(std::move(versao));
-    auto tabelas = std::make_unique<TTabela>("esocial_versao_tabelas", "Eventos da versão");
-    tabelas->addCampo(std::make_unique<TCampo>("id_esocial_versao", "ID versão", tcInt, tcNull));
-    tabelas->addCampo(std::make_unique<TCampo>("nomeevento", "Evento", tcVarchar, 10, tcNull));
-    for (const char* fase : {"inicio_fase1", "inicio_fase2", "inicio_fase3", "inicio_fase4"})
-      tabelas->addCampo(std::make_unique<TCampo>(fase, "Início da fase", tcDate, tcNull));
-    tabelas->enableLog(false);
-    b.Estrutura().addTabela(std::move(tabelas));
-  };
-  ganchos().instalar(std::move(e));
+// The maintenance trigger's eSocial rules read the layout-version tables,
+// which the eSocial staging structure declares. Marking that structure as
+// already registered keeps it, and with it those tables, out of the start.
+void retirarEstruturaESocial() {
+  ganchos().instalar(TExtensoesEstrutura{.estruturaESocialRegistrada = true});
 }
 
 // The program's own first start, with or without the later modules.
@@ -45,7 +25,7 @@ class PrimeiroInicioPessoas : public test::PrimeiroInicioTeste {
  protected:
   explicit PrimeiroInicioPessoas(bool modulosPosteriores) : modulosPosteriores_(modulosPosteriores) {}
   void SetUp() override {
-    if (modulosPosteriores_) instalarModulosPosteriores();
+    if (!modulosPosteriores_) retirarEstruturaESocial();
     iniciar();
     if (HasFatalFailure()) return;
     // Only the columns a test fills matter: the rest may stay empty.

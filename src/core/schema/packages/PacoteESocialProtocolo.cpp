@@ -219,14 +219,14 @@ pAcao := pck_kelpo_esocial.acaoregistro(r.recibo, r.protocolo, r.codigo_retorno,
     {"setStatusEsocialCadastroBasico", u"pChaveKelpo varchar, pTabelaKelpo varchar", u"void",
      u"c record;\nv_status varchar;\nv_tabela regclass;\nv_tipo text;",
      uR"(select count(*) as total,
-       count(*) filter (where trim(v.esocial_status) = '15') as s15,
-       count(*) filter (where trim(v.esocial_status) = '16') as s16,
-       count(*) filter (where trim(v.esocial_status) = '10') as s10,
-       count(*) filter (where trim(v.esocial_status) = '12') as s12,
-       count(*) filter (where trim(v.esocial_status) = '11') as s11,
-       count(*) filter (where trim(v.esocial_status) = '6') as s6,
-       count(*) filter (where trim(v.esocial_status) = '99') as s99,
-       count(*) filter (where trim(v.esocial_status) = '0') as s0
+       count(*) filter (where trim(cast(v.esocial_status as varchar)) = '15') as s15,
+       count(*) filter (where trim(cast(v.esocial_status as varchar)) = '16') as s16,
+       count(*) filter (where trim(cast(v.esocial_status as varchar)) = '10') as s10,
+       count(*) filter (where trim(cast(v.esocial_status as varchar)) = '12') as s12,
+       count(*) filter (where trim(cast(v.esocial_status as varchar)) = '11') as s11,
+       count(*) filter (where trim(cast(v.esocial_status as varchar)) = '6') as s6,
+       count(*) filter (where trim(cast(v.esocial_status as varchar)) = '99') as s99,
+       count(*) filter (where trim(cast(v.esocial_status as varchar)) = '0') as s0
   into c
   from esocial_validadeeventos v where v.chave_kelpo = pChaveKelpo and v.tabela_kelpo = pTabelaKelpo;
 v_status := case

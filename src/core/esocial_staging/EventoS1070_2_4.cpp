@@ -1,0 +1,356 @@
+// Staging tables of event S-1070, one builder per layout.
+#include "core/esocial_staging/EstruturaESocial.h"
+
+namespace kelpo::core::esocial {
+
+using schema::ColunaDecl;
+using schema::FkDecl;
+using schema::IndexDecl;
+
+namespace {
+
+constexpr ColunaDecl kS1070_0_V_2_4_01[] = {
+    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
+    {.nome = "evtTabProcesso", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
+    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtTabProcesso"},
+    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtTabProcesso"},
+    {.nome = "tpAmb",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_01_N_579",
+     .put = "put_eSocial_tipo_ambiente",
+     .pai = "ideEvento"},
+    {.nome = "procEmi",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_01_N_580",
+     .put = "put_eSocial_processo_emissao",
+     .pai = "ideEvento"},
+    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
+    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtTabProcesso"},
+    {.nome = "tpInsc",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_01_N_583",
+     .put = "put_eSocial_tipo_documento",
+     .pai = "ideEmpregador"},
+    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 15, .pai = "ideEmpregador"},
+    {.nome = "infoProcesso", .tipo = tcInt, .no = tcGrupo, .pai = "evtTabProcesso"},
+    {.nome = "inclusao", .tipo = tcInt, .no = tcGrupo, .pai = "infoProcesso"},
+    {.nome = "ideProcesso_KELPO_2", .tipo = tcInt, .no = tcGrupo, .pai = "inclusao"},
+    {.nome = "tpProc_KELPO_2",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_01_N_588",
+     .put = "Put_eSocial_tipo_processo_2",
+     .pai = "ideProcesso_KELPO_2"},
+    {.nome = "nrProc_KELPO_2", .tipo = tcVarchar, .tamanho = 20, .pai = "ideProcesso_KELPO_2"},
+    {.nome = "iniValid_KELPO_3", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso_KELPO_2"},
+    {.nome = "fimValid", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso_KELPO_2"},
+    {.nome = "dadosProc", .tipo = tcInt, .no = tcGrupo, .pai = "inclusao"},
+    {.nome = "indAutoria_KELPO_1",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_01_N_593",
+     .put = "put_eSocial_indicativo_judicial",
+     .pai = "dadosProc"},
+    {.nome = "indMatProc_KELPO_1", .tipo = tcInt, .pai = "dadosProc"},
+    {.nome = "dadosProcJud_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dadosProc"},
+    {.nome = "ufVara", .tipo = tcVarchar, .tamanho = 2, .pai = "dadosProcJud_KELPO_1"},
+    {.nome = "codMunic", .tipo = tcInt, .pai = "dadosProcJud_KELPO_1"},
+    {.nome = "idVara_KELPO_1", .tipo = tcInt, .pai = "dadosProcJud_KELPO_1"},
+    {.nome = "infoSusp_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dadosProc"},
+    {.nome = "alteracao", .tipo = tcInt, .no = tcGrupo, .pai = "infoProcesso"},
+    {.nome = "ideProcesso", .tipo = tcInt, .no = tcGrupo, .pai = "alteracao"},
+    {.nome = "tpProc_KELPO_1",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_01_N_602",
+     .put = "Put_eSocial_tipo_processo_2",
+     .pai = "ideProcesso"},
+    {.nome = "nrProc_KELPO_1", .tipo = tcVarchar, .tamanho = 20, .pai = "ideProcesso"},
+    {.nome = "iniValid", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso"},
+    {.nome = "fimValid_KELPO_1", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso"},
+    {.nome = "dadosProc_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "alteracao"},
+    {.nome = "indAutoria",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_01_N_607",
+     .put = "put_eSocial_indicativo_judicial",
+     .pai = "dadosProc_KELPO_1"},
+    {.nome = "indMatProc", .tipo = tcInt, .pai = "dadosProc_KELPO_1"},
+    {.nome = "dadosProcJud", .tipo = tcInt, .no = tcGrupo, .pai = "dadosProc_KELPO_1"},
+    {.nome = "ufVara_KELPO_1", .tipo = tcVarchar, .tamanho = 2, .pai = "dadosProcJud"},
+    {.nome = "codMunic_KELPO_1", .tipo = tcInt, .pai = "dadosProcJud"},
+    {.nome = "idVara", .tipo = tcInt, .pai = "dadosProcJud"},
+    {.nome = "infoSusp_KELPO_2", .tipo = tcInt, .no = tcGrupo, .pai = "dadosProc_KELPO_1"},
+    {.nome = "novaValidade", .tipo = tcInt, .no = tcGrupo, .pai = "alteracao"},
+    {.nome = "iniValid_KELPO_1", .tipo = tcVarchar, .tamanho = 7, .pai = "novaValidade"},
+    {.nome = "fimValid_KELPO_3", .tipo = tcVarchar, .tamanho = 7, .pai = "novaValidade"},
+    {.nome = "exclusao", .tipo = tcInt, .no = tcGrupo, .pai = "infoProcesso"},
+    {.nome = "ideProcesso_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "exclusao"},
+    {.nome = "tpProc",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_01_N_619",
+     .put = "Put_eSocial_tipo_processo_2",
+     .pai = "ideProcesso_KELPO_1"},
+    {.nome = "nrProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideProcesso_KELPO_1"},
+    {.nome = "iniValid_KELPO_2", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso_KELPO_1"},
+    {.nome = "fimValid_KELPO_2", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso_KELPO_1"},
+};
+
+constexpr IndexDecl kS1070_0_V_2_4_01_ix[] = {
+    {.campos = "infoSusp_KELPO_1", .unico = true},
+    {.campos = "infoSusp_KELPO_2", .unico = true},
+    {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1070_0_V_2_4_01_I1"}};
+constexpr ColunaDecl kS1070_1_0_V_2_4_01[] = {
+    {.nome = "infoSusp",
+     .tipo = tcInt,
+     .descricao = "Informações de suspensão de exigibilidade de tributos em virtude de processo "
+                  "administrativo ou judicial."},
+    {.nome = "codSusp", .tipo = tcInt, .pai = "infoSusp"},
+    {.nome = "indSusp",
+     .tipo = tcVarchar,
+     .tamanho = 2,
+     .check = "chk_S1070_1_0_V_2_4_01_N_624",
+     .put = "put_eSocial_indicativo_suspensao_exigibilidade",
+     .pai = "infoSusp"},
+    {.nome = "dtDecisao", .tipo = tcDate, .pai = "infoSusp"},
+    {.nome = "indDeposito",
+     .tipo = tcVarchar,
+     .tamanho = 1,
+     .check = "chk_S1070_1_0_V_2_4_01_N_626",
+     .put = "put_eSocial_sim_nao",
+     .pai = "infoSusp"},
+};
+
+constexpr FkDecl kS1070_1_0_V_2_4_01_fk[] = {{.campos = "infoSusp",
+                                              .tabela = "S1070_0_V_2_4_01",
+                                              .referencias = "infoSusp_KELPO_1",
+                                              .onDelete = tfCascade}};
+constexpr IndexDecl kS1070_1_0_V_2_4_01_ix[] = {
+    {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1070_1_0_V_2_4_01_I1"}};
+constexpr ColunaDecl kS1070_2_0_V_2_4_01[] = {
+    {.nome = "infoSusp",
+     .tipo = tcInt,
+     .descricao = "Informações de suspensão de exigibilidade de tributos em virtude de processo "
+                  "administrativo ou judicial"},
+    {.nome = "codSusp", .tipo = tcInt, .pai = "infoSusp"},
+    {.nome = "indSusp",
+     .tipo = tcVarchar,
+     .tamanho = 2,
+     .check = "chk_S1070_2_0_V_2_4_01_N_628",
+     .put = "put_eSocial_indicativo_suspensao_exigibilidade",
+     .pai = "infoSusp"},
+    {.nome = "dtDecisao", .tipo = tcDate, .pai = "infoSusp"},
+    {.nome = "indDeposito",
+     .tipo = tcVarchar,
+     .tamanho = 1,
+     .check = "chk_S1070_2_0_V_2_4_01_N_630",
+     .put = "put_eSocial_sim_nao",
+     .pai = "infoSusp"},
+};
+
+constexpr FkDecl kS1070_2_0_V_2_4_01_fk[] = {{.campos = "infoSusp",
+                                              .tabela = "S1070_0_V_2_4_01",
+                                              .referencias = "infoSusp_KELPO_2",
+                                              .onDelete = tfCascade}};
+constexpr IndexDecl kS1070_2_0_V_2_4_01_ix[] = {
+    {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1070_2_0_V_2_4_01_I1"}};
+constexpr TabelaDecl kMontarEstrutura_S1070_0_V_2_4_01[] = {
+    {.nome = "S1070_0_V_2_4_01",
+     .descricao = "S-1070 - Tabela de Processos Administrativos/Judiciais",
+     .log = "S1070_0_V_2_4_01",
+     .colunas = kS1070_0_V_2_4_01,
+     .indices = kS1070_0_V_2_4_01_ix,
+     .controle = schema::ccInlineMestre},
+    {.nome = "S1070_1_0_V_2_4_01",
+     .descricao = "Informações de suspensão de exigibilidade de tributos em virtude de processo "
+                  "administrativo ou judicial.",
+     .log = "S1070_1_0_V_2_4_01",
+     .colunas = kS1070_1_0_V_2_4_01,
+     .fks = kS1070_1_0_V_2_4_01_fk,
+     .indices = kS1070_1_0_V_2_4_01_ix,
+     .controle = schema::ccInlineDetalheChave},
+    {.nome = "S1070_2_0_V_2_4_01",
+     .descricao = "Informações de suspensão de exigibilidade de tributos em virtude de processo "
+                  "administrativo ou judicial",
+     .log = "S1070_2_0_V_2_4_01",
+     .colunas = kS1070_2_0_V_2_4_01,
+     .fks = kS1070_2_0_V_2_4_01_fk,
+     .indices = kS1070_2_0_V_2_4_01_ix,
+     .controle = schema::ccInlineDetalheChave},
+};
+
+constexpr ColunaDecl kS1070_0_V_2_4_02[] = {
+    {.nome = "eSocial", .tipo = tcInt, .no = tcGrupo},
+    {.nome = "evtTabProcesso", .tipo = tcInt, .no = tcGrupo, .pai = "eSocial"},
+    {.nome = "Id", .tipo = tcVarchar, .tamanho = 36, .no = tcAtributo, .pai = "evtTabProcesso"},
+    {.nome = "ideEvento", .tipo = tcInt, .no = tcGrupo, .pai = "evtTabProcesso"},
+    {.nome = "tpAmb",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_02_N_579",
+     .put = "put_eSocial_tipo_ambiente",
+     .pai = "ideEvento"},
+    {.nome = "procEmi",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_02_N_580",
+     .put = "put_eSocial_processo_emissao",
+     .pai = "ideEvento"},
+    {.nome = "verProc", .tipo = tcVarchar, .tamanho = 20, .pai = "ideEvento"},
+    {.nome = "ideEmpregador", .tipo = tcInt, .no = tcGrupo, .pai = "evtTabProcesso"},
+    {.nome = "tpInsc",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_02_N_583",
+     .put = "put_eSocial_tipo_documento",
+     .pai = "ideEmpregador"},
+    {.nome = "nrInsc", .tipo = tcVarchar, .tamanho = 15, .pai = "ideEmpregador"},
+    {.nome = "infoProcesso", .tipo = tcInt, .no = tcGrupo, .pai = "evtTabProcesso"},
+    {.nome = "inclusao", .tipo = tcInt, .no = tcGrupo, .pai = "infoProcesso"},
+    {.nome = "ideProcesso_KELPO_2", .tipo = tcInt, .no = tcGrupo, .pai = "inclusao"},
+    {.nome = "tpProc_KELPO_2",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_02_N_588",
+     .put = "Put_eSocial_tipo_processo_2",
+     .pai = "ideProcesso_KELPO_2"},
+    {.nome = "nrProc_KELPO_2", .tipo = tcVarchar, .tamanho = 21, .pai = "ideProcesso_KELPO_2"},
+    {.nome = "iniValid_KELPO_3", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso_KELPO_2"},
+    {.nome = "fimValid", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso_KELPO_2"},
+    {.nome = "dadosProc", .tipo = tcInt, .no = tcGrupo, .pai = "inclusao"},
+    {.nome = "indAutoria_KELPO_1",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_02_N_593",
+     .put = "put_eSocial_indicativo_judicial",
+     .pai = "dadosProc"},
+    {.nome = "indMatProc_KELPO_1", .tipo = tcInt, .pai = "dadosProc"},
+    {.nome = "observacao_KELPO_1", .tipo = tcVarchar, .tamanho = 255, .pai = "dadosProc"},
+    {.nome = "dadosProcJud_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dadosProc"},
+    {.nome = "ufVara", .tipo = tcVarchar, .tamanho = 2, .pai = "dadosProcJud_KELPO_1"},
+    {.nome = "codMunic", .tipo = tcInt, .pai = "dadosProcJud_KELPO_1"},
+    {.nome = "idVara_KELPO_1", .tipo = tcInt, .pai = "dadosProcJud_KELPO_1"},
+    {.nome = "infoSusp_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "dadosProc"},
+    {.nome = "alteracao", .tipo = tcInt, .no = tcGrupo, .pai = "infoProcesso"},
+    {.nome = "ideProcesso", .tipo = tcInt, .no = tcGrupo, .pai = "alteracao"},
+    {.nome = "tpProc_KELPO_1",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_02_N_602",
+     .put = "Put_eSocial_tipo_processo_2",
+     .pai = "ideProcesso"},
+    {.nome = "nrProc_KELPO_1", .tipo = tcVarchar, .tamanho = 21, .pai = "ideProcesso"},
+    {.nome = "iniValid", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso"},
+    {.nome = "fimValid_KELPO_1", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso"},
+    {.nome = "dadosProc_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "alteracao"},
+    {.nome = "indAutoria",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_02_N_607",
+     .put = "put_eSocial_indicativo_judicial",
+     .pai = "dadosProc_KELPO_1"},
+    {.nome = "indMatProc", .tipo = tcInt, .pai = "dadosProc_KELPO_1"},
+    {.nome = "observacao_KELPO_2", .tipo = tcVarchar, .tamanho = 255, .pai = "dadosProc_KELPO_1"},
+    {.nome = "dadosProcJud", .tipo = tcInt, .no = tcGrupo, .pai = "dadosProc_KELPO_1"},
+    {.nome = "ufVara_KELPO_1", .tipo = tcVarchar, .tamanho = 2, .pai = "dadosProcJud"},
+    {.nome = "codMunic_KELPO_1", .tipo = tcInt, .pai = "dadosProcJud"},
+    {.nome = "idVara", .tipo = tcInt, .pai = "dadosProcJud"},
+    {.nome = "infoSusp_KELPO_2", .tipo = tcInt, .no = tcGrupo, .pai = "dadosProc_KELPO_1"},
+    {.nome = "novaValidade", .tipo = tcInt, .no = tcGrupo, .pai = "alteracao"},
+    {.nome = "iniValid_KELPO_1", .tipo = tcVarchar, .tamanho = 7, .pai = "novaValidade"},
+    {.nome = "fimValid_KELPO_3", .tipo = tcVarchar, .tamanho = 7, .pai = "novaValidade"},
+    {.nome = "exclusao", .tipo = tcInt, .no = tcGrupo, .pai = "infoProcesso"},
+    {.nome = "ideProcesso_KELPO_1", .tipo = tcInt, .no = tcGrupo, .pai = "exclusao"},
+    {.nome = "tpProc",
+     .tipo = tcInt,
+     .check = "chk_S1070_0_V_2_4_02_N_619",
+     .put = "Put_eSocial_tipo_processo_2",
+     .pai = "ideProcesso_KELPO_1"},
+    {.nome = "nrProc", .tipo = tcVarchar, .tamanho = 21, .pai = "ideProcesso_KELPO_1"},
+    {.nome = "iniValid_KELPO_2", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso_KELPO_1"},
+    {.nome = "fimValid_KELPO_2", .tipo = tcVarchar, .tamanho = 7, .pai = "ideProcesso_KELPO_1"},
+};
+
+constexpr IndexDecl kS1070_0_V_2_4_02_ix[] = {
+    {.campos = "infoSusp_KELPO_1", .unico = true},
+    {.campos = "infoSusp_KELPO_2", .unico = true},
+    {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1070_0_V_2_4_02_I1"}};
+constexpr ColunaDecl kS1070_1_0_V_2_4_02[] = {
+    {.nome = "infoSusp",
+     .tipo = tcInt,
+     .descricao = "Informações de suspensão de exigibilidade de tributos em virtude de processo "
+                  "administrativo ou judicial."},
+    {.nome = "codSusp", .tipo = tcInt, .pai = "infoSusp"},
+    {.nome = "indSusp",
+     .tipo = tcVarchar,
+     .tamanho = 2,
+     .check = "chk_S1070_1_0_V_2_4_02_N_624",
+     .put = "put_eSocial_indicativo_suspensao_exigibilidade",
+     .pai = "infoSusp"},
+    {.nome = "dtDecisao", .tipo = tcDate, .pai = "infoSusp"},
+    {.nome = "indDeposito",
+     .tipo = tcVarchar,
+     .tamanho = 1,
+     .check = "chk_S1070_1_0_V_2_4_02_N_626",
+     .put = "put_eSocial_sim_nao",
+     .pai = "infoSusp"},
+};
+
+constexpr FkDecl kS1070_1_0_V_2_4_02_fk[] = {{.campos = "infoSusp",
+                                              .tabela = "S1070_0_V_2_4_02",
+                                              .referencias = "infoSusp_KELPO_1",
+                                              .onDelete = tfCascade}};
+constexpr IndexDecl kS1070_1_0_V_2_4_02_ix[] = {
+    {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1070_1_0_V_2_4_02_I1"}};
+constexpr ColunaDecl kS1070_2_0_V_2_4_02[] = {
+    {.nome = "infoSusp",
+     .tipo = tcInt,
+     .descricao = "Informações de suspensão de exigibilidade de tributos em virtude de processo "
+                  "administrativo ou judicial"},
+    {.nome = "codSusp", .tipo = tcInt, .pai = "infoSusp"},
+    {.nome = "indSusp",
+     .tipo = tcVarchar,
+     .tamanho = 2,
+     .check = "chk_S1070_2_0_V_2_4_02_N_628",
+     .put = "put_eSocial_indicativo_suspensao_exigibilidade",
+     .pai = "infoSusp"},
+    {.nome = "dtDecisao", .tipo = tcDate, .pai = "infoSusp"},
+    {.nome = "indDeposito",
+     .tipo = tcVarchar,
+     .tamanho = 1,
+     .check = "chk_S1070_2_0_V_2_4_02_N_630",
+     .put = "put_eSocial_sim_nao",
+     .pai = "infoSusp"},
+};
+
+constexpr FkDecl kS1070_2_0_V_2_4_02_fk[] = {{.campos = "infoSusp",
+                                              .tabela = "S1070_0_V_2_4_02",
+                                              .referencias = "infoSusp_KELPO_2",
+                                              .onDelete = tfCascade}};
+constexpr IndexDecl kS1070_2_0_V_2_4_02_ix[] = {
+    {.campos = "KELPO_DATA_INCLUSAO", .nome = "S1070_2_0_V_2_4_02_I1"}};
+constexpr TabelaDecl kMontarEstrutura_S1070_0_V_2_4_02[] = {
+    {.nome = "S1070_0_V_2_4_02",
+     .descricao = "S-1070 - Tabela de Processos Administrativos/Judiciais",
+     .log = "S1070_0_V_2_4_02",
+     .colunas = kS1070_0_V_2_4_02,
+     .indices = kS1070_0_V_2_4_02_ix,
+     .controle = schema::ccInlineMestre},
+    {.nome = "S1070_1_0_V_2_4_02",
+     .descricao = "Informações de suspensão de exigibilidade de tributos em virtude de processo "
+                  "administrativo ou judicial.",
+     .log = "S1070_1_0_V_2_4_02",
+     .colunas = kS1070_1_0_V_2_4_02,
+     .fks = kS1070_1_0_V_2_4_02_fk,
+     .indices = kS1070_1_0_V_2_4_02_ix,
+     .controle = schema::ccInlineDetalheChave},
+    {.nome = "S1070_2_0_V_2_4_02",
+     .descricao = "Informações de suspensão de exigibilidade de tributos em virtude de processo "
+                  "administrativo ou judicial",
+     .log = "S1070_2_0_V_2_4_02",
+     .colunas = kS1070_2_0_V_2_4_02,
+     .fks = kS1070_2_0_V_2_4_02_fk,
+     .indices = kS1070_2_0_V_2_4_02_ix,
+     .controle = schema::ccInlineDetalheChave},
+};
+
+}  // namespace
+
+void TEstrutura_eSocial::MontarEstrutura_S1070_0_V_2_4_01() {
+  declararTabelas(kMontarEstrutura_S1070_0_V_2_4_01);
+}
+
+void TEstrutura_eSocial::MontarEstrutura_S1070_0_V_2_4_02() {
+  declararTabelas(kMontarEstrutura_S1070_0_V_2_4_02);
+}
+
+}  // namespace kelpo::core::esocial
