@@ -137,7 +137,10 @@ QStringList partesColunas(const QStringList& nomes) {
 }
 
 QString defaultData(const QString& valor) {
-  const QString v = valor.trimmed().toLower();
+  // Written with or without blanks inside: "trunc( sysdate )".
+  QString v;
+  for (const QChar ch : valor)
+    if (!ch.isSpace()) v += ch.toLower();
   if (v == QLatin1String("sysdate")) return QStringLiteral("localtimestamp(0)");
   if (v == QLatin1String("trunc(sysdate)")) return QStringLiteral("current_date");
   return valor;

@@ -43,6 +43,7 @@ constexpr ColunaSecreta kColunasSecretas[] = {
     {"fp_parametros_gerais", "fin_PswIntegraTasy"},
     {"fp_parametros_gerais", "gatec_senha"},
     {"fp_parametros_gerais", "ctb_siafic_senha"},
+    {"portal_configuracao", "voz_token_admin"},  // kept enciphered, read back for the workflow
 };
 
 void marcarSegredos(TTabela& t) {

@@ -28,6 +28,19 @@ void registrarObjetosBanco() {
     if (anterior) anterior(estrutura);
     montarEstruturaMedicina(estrutura);
   };
+  e.montarEstruturaPontoEletronico = [anterior =
+                                          e.montarEstruturaPontoEletronico](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaPontoEletronico(estrutura);
+  };
+  e.montarEstruturaGestaoPessoas = [anterior = e.montarEstruturaGestaoPessoas](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaGestaoPessoas(estrutura);
+  };
+  e.montarEstruturaBrenn = [anterior = e.montarEstruturaBrenn](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaBrenn(estrutura);
+  };
   e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();

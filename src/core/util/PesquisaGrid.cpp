@@ -124,10 +124,14 @@ TFiltroPesquisa montarFiltroPesquisa(const QString& digitado, const db::DataSet&
         }
         break;
       }
-      case TipoGrupo::Outro:
+      case TipoGrupo::Outro: {
+        // Compared as typed, and described as a quoted literal.
         g.outro = digitado;
-        condicao = campo + QStringLiteral(" = ") + v.remove(u'.').replace(u',', u'.');
+        QString quoted = digitado;
+        quoted.replace(u'\'', QStringLiteral("''"));
+        condicao = campo + QStringLiteral(" = '") + quoted + u'\'';
         break;
+      }
     }
     if (!filtroExtra.isEmpty()) condicao += QStringLiteral(" and ") + filtroExtra;
     textos << condicao;

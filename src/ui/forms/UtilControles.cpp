@@ -1,6 +1,7 @@
 #include "ui/forms/UtilControles.h"
 
 #include "core/util/FuncoesControles.h"
+#include "core/util/forms/ControlesTela.h"
 #include "platform/db/DataSet.h"
 #include "platform/widgets/DBEdit.h"
 #include "platform/widgets/MaskEdit.h"
@@ -23,16 +24,7 @@ void forceScrollUpdate(QAbstractScrollArea* controle) {
 }
 
 void dropDownAutoWidth(QComboBox* combo) {
-  if (!combo) return;
-  const QFontMetrics fm(combo->view()->font());
-  int largura = 0;
-  for (int i = 0; i < combo->count(); ++i)
-    largura = std::max(largura, fm.horizontalAdvance(combo->itemText(i)));
-  largura += HORIZONTAL_PADDING;
-  if (combo->maxVisibleItems() < combo->count())
-    largura += combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  if (combo->view()->minimumWidth() < largura && combo->width() < largura)
-    combo->view()->setMinimumWidth(largura);
+  core::cmbAjustarTamanho(combo);
 }
 
 void loadIconOnImage(const widgets::ImageList& lista, int indice, QLabel* imagem) {

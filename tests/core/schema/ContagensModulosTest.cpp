@@ -72,6 +72,17 @@ const Modulo kModulos[] = {
       kTabelasMedicinaEpi, kTabelasMedicinaExames, kTabelasMedicinaControles, kTabelasMedicinaVacinas},
      {.tabelas = 104, .colunas = 904, .fks = 183, .primaryKeys = 5, .indices = 39},
      {kTabelasMedicinaCadastrosAdicoes, kTabelasMedicinaVacinasAdicoes}},
+    // 4 foreign keys on pessoas, fp_eventos_extras_ponto and ben_movimentacao_mensal.
+    {"PTE",
+     {kTabelasPontoRelogios, kTabelasPontoBatimentos, kTabelasPontoBancoHoras},
+     {.tabelas = 34, .colunas = 378, .fks = 87, .primaryKeys = 2, .indices = 44},
+     {kTabelasPontoRelogiosAdicoes}},
+    // 1 foreign key on quest_perguntas.
+    {"GPE",
+     {kTabelasGestaoPessoasAvaliacoes, kTabelasGestaoPessoasPortal},
+     {.tabelas = 27, .colunas = 276, .fks = 60, .primaryKeys = 7, .indices = 19},
+     {kTabelasGestaoPessoasPortalAdicoes}},
+    {"web API", {kTabelasBrenn}, {.tabelas = 4, .colunas = 32, .primaryKeys = 1}},
 };
 
 TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {

@@ -127,8 +127,13 @@ TEST_F(EstruturaTorvikTest, HistoricalCopiesAreKeyedByCompetenceProcessAndSource
 TEST_F(EstruturaTorvikTest, TriggersAreDeclaredOnceEveryTableOfTheRunIs) {
   // What the trigger steps declare on the finished dictionary is what the
   // run itself must declare, the module tables included.
-  ganchos().instalar(TExtensoesEstrutura{.montarEstruturaFolha = montarEstruturaFolha,
-                                         .montarEstruturaMedicina = montarEstruturaMedicina});
+  ganchos().instalar(TExtensoesEstrutura{
+      .montarEstruturaFolha = montarEstruturaFolha,
+      .montarEstruturaMedicina = montarEstruturaMedicina,
+      .montarEstruturaPontoEletronico = montarEstruturaPontoEletronico,
+      .montarEstruturaGestaoPessoas = montarEstruturaGestaoPessoas,
+      .montarEstruturaBrenn = montarEstruturaBrenn,
+  });
   TEstruturaTorvik semTriggers;
   semTriggers.montarCamposExtras();
   TDatabase& referencia = semTriggers.Estrutura();

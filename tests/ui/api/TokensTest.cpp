@@ -1,5 +1,9 @@
 #include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
 #include "core/base/uBrennExceptions.h"
+#include "core/dictionary/TabelaDdl.h"
+#include "core/schema/EstruturaTorvik.h"
+#include "core/schema/modules/EstruturaModulos.h"
 #include "ui/api/ApiCommons.h"
 #include "ui/api/ApiSessao.h"
 
@@ -17,12 +21,12 @@ namespace {
 class Tokens : public ::testing::Test {
  protected:
   void SetUp() override {
+    core::ganchos().instalar(core::TExtensoesEstrutura{.montarEstruturaBrenn = core::montarEstruturaBrenn});
+    const core::TEstruturaTorvik estrutura(core::TVarianteEstrutura::Ulmec);
+    for (const QString& sql : core::createTableSql(*estrutura.Estrutura().getTabela(u"api_tokens"_qs)))
+      schema.connection().Execute(sql);
     schema.connection().Execute(
-        u"create table api_tokens (token_hash varchar(250) not null primary key, idUsuario integer not null, "
-        "campoLoginUsuario varchar(100) not null, datahora_token timestamp not null, "
-        "datahora_exp timestamp not null, revogado char(1) default '0', dispositivo varchar(250) not null, "
-        "redefinir char(1) not null default '0');"
-        "create table usuarios (id integer primary key, usuario varchar(30));"
+        u"create table usuarios (id integer primary key, usuario varchar(30));"
         "insert into usuarios values (7, ' ana ');"_qs);
     contexto.conexao = &schema.connection();
   }

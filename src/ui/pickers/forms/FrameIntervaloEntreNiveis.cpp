@@ -87,6 +87,24 @@ QString TFrameIntervaloEntreNiveis::getvalores() {
   return r;
 }
 
+QString TFrameIntervaloEntreNiveis::valorGravado() {
+  const QString valores = getvalores();
+  if (gettiposelecao() == QLatin1String("M")) return valores;
+  if (!valores.contains(QLatin1Char(';'))) return valores + QLatin1Char('-') + valores;
+  return QString(valores).replace(QLatin1Char(';'), QLatin1Char('-'));
+}
+
+void TFrameIntervaloEntreNiveis::restaurarValorGravado(const QString& salvo) {
+  if (!salvo.contains(QLatin1Char(';'))) {
+    setintervalo(true);
+    const QStringList extremos = salvo.split(QLatin1Char('-'));
+    setSelecionados(&extremos);
+    return;
+  }
+  setSelecionados(salvo);
+  configurarSelecaoMultipla();
+}
+
 void TFrameIntervaloEntreNiveis::getValidacao(QStringList* erro, QStringList* advert,
                                               const QString& mensInicial) {
   if (chkHabilita->isHidden() || !chkHabilita->isChecked()) return;

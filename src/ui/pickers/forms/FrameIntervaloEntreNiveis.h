@@ -27,6 +27,13 @@ class TFrameIntervaloEntreNiveis : public TFramePesquisaModeloMultiplosCheck {
   void getValidacao(QStringList* erro, QStringList* advert, const QString& mensInicial) override;
   QString getvalores();
 
+  // A single value or a range is remembered as "from-to" (5 as "5-5"), a
+  // multiple selection as its codes, ";"-separated; the frame's own state
+  // is always what is stored.
+  QString valorGravado() override;
+  bool aceitaValorInformado() const override { return false; }
+  void restaurarValorGravado(const QString& salvo) override;
+
  private:
   QString valorInicial();
   QString valorFinal();

@@ -219,6 +219,15 @@ void TFramePesquisaModeloMultiplos::clearFrame() {
   MudaImagemBotao();
 }
 
+QString TFramePesquisaModeloMultiplos::valorGravado() {
+  return getStringSelecionados(QStringLiteral(";"));
+}
+
+void TFramePesquisaModeloMultiplos::restaurarValorGravado(const QString& salvo) {
+  setSelecionados(salvo);
+  configurarSelecaoMultipla();
+}
+
 void TFramePesquisaModeloMultiplos::configurarSelecaoMultipla() {
   const int n = getSelecionadosCount();
   const QSignalBlocker bloqueio(txtCodigo);

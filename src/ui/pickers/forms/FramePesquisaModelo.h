@@ -7,6 +7,7 @@
 // behind a check box that switches the filter on and off.
 #pragma once
 
+#include "core/util/forms/ValoresTela.h"
 #include "ui/pickers/forms/FrameModelo.h"
 
 class QCheckBox;
@@ -65,7 +66,7 @@ class TFramePesquisaModeloBase : public TFrameModeloDBPesquisa {
   bool fOcultarManutencao = false;
 };
 
-class TFramePesquisaModeloMultiplos : public TFramePesquisaModeloBase {
+class TFramePesquisaModeloMultiplos : public TFramePesquisaModeloBase, public core::IValorGravado {
   Q_OBJECT
 
  public:
@@ -84,6 +85,10 @@ class TFramePesquisaModeloMultiplos : public TFramePesquisaModeloBase {
   // Brings the row in line with the selected keys: none, one shown, or the count.
   void configurarSelecaoMultipla();
   void MudaImagemBotao();
+
+  // Remembered as the selected codes, ";"-separated; restored in multiple mode.
+  QString valorGravado() override;
+  void restaurarValorGravado(const QString& salvo) override;
 };
 
 class TFramePesquisaModeloMultiplosCheck : public TFramePesquisaModeloMultiplos {

@@ -6,6 +6,8 @@
 // edited. The types offered follow the screen and the employer's regime.
 #pragma once
 
+#include "core/util/forms/ValoresTela.h"
+
 #include <QFrame>
 #include <QMetaObject>
 #include <QPointer>
@@ -66,7 +68,7 @@ struct TRelacao {
   TPessoa tipoPessoa = tpFuncionarios;
 };
 
-class TFrameTipoPessoa : public QFrame {
+class TFrameTipoPessoa : public QFrame, public core::IValorGravado {
   Q_OBJECT
 
  public:
@@ -87,6 +89,8 @@ class TFrameTipoPessoa : public QFrame {
   void setPessoas(TPessoas pPessoas);
   TPessoas getPessoas() const { return fPessoas; }
   void setIdPessoa(int idPessoa, bool digitado);
+  // Remembered as the letter of the chosen type.
+  QString valorGravado() override { return getSiglaTipoPessoa(); }
   int IdPessoa() const { return fIdPessoa; }
   bool PessoaInativa() const { return fPessoaInativa; }
   const QString& CodHierarquia() const { return fCodHierarquia; }

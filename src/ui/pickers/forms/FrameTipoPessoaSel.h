@@ -10,7 +10,7 @@ class QListWidget;
 
 namespace kelpo::ui {
 
-class TFrameTipoPessoaSel : public QFrame {
+class TFrameTipoPessoaSel : public QFrame, public core::IValorGravado {
   Q_OBJECT
 
  public:
@@ -25,6 +25,8 @@ class TFrameTipoPessoaSel : public QFrame {
   QString getSelecionados(const QString& separador) const;
   // 'F', 'E', ... for an IN list.
   QString selecionadosToString() const;
+  // Remembered as the letters of the checked types.
+  QString valorGravado() override { return getSelecionados(QString()); }
   bool tipoSelecionado(TPessoa tipoPessoa);
   int getQtdSelecionado() const;
   int getQtdLoaded() const;
