@@ -1,20 +1,42 @@
 #include "core/util/ExportacaoExcel.h"
 
+#include "core/util/Util.h"
 #include "platform/files/XlsxWorkbook.h"
+#include "platform/rtl/Currency.h"
 
 #include <QFile>
 
 namespace kelpo::core {
 
 QStringList gravarPlanilhaExcel(db::DataSet& dados, const TFieldsExcel& campos, const QString& arquivo,
-                                const QString& nomePlanilha, const TProgressoExportacao& progresso) {
+                                const QString& nomePlanilha, const TProgressoExportacao& progresso,
+                                const TOpcoesPlanilha& opcoes) {
   struct Coluna {
     int campo;
     campoExcel def;
+    TFormatoCelula formato;
+    bool totaliza = false;
+    rtl::Currency soma;  // amounts and whole numbers, exact
+    double somaFloat = 0;
   };
   std::vector<Coluna> colunas;
-  for (const campoExcel& c : campos.getCampos())
-    if (const db::Field* f = dados.FindField(c.campo)) colunas.push_back({f->Index(), c});
+  for (const campoExcel& c : campos.getCampos()) {
+    const db::Field* f = dados.FindField(c.campo);
+    if (!f) continue;
+    Coluna coluna{f->Index(), c};
+    if (opcoes.onExportColumnFormat) opcoes.onExportColumnFormat(int(colunas.size()), c, coluna.formato);
+    const auto tipo = f->DataType();
+    const bool numerica = tipo == rtl::Variant::Type::Integer || tipo == rtl::Variant::Type::Float ||
+                          tipo == rtl::Variant::Type::Currency;
+    coluna.totaliza = opcoes.totalizarCampos && numerica &&
+                      (opcoes.camposATotalizar.isEmpty() || Contido(c.campo, opcoes.camposATotalizar));
+    colunas.push_back(std::move(coluna));
+  }
+  auto formatoDe = [&](int linha, size_t i, const db::Field* campo) {
+    TFormatoCelula formato = colunas[i].formato;
+    if (opcoes.onCellFormat) opcoes.onCellFormat(linha, int(i), campo, formato);
+    return formato;
+  };
 
   QFile::remove(arquivo);
   files::XlsxWorkbook wb(arquivo);
@@ -43,23 +65,40 @@ QStringList gravarPlanilhaExcel(db::DataSet& dados, const TFieldsExcel& campos, 
       if (linha >= kLinhasPorGuia) novaGuia();
       ++linha;
       for (size_t i = 0; i < colunas.size(); ++i) {
-        const db::Field& f = dados.Fields(colunas[i].campo);
+        Coluna& c = colunas[i];
+        const db::Field& f = dados.Fields(c.campo);
         if (f.IsNull()) continue;
+        const TFormatoCelula formato = formatoDe(linha, i, &f);
         switch (f.DataType()) {
-          case rtl::Variant::Type::Integer:
           case rtl::Variant::Type::Float:
+            c.somaFloat += f.AsFloat();
+            wb.writeNumber(linha, int(i), f.AsFloat(), formato);
+            break;
+          case rtl::Variant::Type::Integer:
           case rtl::Variant::Type::Currency:
-            wb.writeNumber(linha, int(i), f.AsFloat());
+            c.soma += f.AsCurrency();
+            wb.writeNumber(linha, int(i), f.AsFloat(), formato);
             break;
           case rtl::Variant::Type::DateTime:
-            wb.writeDate(linha, int(i), f.AsDateTime());
+            // A format given by the caller replaces the date look.
+            if (formato.numFormat.isEmpty())
+              wb.writeDate(linha, int(i), f.AsDateTime());
+            else
+              wb.writeNumber(linha, int(i), f.AsDateTime().dayNumber(), formato);
             break;
           default:
-            wb.writeString(linha, int(i), f.AsString());
+            wb.writeString(linha, int(i), f.AsString(), formato);
         }
       }
       ++feitas;
       if (progresso) progresso(feitas, total, guias.last());
+    }
+    if (opcoes.totalizarCampos) {
+      ++linha;
+      for (size_t i = 0; i < colunas.size(); ++i)
+        if (colunas[i].totaliza)
+          wb.writeNumber(linha, int(i), colunas[i].soma.toDouble() + colunas[i].somaFloat,
+                         formatoDe(linha, i, nullptr));
     }
     wb.close();
   } catch (...) {

@@ -61,4 +61,39 @@ QRect recorteSelecao(const QRect& quadro, int alturaRotulo, QSize natural, QSize
   return {x, y, w, h};
 }
 
+int zonaQuadro(QPoint p, QSize quadro) {
+  const int coluna = p.x() <= 5 ? 0 : (p.x() >= quadro.width() - 10 ? 2 : 1);
+  const int linha = p.y() <= 5 ? 0 : (p.y() >= quadro.height() - 10 ? 2 : 1);
+  static constexpr int kZonas[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+  return kZonas[linha][coluna];
+}
+
+QRect redimensionarQuadro(int zona, const QRect& inicio, QPoint delta, double razao, QSize imagem) {
+  if (zona == 5) return inicio.translated(delta);
+  if (zona < 1 || zona > 9 || zona == 7) return inicio;
+  const bool esquerda = zona == 4 || zona == 1;
+  const bool direita = zona == 6 || zona == 3 || zona == 9;
+  const bool topo = zona == 8 || zona == 9;
+  const bool base = zona == 2 || zona == 1 || zona == 3;
+  int largura = inicio.width() + (direita ? delta.x() : 0) - (esquerda ? delta.x() : 0);
+  int altura = inicio.height() + (base ? delta.y() : 0) - (topo ? delta.y() : 0);
+  altura = std::max(altura, 20);
+  largura = std::max(largura, int(std::lround(razao * 20)));
+  if (largura >= imagem.width()) {
+    largura = imagem.width();
+    altura = int(std::lround(largura / razao));
+  } else if (altura >= imagem.height()) {
+    altura = imagem.height();
+    largura = int(std::lround(altura * razao));
+  } else if (zona == 8 || zona == 2 || zona == 9 || zona == 3) {
+    largura = int(std::lround(razao * altura));
+  } else {
+    altura = int(std::lround(largura / razao));
+  }
+  // The side opposite the dragged one stays in place.
+  const int x = esquerda ? inicio.right() + 1 - largura : inicio.left();
+  const int y = topo ? inicio.bottom() + 1 - altura : inicio.top();
+  return {x, y, largura, altura};
+}
+
 }  // namespace kelpo::core

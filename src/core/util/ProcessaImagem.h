@@ -29,4 +29,18 @@ QSize tamanhoExibicao(QSize natural, QSize tela, QSize minimo);
 // shown at `exibido`.
 QRect recorteSelecao(const QRect& quadro, int alturaRotulo, QSize natural, QSize exibido);
 
+// The zone of the selection frame (of size `quadro`) under the point `p`,
+// numbered as a keypad: 7 8 9 along the top, 4 5 6 across the middle
+// (5 inside), 1 2 3 along the bottom. The edge zones are 5 pixels wide on
+// the left and top and 10 on the right and bottom.
+int zonaQuadro(QPoint p, QSize quadro);
+
+// The frame after a drag of `delta` that began in `zona` over the frame
+// `inicio`: 5 moves it, 7 does nothing, the others size it from that edge or
+// corner, the opposite side staying where it was. The asked proportions
+// (`razao` = width / height) are kept and the frame is at least 20 high; a
+// width or height reaching the shown picture's (`imagem`) takes it, the other
+// side following the proportions (the dialog then keeps the frame inside).
+QRect redimensionarQuadro(int zona, const QRect& inicio, QPoint delta, double razao, QSize imagem);
+
 }  // namespace kelpo::core

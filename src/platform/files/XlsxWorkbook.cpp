@@ -57,14 +57,34 @@ void XlsxWorkbook::check(int error, const char* what) const {
 }
 
 void XlsxWorkbook::writeString(int row, int column, const QString& text, bool bold) {
-  const QByteArray t = text.toUtf8();
-  check(worksheet_write_string(sheet(), lxw_row_t(row), lxw_col_t(column), t.constData(),
-                               bold ? bold_ : nullptr),
-        "escrita de texto");
+  writeString(row, column, text, CellFormat{.bold = bold});
 }
 
 void XlsxWorkbook::writeNumber(int row, int column, double value) {
-  check(worksheet_write_number(sheet(), lxw_row_t(row), lxw_col_t(column), value, nullptr),
+  writeNumber(row, column, value, CellFormat{});
+}
+
+lxw_format* XlsxWorkbook::format(const CellFormat& f) {
+  if (f.numFormat.isEmpty()) return f.bold ? bold_ : nullptr;
+  const QString key = (f.bold ? QStringLiteral("b:") : QStringLiteral("n:")) + f.numFormat;
+  lxw_format*& slot = formats_[key];
+  if (!slot) {
+    if (!workbook_) throw EXlsxError(QStringLiteral("A planilha já foi fechada."));
+    slot = workbook_add_format(workbook_);
+    format_set_num_format(slot, f.numFormat.toUtf8().constData());
+    if (f.bold) format_set_bold(slot);
+  }
+  return slot;
+}
+
+void XlsxWorkbook::writeString(int row, int column, const QString& text, const CellFormat& f) {
+  const QByteArray t = text.toUtf8();
+  check(worksheet_write_string(sheet(), lxw_row_t(row), lxw_col_t(column), t.constData(), format(f)),
+        "escrita de texto");
+}
+
+void XlsxWorkbook::writeNumber(int row, int column, double value, const CellFormat& f) {
+  check(worksheet_write_number(sheet(), lxw_row_t(row), lxw_col_t(column), value, format(f)),
         "escrita de número");
 }
 
@@ -87,6 +107,7 @@ void XlsxWorkbook::close() {
   lxw_workbook* wb = workbook_;
   workbook_ = nullptr;
   sheet_ = nullptr;
+  formats_.clear();                                       // freed with the workbook
   if (sheets_ == 0) workbook_add_worksheet(wb, nullptr);  // a workbook needs one sheet
   const lxw_error e = workbook_close(wb);
   if (e != LXW_NO_ERROR)

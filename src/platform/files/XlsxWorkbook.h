@@ -7,6 +7,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 
+#include <QHash>
 #include <QString>
 
 struct lxw_workbook;
@@ -22,6 +23,14 @@ class EXlsxError : public rtl::Exception {
 
 class XlsxWorkbook {
  public:
+  // How a cell is shown: a number format in the workbook's notation
+  // ("#,##0.00", "dd/mm/yyyy"; empty: general) and bold text.
+  struct CellFormat {
+    QString numFormat;
+    bool bold = false;
+    bool operator==(const CellFormat&) const = default;
+  };
+
   explicit XlsxWorkbook(const QString& path);  // EXlsxError when the file cannot be started
   ~XlsxWorkbook();
   XlsxWorkbook(const XlsxWorkbook&) = delete;
@@ -34,6 +43,8 @@ class XlsxWorkbook {
 
   void writeString(int row, int column, const QString& text, bool bold = false);
   void writeNumber(int row, int column, double value);
+  void writeString(int row, int column, const QString& text, const CellFormat& format);
+  void writeNumber(int row, int column, double value, const CellFormat& format);
   void writeDate(int row, int column, rtl::TDateTime value);
   // Width in pixels.
   void setColumnWidth(int column, int pixels);
@@ -46,6 +57,7 @@ class XlsxWorkbook {
 
  private:
   lxw_worksheet* sheet() const;
+  lxw_format* format(const CellFormat& format);  // null for the default look
   void check(int error, const char* what) const;
 
   lxw_workbook* workbook_ = nullptr;
@@ -53,6 +65,7 @@ class XlsxWorkbook {
   lxw_format* bold_ = nullptr;
   lxw_format* date_ = nullptr;
   lxw_format* dateTime_ = nullptr;
+  QHash<QString, lxw_format*> formats_;  // by number format and weight
   int sheets_ = 0;
   QString path_;
 };

@@ -33,7 +33,8 @@ core::TFieldsExcel camposExportacao(const widgets::DBGrid& grid) {
 }
 
 bool exportDataSetToExcel(widgets::DBGrid* grid, QWidget* dono, const QString& nomeArquivo,
-                          const QString& nomePlanilha, const core::TFieldsExcel* campos) {
+                          const QString& nomePlanilha, const core::TFieldsExcel* campos,
+                          const core::TOpcoesPlanilha& opcoes) {
   db::DataSet* ds = grid && grid->dataSource() ? grid->dataSource()->DataSet() : nullptr;
   if (!ds) return false;
   QString arquivo =
@@ -58,7 +59,8 @@ bool exportDataSetToExcel(widgets::DBGrid* grid, QWidget* dono, const QString& n
         barra->setMaximum(ds->RecordCount());
         QString guiaAtual;
         core::gravarPlanilhaExcel(
-            *ds, colunas, arquivo, nomePlanilha, [&](int feitas, int, const QString& guia) {
+            *ds, colunas, arquivo, nomePlanilha,
+            [&](int feitas, int, const QString& guia) {
               if (guia != guiaAtual) {
                 guiaAtual = guia;
                 progresso.SetSubTitle(QStringLiteral("Exportando dados para guia: ") + guia);
@@ -67,7 +69,8 @@ bool exportDataSetToExcel(widgets::DBGrid* grid, QWidget* dono, const QString& n
                 barra->setValue(feitas);
                 widgets::ProgressDialog::ProcessMessages();
               }
-            });
+            },
+            opcoes);
       });
       progresso.ShowModal();
     } else {
@@ -75,7 +78,7 @@ bool exportDataSetToExcel(widgets::DBGrid* grid, QWidget* dono, const QString& n
       struct Restaura {
         ~Restaura() { QApplication::restoreOverrideCursor(); }
       } restaura;
-      core::gravarPlanilhaExcel(*ds, colunas, arquivo, nomePlanilha);
+      core::gravarPlanilhaExcel(*ds, colunas, arquivo, nomePlanilha, {}, opcoes);
     }
   } catch (const rtl::Exception& e) {
     widgets::MessageDlg(QStringLiteral("Não foi possível gerar a planilha: ") + e.Message(),

@@ -19,8 +19,9 @@ namespace kelpo::ui {
 core::TFieldsExcel camposExportacao(const widgets::DBGrid& grid);
 
 // False when the user gave up or the workbook could not be written (the
-// failure has been shown).
+// failure has been shown). `opcoes`: the totals row and the format callbacks.
 bool exportDataSetToExcel(widgets::DBGrid* grid, QWidget* dono, const QString& nomeArquivo,
-                          const QString& nomePlanilha, const core::TFieldsExcel* campos = nullptr);
+                          const QString& nomePlanilha, const core::TFieldsExcel* campos = nullptr,
+                          const core::TOpcoesPlanilha& opcoes = {});
 
 }  // namespace kelpo::ui

@@ -6,6 +6,7 @@
 #include "core/db/uConnection.h"
 #include "core/schema/ManutencaoLog.h"
 #include "core/util/Util.h"
+#include "core/util/Variavel.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/EditMask.h"
 #include "platform/widgets/DBGrid.h"
@@ -13,6 +14,7 @@
 #include "platform/widgets/ImageLists.h"
 #include "ui/forms/ExportarPlanilha.h"
 #include "ui/forms/Mensagens.h"
+#include "ui/forms/TipoPessoaLembrado.h"
 
 #include <QAction>
 #include <QApplication>
@@ -348,6 +350,38 @@ void TFormModelo::ExportarExcelClick(DBGrid* grid) {
 }
 
 // ---- buttons -------------------------------------------------------------
+
+// The screen's person pickers, outermost first; a picker's own children
+// are not walked into.
+static std::vector<ITipoPessoaLembrado*> framesTipoPessoa(QWidget* tela) {
+  std::vector<ITipoPessoaLembrado*> frames;
+  widgets::walkControls(tela, [&frames](QWidget* w) {
+    auto* frame = dynamic_cast<ITipoPessoaLembrado*>(w);
+    if (frame) frames.push_back(frame);
+    return !frame;
+  });
+  return frames;
+}
+
+void TFormModelo::salvarStatusTipoPessoa() {
+  if (!core::contextoAtual().usuario) return;
+  const auto frames = framesTipoPessoa(this);
+  if (frames.empty()) return;
+  core::TVariavelRotina valores(objectName(), getUserId());
+  for (ITipoPessoaLembrado* frame : frames)
+    valores.Salvar(dynamic_cast<QWidget*>(frame)->objectName(), frame->getSiglaTipoPessoa());
+}
+
+void TFormModelo::alterarStatusTipoPessoa() {
+  if (!core::contextoAtual().usuario) return;
+  const auto frames = framesTipoPessoa(this);
+  if (frames.empty()) return;
+  core::TVariavelRotina valores(objectName(), getUserId());
+  for (ITipoPessoaLembrado* frame : frames) {
+    const QString salvo = valores.Ler(dynamic_cast<QWidget*>(frame)->objectName());
+    if (!salvo.isEmpty()) frame->setTipoPessoaPadrao(salvo);
+  }
+}
 
 void TFormModelo::btnSalvarClick() {
   salvarStatusTipoPessoa();

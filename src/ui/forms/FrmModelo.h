@@ -119,10 +119,10 @@ class TFormModelo : public widgets::Form {
  protected:
   virtual widgets::DataSource* getInternalDSMain() const { return nullptr; }
   virtual core::TQueryBuilder* getInternalBuilder() const { return builder.get(); }
-  // Remembering person types belongs to the person picker frame; screens
-  // without one have nothing to remember.
-  virtual void salvarStatusTipoPessoa() {}
-  virtual void alterarStatusTipoPessoa() {}
+  // The person-type choice of the screen's person pickers, remembered for
+  // the logged user under each frame's name.
+  virtual void salvarStatusTipoPessoa();
+  virtual void alterarStatusTipoPessoa();
   virtual void antesDefinirAcessos() {}
 
   void beforeCreate() override;

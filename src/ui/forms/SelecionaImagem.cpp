@@ -44,6 +44,7 @@ TSelecaoImagem::TSelecaoImagem(QSize selecao, QWidget* parent) : TFormModelo(par
   pnlSelecao->setLineWidth(3);
   pnlSelecao->setToolTip(dica);
   pnlSelecao->installEventFilter(this);
+  pnlSelecao->setMouseTracking(true);  // the cursor shows what a press in each zone does
   btnSalvar->setText(QStringLiteral("&Procurar"));
   btnCancelar->setText(QStringLiteral("&Sair"));
   btnSelecao = widgets::makeControl<TImageButton>(QStringLiteral("btnSelecao"), Shape3,
@@ -109,25 +110,23 @@ bool TSelecaoImagem::eventFilter(QObject* watched, QEvent* event) {
   if (watched != pnlSelecao) return TFormModelo::eventFilter(watched, event);
   auto* m = static_cast<QMouseEvent*>(event);
   switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-      const QPoint p = m->position().toPoint();
-      const int w = pnlSelecao->width(), h = pnlSelecao->height();
-      arrasto_ = p.x() >= w - 10 && p.y() >= h - 10 ? 2 : (p.x() > 5 && p.y() > 5 ? 1 : 0);
+    case QEvent::MouseButtonPress:
+      arrasto_ = core::zonaQuadro(m->position().toPoint(), pnlSelecao->size());
       arrasteInicio_ = m->globalPosition().toPoint();
       quadroInicio_ = pnlSelecao->geometry();
       return true;
-    }
     case QEvent::MouseMove: {
-      if (!arrasto_) return false;
-      const QPoint d = m->globalPosition().toPoint() - arrasteInicio_;
-      if (arrasto_ == 1) {
-        pnlSelecao->move(quadroInicio_.topLeft() + d);
-      } else {
-        // The proportions of the asked size stay.
-        const double razao = double(selecao_.width()) / selecao_.height();
-        const int h = std::max(20, quadroInicio_.height() + d.y());
-        pnlSelecao->resize(int(std::lround(h * razao)), h);
+      if (!arrasto_) {
+        static constexpr Qt::CursorShape kCursores[] = {
+            Qt::ArrowCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor,
+            Qt::SizeHorCursor, Qt::SizeAllCursor,   Qt::SizeHorCursor, Qt::SizeAllCursor,
+            Qt::SizeVerCursor, Qt::SizeBDiagCursor};
+        pnlSelecao->setCursor(kCursores[core::zonaQuadro(m->position().toPoint(), pnlSelecao->size())]);
+        return false;
       }
+      const QPoint d = m->globalPosition().toPoint() - arrasteInicio_;
+      const double razao = double(selecao_.width()) / selecao_.height();
+      pnlSelecao->setGeometry(core::redimensionarQuadro(arrasto_, quadroInicio_, d, razao, exibido_));
       manterDentro();
       return true;
     }

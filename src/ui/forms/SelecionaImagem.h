@@ -46,7 +46,7 @@ class TSelecaoImagem : public TFormModelo {
   QImage imgRetorno;
   QPoint arrasteInicio_;
   QRect quadroInicio_;
-  int arrasto_ = 0;  // 0 none, 1 move, 2 resize from the bottom-right corner
+  int arrasto_ = 0;  // the frame zone a drag began in (keypad numbering), 0 none
 };
 
 }  // namespace kelpo::ui

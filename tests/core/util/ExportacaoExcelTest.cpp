@@ -132,5 +132,78 @@ TEST(ExportacaoExcel, LargeListsSpreadOverSheetsOf65001Rows) {
   }
 }
 
+TEST(ExportacaoExcel, TotalsRowAndFormatCallbacks) {
+  QTemporaryDir dir;
+  db::MemDataSet ds;
+  ds.AddField(QStringLiteral("nome"), rtl::Variant::Type::String, 20);
+  ds.AddField(QStringLiteral("valor"), rtl::Variant::Type::Currency);
+  ds.AddField(QStringLiteral("valorBruto"), rtl::Variant::Type::Currency);
+  ds.AddField(QStringLiteral("horas"), rtl::Variant::Type::Float);
+  ds.CreateDataSet();
+  for (const auto& [nome, valor, horas] : {std::tuple{"Ana", "0,10", 1.5}, std::tuple{"Bia", "0,20", 2.25}}) {
+    ds.Append();
+    ds.Fields(0).SetAsString(QLatin1String(nome));
+    ds.Fields(1).SetAsString(QLatin1String(valor));
+    ds.Fields(2).SetAsString(QLatin1String(valor));
+    ds.Fields(3).SetAsFloat(horas);
+    ds.Post();
+  }
+  TFieldsExcel campos;
+  for (const char* c : {"nome", "valor", "valorBruto", "horas"})
+    campos.add(QLatin1String(c), QLatin1String(c));
+  struct Caso {
+    QString camposATotalizar;
+    QStringList totais;  // cells of the totals row, in column order
+  };
+  // A column is totalled when its name occurs in the text: "valorBruto"
+  // holds "valor" too; text columns are never summed.
+  const std::vector<Caso> casos{
+      {QString(), {"0.3", "0.3", "3.75"}},
+      {QStringLiteral("valorBruto"), {"0.3", "0.3"}},
+      {QStringLiteral("horas"), {"3.75"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.camposATotalizar.toStdString());
+    const QString arquivo = dir.filePath(QStringLiteral("t.xlsx"));
+    TOpcoesPlanilha opcoes;
+    opcoes.totalizarCampos = true;
+    opcoes.camposATotalizar = c.camposATotalizar;
+    gravarPlanilhaExcel(ds, campos, arquivo, QStringLiteral("T"), {}, opcoes);
+    const QString folha = QString::fromUtf8(ler(arquivo, QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_EQ(linhas(arquivo, 1), 4);
+    const QString ultima = folha.mid(folha.lastIndexOf(QStringLiteral("<row ")));
+    QStringList totais;
+    const QRegularExpression valor(QStringLiteral("<v>([^<]*)</v>"));
+    for (auto it = valor.globalMatch(ultima); it.hasNext();) totais << it.next().captured(1);
+    EXPECT_EQ(totais, c.totais);
+  }
+
+  // Column formats are asked once per written column; a cell's callback
+  // sees its row (the totals row with no field) and can change the look.
+  const QString arquivo = dir.filePath(QStringLiteral("f.xlsx"));
+  TOpcoesPlanilha opcoes;
+  opcoes.totalizarCampos = true;
+  opcoes.camposATotalizar = QStringLiteral("valor");
+  QStringList colunasVistas;
+  opcoes.onExportColumnFormat = [&](int coluna, const campoExcel& campo, TFormatoCelula& f) {
+    colunasVistas << QStringLiteral("%1:%2").arg(coluna).arg(campo.campo);
+    if (campo.campo == QLatin1String("valor")) f.numFormat = QStringLiteral("#,##0.00");
+  };
+  int celulasDoTotal = 0;
+  opcoes.onCellFormat = [&](int linha, int coluna, const db::Field* campo, TFormatoCelula& f) {
+    if (campo) return;
+    ++celulasDoTotal;
+    EXPECT_EQ(linha, 3);
+    EXPECT_EQ(coluna, 1);
+    f.bold = true;
+  };
+  gravarPlanilhaExcel(ds, campos, arquivo, QStringLiteral("F"), {}, opcoes);
+  EXPECT_EQ(colunasVistas, (QStringList{"0:nome", "1:valor", "2:valorBruto", "3:horas"}));
+  EXPECT_EQ(celulasDoTotal, 1);
+  const QString estilos = QString::fromUtf8(ler(arquivo, QStringLiteral("xl/styles.xml")));
+  EXPECT_TRUE(estilos.contains(QStringLiteral("formatCode=\"#,##0.00\"")));
+  EXPECT_TRUE(estilos.contains(QStringLiteral("<b/>")));
+}
+
 }  // namespace
 }  // namespace kelpo::core

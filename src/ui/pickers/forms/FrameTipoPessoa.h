@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/util/forms/ValoresTela.h"
+#include "ui/forms/TipoPessoaLembrado.h"
 
 #include <QFrame>
 #include <QMetaObject>
@@ -68,7 +69,7 @@ struct TRelacao {
   TPessoa tipoPessoa = tpFuncionarios;
 };
 
-class TFrameTipoPessoa : public QFrame, public core::IValorGravado {
+class TFrameTipoPessoa : public QFrame, public core::IValorGravado, public ITipoPessoaLembrado {
   Q_OBJECT
 
  public:
@@ -96,8 +97,8 @@ class TFrameTipoPessoa : public QFrame, public core::IValorGravado {
   const QString& CodHierarquia() const { return fCodHierarquia; }
   void ClearFrame();
   void setFiltro(const QString& filtro) { fFilter = filtro; }
-  void setTipoPessoaPadrao(const QString& siglaTipoPessoa);
-  QString getSiglaTipoPessoa() const;
+  void setTipoPessoaPadrao(const QString& siglaTipoPessoa) override;
+  QString getSiglaTipoPessoa() const override;
   QString getDescTipoPessoa() const;
   const TRelacao* getRelacaoSelecionada() const;
   void setEditable(bool pEditable);

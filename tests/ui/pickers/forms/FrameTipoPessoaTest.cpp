@@ -8,8 +8,10 @@
 #include "platform/db/Query.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/FormRegistry.h"
+#include "ui/forms/FrmModelo.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -213,6 +215,54 @@ TEST_F(FrameTipoPessoaBanco, BoundRecordAndSearch) {
   f->btnFindRegistroClick();
   EXPECT_EQ(f->txtNome->text(), "Estela");
   EXPECT_EQ(ds.FieldByName(QStringLiteral("idPessoa")).AsInteger(), 5);
+}
+
+// A screen holding a person picker inside a panel.
+class FormComPessoa : public TFormModelo {
+  Q_OBJECT
+
+ public:
+  explicit FormComPessoa(QWidget* parent = nullptr) : TFormModelo(parent) {
+    setObjectName(QStringLiteral("FormComPessoa"));
+    auto* painel = new QFrame(client());
+    frame = new TFrameTipoPessoa(painel);
+    frame->setObjectName(QStringLiteral("FrameTipoPessoa1"));
+  }
+  TFrameTipoPessoa* frame;
+};
+
+TEST_F(FrameTipoPessoaBanco, TheScreenRemembersTheChosenTypeForEachUser) {
+  c.Execute(QStringLiteral(
+      "create table variaveis_usuario (aplicativo varchar(20), modulo varchar(20), rotina varchar(100),"
+      " variavel varchar(100), valor text, idUsuario int,"
+      " primary key (aplicativo, modulo, rotina, variavel, idUsuario))"));
+  {
+    auto tela = widgets::Form::create<FormComPessoa>();
+    EXPECT_EQ(tela->frame->getSiglaTipoPessoa(), "F");
+    tela->frame->setTipoPessoaPadrao(QStringLiteral("E"));
+    tela->btnSalvarClick();
+  }
+  EXPECT_EQ(widgets::Form::create<FormComPessoa>()->frame->getSiglaTipoPessoa(), "E");
+
+  // Another user, or no one logged in, starts from the frame's own default.
+  struct Outro : test::UsuarioTeste {
+    int id() const override { return 8; }
+  } outro;
+  auto entrarComo = [this](core::IUsuarioLogado* u) {
+    escopo.reset();
+    ctx.usuario = u;
+    escopo.emplace(ctx);
+  };
+  entrarComo(&outro);
+  EXPECT_EQ(widgets::Form::create<FormComPessoa>()->frame->getSiglaTipoPessoa(), "F");
+  entrarComo(nullptr);
+  {
+    auto tela = widgets::Form::create<FormComPessoa>();
+    EXPECT_EQ(tela->frame->getSiglaTipoPessoa(), "F");
+    tela->frame->setTipoPessoaPadrao(QStringLiteral("D"));
+    tela->btnSalvarClick();  // nothing stored without a user
+  }
+  EXPECT_EQ(c.Query(QStringLiteral("select count(*) from variaveis_usuario")).rows[0][0].toInt64(), 1);
 }
 
 }  // namespace
