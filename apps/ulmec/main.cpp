@@ -3,6 +3,8 @@
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/sync/InicioBanco.h"
+#include "core/util/uInicializacao.h"
+#include "ui/email/uThreadEmail.h"
 #include "ui/lists/RegistroListas.h"
 #include "version.h"
 
@@ -25,6 +27,12 @@ int main(int argc, char** argv) {
     opcoes.variante = core::TVarianteEstrutura::Ulmec;
     ui::registrarListas();
     core::iniciarBanco(conexao, opcoes);
+    ui::instalarClassificacaoBanco();
+    try {
+      core::checarTipoBanco(*conexao.getConnection());
+    } catch (const std::exception&) {
+      // unreadable settings leave the database undefined: no mail leaves it
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Ulmec: %s\n", qPrintable(core::exceptionMessage(e)));
     return 1;

@@ -1,0 +1,104 @@
+#include "ui/access/forms/CatalogoAcessoGeral.h"
+#include "ui/access/uAcesso.h"
+#include "ui/forms/ControleAcesso.h"
+
+#include "core/base/Contexto.h"
+#include "platform/db/Connection.h"
+#include "platform/db/MemDataSet.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataSource.h"
+
+#include "fixtures/ProgramasTeste.h"
+#include "fixtures/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <QPushButton>
+
+using namespace kelpo;
+using namespace kelpo::ui;
+
+namespace {
+
+// A list form's access check over the rights table of group 3, which may
+// open "cadastro_x" and change its records but not insert them.
+class CatalogoAcessoGeral : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    c.Execute(QStringLiteral(
+        "create table grupos_acessos (id serial, idGrupo int not null, rotina varchar(100) not null,"
+        " acesso char(1) not null, operacao varchar(100) not null, codModulo varchar(6) not null);"
+        "create table grupos_usuario (id int, nome varchar(50), acessodefault char(1) default '1');"
+        "create table relatorios (id int, nome varchar(60), tipo char(1), sistema char(1), nomeArquivo "
+        "varchar(60));"
+        "insert into grupos_acessos (idGrupo, rotina, acesso, operacao, codModulo) values "
+        "(3, 'cadastro_x', '1', 'ACE', 'FP'), (3, 'cadastro_x', '0', 'INC', 'FP'),"
+        "(3, 'cadastro_x', '1', 'ALT', 'FP'), (3, 'cadastro_x', '1', 'EMITIR', 'FP')"));
+    ctx.conexao = &c;
+    escopo = std::make_unique<core::TContextoScope>(ctx);
+    instalarCatalogoAcessoGeral();
+
+    ds.AddField(QStringLiteral("nome"), rtl::Variant::Type::String, 20);
+    ds.CreateDataSet();
+    fonte.SetDataSet(&ds);
+    grade->SetDataSource(&fonte);
+    controle.PontoPrincipal = QStringLiteral("cadastro_x");
+    controle.addGrid({.PontoAcesso = QStringLiteral("cadastro_x"),
+                      .DBGrid = grade,
+                      .CtrlInclusao = incluir,
+                      .CtrlAlteracao = alterar});
+    controle.addPontoAcesso({.PontoAcesso = QStringLiteral("cadastro_x"),
+                             .Componente = emitir,
+                             .Operacao = QStringLiteral("EMITIR")});
+  }
+  void TearDown() override { AcessoGeral = nullptr; }
+
+  test::ScratchSchema schema;
+  db::Connection& c = schema.connection();
+  core::TContexto ctx;
+  std::unique_ptr<core::TContextoScope> escopo;
+  test::ProgramasTeste programas{QStringLiteral("FP")};
+  db::MemDataSet ds;
+  widgets::DataSource fonte;
+  QWidget form;
+  widgets::DBGrid* grade = new widgets::DBGrid(&form);
+  QPushButton* incluir = new QPushButton(&form);
+  QPushButton* alterar = new QPushButton(&form);
+  QPushButton* emitir = new QPushButton(&form);
+  TControleAcesso controle{&form};
+};
+
+}  // namespace
+
+TEST_F(CatalogoAcessoGeral, RightsOfTheCurrentModulesCatalogue) {
+  auto catalogo = TAcesso::Create(3);
+  AcessoGeral = catalogo.get();
+  ASSERT_TRUE(controle.DefinirAcesso(true));
+  EXPECT_FALSE(incluir->isEnabled());
+  EXPECT_FALSE(alterar->isEnabled());  // granted, but no record yet
+  EXPECT_TRUE(emitir->isEnabled());
+  ds.Append();
+  ds.FieldByName(QStringLiteral("nome")).SetAsString(QStringLiteral("Ana"));
+  ds.Post();
+  EXPECT_TRUE(alterar->isEnabled());
+
+  // refused: a point without a granted "ACE", and an empty main point
+  controle.PontoPrincipal = QStringLiteral("cadastro_y");
+  EXPECT_FALSE(controle.DefinirAcesso(true));
+  controle.PontoPrincipal.clear();
+  EXPECT_FALSE(controle.DefinirAcesso(true));
+
+  // the administrator's group opens it whatever the rows say
+  auto admin = TAcesso::Create(-1);
+  AcessoGeral = admin.get();
+  controle.PontoPrincipal = QStringLiteral("cadastro_y");
+  EXPECT_TRUE(controle.DefinirAcesso(true));
+  EXPECT_TRUE(incluir->isEnabled());
+}
+
+TEST_F(CatalogoAcessoGeral, NoModuleChosenAppliesNoRights) {
+  AcessoGeral = nullptr;
+  controle.PontoPrincipal = QStringLiteral("cadastro_y");
+  EXPECT_TRUE(controle.DefinirAcesso(true));
+  EXPECT_TRUE(incluir->isEnabled());
+  EXPECT_TRUE(emitir->isEnabled());
+}
