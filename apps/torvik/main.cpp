@@ -14,6 +14,7 @@
 #include "platform/widgets/ProgressDialog.h"
 #include "platform/widgets/WindowMessage.h"
 #include "ui/access/forms/CatalogoAcessoGeral.h"
+#include "ui/audit/forms/FrmVisualizacaoOcorrencias.h"
 #include "ui/email/uThreadEmail.h"
 #include "ui/forms/FrmOcorrencias.h"
 #include "ui/lists/RegistroListas.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
 
   ui::instalarClassificacaoBanco();
   ui::instalarCatalogoAcessoGeral();
+  ui::instalarVisualizadorLog();
   core::TFormTorvik principal(QString::fromLatin1(version::kText), status);
   // Competence changes reach the active window or the main one.
   core::ganchos().instalar(

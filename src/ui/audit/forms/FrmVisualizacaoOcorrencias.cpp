@@ -1,5 +1,6 @@
 #include "ui/audit/forms/FrmVisualizacaoOcorrencias.h"
 
+#include "core/base/Ganchos.h"
 #include "core/db/uConnection.h"
 #include "core/dictionary/Database.h"
 #include "core/dictionary/DicionarioPublicado.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "ui/access/uAcesso.h"
+#include "ui/forms/FrmModeloCadastro.h"
 #include "ui/forms/Mensagens.h"
 
 #include <QDateEdit>
@@ -373,22 +375,21 @@ void TFormVisualizacaoOcorrencias::btnLimparClick() {
   consultar();
 }
 
-void visualizaLogRegistroSelecionado(const QString& usuario, const QString& tabela, const QString& chave,
-                                     const QString& campo, const QString& valorCampo,
-                                     const QString& dataInicial, const QString& dataFinal) {
-  Q_UNUSED(campo);
-  const QDate hoje = QDate::currentDate();
-  QDate inicio = QDate::fromString(dataInicial.trimmed(), QStringLiteral("dd/MM/yyyy"));
-  QDate fim = QDate::fromString(dataFinal.trimmed(), QStringLiteral("dd/MM/yyyy"));
-  if (!inicio.isValid()) inicio = hoje.addDays(-7);
-  if (!fim.isValid()) fim = hoje;
-  instanciarForm<TFormVisualizacaoOcorrencias>(nullptr, [&](TFormVisualizacaoOcorrencias& f) {
-    f.SetLogInicial();
-    f.SetPeriodoData(inicio, fim);
-    f.SetUsuarios(usuario);
-    f.SetTabelas(tabela);
-    f.SetPalavraChave(palavraChaveRegistro(chave, valorCampo));
-  });
+void instalarVisualizadorLog() {
+  core::ganchos().instalar(TVisualizadorLog{
+      .abrir = [](const QString& usuario, const QString& tabela, const QString& chave, const QString& campo,
+                  const QString& valorCampo, const QDateTime& inicio, const QDateTime& fim) {
+        Q_UNUSED(campo);
+        const QDate hoje = QDate::currentDate();
+        instanciarForm<TFormVisualizacaoOcorrencias>(nullptr, [&](TFormVisualizacaoOcorrencias& f) {
+          f.SetLogInicial();
+          f.SetPeriodoData(inicio.isValid() ? inicio.date() : hoje.addDays(-7),
+                           fim.isValid() ? fim.date() : hoje);
+          f.SetUsuarios(usuario);
+          f.SetTabelas(tabela);
+          f.SetPalavraChave(palavraChaveRegistro(chave, valorCampo));
+        });
+      }});
 }
 
 }  // namespace kelpo::ui

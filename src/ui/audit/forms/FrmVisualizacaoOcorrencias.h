@@ -71,9 +71,9 @@ class TFormVisualizacaoOcorrencias : public TFormModelo {
   widgets::DataSource *dsOcorrencias, *dsDetalhes;
 };
 
-// Opens the viewer for one record; blank dates mean the last seven days.
-void visualizaLogRegistroSelecionado(const QString& usuario, const QString& tabela, const QString& chave,
-                                     const QString& campo, const QString& valorCampo,
-                                     const QString& dataInicial, const QString& dataFinal);
+// Makes the register forms' log button (visualizaLogRegistroSelecionado)
+// open this window for their record: its user and table chosen, its key and
+// field value as keywords, the period given (else the last seven days).
+void instalarVisualizadorLog();
 
 }  // namespace kelpo::ui

@@ -1,4 +1,5 @@
 #include "ui/audit/forms/FrmVisualizacaoOcorrencias.h"
+#include "ui/forms/FrmModeloCadastro.h"
 
 #include "core/base/Contexto.h"
 #include "platform/widgets/DBGrid.h"
@@ -139,4 +140,21 @@ TEST_F(VisualizacaoOcorrencias, OpenedForOneRecord) {
   EXPECT_TRUE(f->lista(QStringLiteral("usuario"))->item(1)->isSelected());
   // ana's entries whose key holds "24"
   EXPECT_EQ(f->paginaAtual().total, 89);
+}
+
+TEST_F(VisualizacaoOcorrencias, RegisterFormsOpenItForTheirRecord) {
+  instalarVisualizadorLog();
+  bool aberta = false;
+  test::quandoModal([&](QWidget* w) {
+    auto* f = static_cast<TFormVisualizacaoOcorrencias*>(w);
+    aberta = true;
+    EXPECT_EQ(f->edtPalavraChave->text(), "24");  // the value holds the key
+    EXPECT_TRUE(f->lista(QStringLiteral("tabela"))->item(1)->isSelected());
+    EXPECT_EQ(f->dtInicial->date(), QDate::currentDate().addDays(-7));
+    EXPECT_EQ(f->paginaAtual().total, 154);  // every user's entries whose key holds "24"
+    f->btnFechar->click();
+  });
+  visualizaLogRegistroSelecionado(QString(), QStringLiteral("PESSOAS"), QStringLiteral("24"),
+                                  QStringLiteral("id"), QStringLiteral("24"));
+  EXPECT_TRUE(aberta);
 }
