@@ -92,7 +92,7 @@ TEST_F(CatalogoAcessoGeral, RightsOfTheCurrentModulesCatalogue) {
   AcessoGeral = admin.get();
   controle.PontoPrincipal = QStringLiteral("cadastro_y");
   EXPECT_TRUE(controle.DefinirAcesso(true));
-  EXPECT_TRUE(incluir->isEnabled());
+  EXPECT_FALSE(incluir->isEnabled());  // rights disable, never enable: the refusal above stays
 }
 
 TEST_F(CatalogoAcessoGeral, NoModuleChosenAppliesNoRights) {
@@ -101,4 +101,36 @@ TEST_F(CatalogoAcessoGeral, NoModuleChosenAppliesNoRights) {
   EXPECT_TRUE(controle.DefinirAcesso(true));
   EXPECT_TRUE(incluir->isEnabled());
   EXPECT_TRUE(emitir->isEnabled());
+}
+
+TEST_F(CatalogoAcessoGeral, EntriesWithoutAPointAnswerForTheMainOne) {
+  auto catalogo = TAcesso::Create(3);
+  AcessoGeral = catalogo.get();
+  QPushButton* semPonto = new QPushButton(&form);
+  QPushButton* oculto = new QPushButton(&form);
+  QPushButton* negado = new QPushButton(&form);
+  oculto->hide();  // as designed
+  controle.addPontoAcesso({.PontoAcesso = {}, .Componente = semPonto, .Operacao = QStringLiteral("ALT")});
+  controle.addPontoAcesso({.PontoAcesso = QStringLiteral("cadastro_x"),
+                           .Componente = oculto,
+                           .Operacao = QStringLiteral("EMITIR"),
+                           .Visibilidade = TVisibilidade::vOcultar});
+  controle.addPontoAcesso({.PontoAcesso = QStringLiteral("cadastro_x"),
+                           .Componente = negado,
+                           .Operacao = QStringLiteral("EXC"),
+                           .Visibilidade = TVisibilidade::vOcultar});
+  form.show();
+  ASSERT_TRUE(controle.DefinirAcesso(true));
+  EXPECT_TRUE(semPonto->isEnabled());  // "ALT" of cadastro_x
+  EXPECT_TRUE(controle.temAcesso(semPonto));
+  EXPECT_TRUE(oculto->isVisible());  // granted: shown
+  EXPECT_FALSE(negado->isVisible());
+
+  // rights never switch on what the form switched off
+  auto admin = TAcesso::Create(-1);
+  AcessoGeral = admin.get();
+  ASSERT_TRUE(controle.DefinirAcesso(true));
+  incluir->setEnabled(false);
+  controle.PermitirAcoes();
+  EXPECT_FALSE(incluir->isEnabled());
 }
