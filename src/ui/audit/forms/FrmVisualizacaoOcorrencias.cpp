@@ -5,6 +5,7 @@
 #include "core/dictionary/Database.h"
 #include "core/dictionary/DicionarioPublicado.h"
 #include "core/dictionary/Tabela.h"
+#include "core/util/Variavel.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/widgets/DBGrid.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -172,6 +174,43 @@ TFormVisualizacaoOcorrencias::~TFormVisualizacaoOcorrencias() {
 void TFormVisualizacaoOcorrencias::FormCreate() {
   TFormModelo::FormCreate();
   TListaOperacoes::GetInstance();
+  try {
+    FVariavel =
+        std::make_unique<core::TVariavelRotina>(QStringLiteral("TFormVisualizacaoOcorrencias"), getUserId());
+  } catch (const std::exception&) {
+    // no remembered placement: the window opens maximised
+  }
+  const QString estado = FVariavel ? FVariavel->Ler(QStringLiteral("windowState")) : QString();
+  if (estado.isEmpty() || estado == u"wsMaximized") {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  const QRect tela = screen()->availableGeometry();
+  const int topo = FVariavel->Ler(QStringLiteral("windowTop")).toInt();
+  const int esquerda = FVariavel->Ler(QStringLiteral("windowLeft")).toInt();
+  if (topo >= 0 && topo < tela.height() - 10) move(x(), topo);
+  if (esquerda >= 0 && esquerda < tela.width() - 10) move(esquerda, y());
+  const int largura = FVariavel->Ler(QStringLiteral("windowWidth")).toInt();
+  const int altura = FVariavel->Ler(QStringLiteral("windowHeight")).toInt();
+  if (largura > 0 && altura > 0) resize(largura, altura);
+}
+
+void TFormVisualizacaoOcorrencias::FormClose(widgets::CloseAction& action) {
+  TFormModelo::FormClose(action);
+  if (!FVariavel) return;
+  try {
+    if (isMaximized()) {
+      FVariavel->Salvar(QStringLiteral("windowState"), QStringLiteral("wsMaximized"));
+      return;
+    }
+    FVariavel->Salvar(QStringLiteral("windowState"), QStringLiteral("wsNormal"));
+    FVariavel->Salvar(QStringLiteral("windowTop"), QString::number(y()));
+    FVariavel->Salvar(QStringLiteral("windowLeft"), QString::number(x()));
+    FVariavel->Salvar(QStringLiteral("windowWidth"), QString::number(width()));
+    FVariavel->Salvar(QStringLiteral("windowHeight"), QString::number(height()));
+  } catch (const std::exception&) {
+    // the placement is a convenience: a failure to keep it is not the user's
+  }
 }
 
 void TFormVisualizacaoOcorrencias::SetLogInicial() {

@@ -9,12 +9,17 @@
 
 #include <QDate>
 #include <map>
+#include <memory>
 
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace kelpo::core {
+class TVariavelRotina;
+}
 
 namespace kelpo::ui {
 
@@ -53,6 +58,7 @@ class TFormVisualizacaoOcorrencias : public TFormModelo {
  protected:
   void FormCreate() override;
   void FormShow() override;
+  void FormClose(widgets::CloseAction& action) override;
 
  private:
   void montarListas(const QString& clicada);
@@ -69,6 +75,7 @@ class TFormVisualizacaoOcorrencias : public TFormModelo {
   QString FUsuariosIniciais, FTabelasIniciais, FPalavraChave;
   TPaginaLog fPagina;
   widgets::DataSource *dsOcorrencias, *dsDetalhes;
+  std::unique_ptr<core::TVariavelRotina> FVariavel;  // the window's placement
 };
 
 // Makes the register forms' log button (visualizaLogRegistroSelecionado)

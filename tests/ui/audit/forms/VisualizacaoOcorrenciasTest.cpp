@@ -158,3 +158,29 @@ TEST_F(VisualizacaoOcorrencias, RegisterFormsOpenItForTheirRecord) {
                                   QStringLiteral("id"), QStringLiteral("24"));
   EXPECT_TRUE(aberta);
 }
+
+TEST_F(VisualizacaoOcorrencias, PlacementKeptPerUser) {
+  c.Execute(QStringLiteral(
+      "create table variaveis_usuario (aplicativo varchar(20), modulo varchar(20), rotina varchar(100), "
+      "variavel varchar(100), valor text, idUsuario int, primary key (aplicativo, modulo, rotina, variavel, "
+      "idUsuario))"));
+  {
+    auto f = abrir();
+    EXPECT_TRUE(f->isMaximized());  // nothing kept yet
+    f->Close();
+  }
+  EXPECT_EQ(test::queryText(c, QStringLiteral("select variavel, valor from variaveis_usuario")),
+            "windowState,wsMaximized");
+  c.Execute(QStringLiteral(
+      "update variaveis_usuario set valor = 'wsNormal';"
+      "insert into variaveis_usuario select aplicativo, modulo, rotina, v.variavel, v.valor, idUsuario "
+      "from variaveis_usuario, (values ('windowTop', '20'), ('windowLeft', '-5'), ('windowWidth', '1300'),"
+      " ('windowHeight', '900')) v(variavel, valor)"));
+  auto f = abrir();
+  EXPECT_FALSE(f->isMaximized());
+  EXPECT_EQ(f->size(), QSize(1300, 900));
+  f->Close();
+  EXPECT_EQ(test::queryText(
+                c, QStringLiteral("select valor from variaveis_usuario where variavel = 'windowWidth'")),
+            "1300");
+}
