@@ -30,22 +30,31 @@ void TControleAcesso::setModoConsulta(bool on) {
   for (TGridAcesso& g : grids_) aplicarGrid(g);
 }
 
+namespace {
+const char* const kSeguida = "kelpoFonteSeguida";
+}
+
 void TControleAcesso::addGrid(TGridAcesso item) {
   grids_.push_back(std::move(item));
   TGridAcesso& g = grids_.back();
-  if (g.DBGrid && g.DBGrid->dataSource()) {
-    // Follow every change of the grid's data: a record appears or goes.
-    const QString nome = g.DBGrid->objectName();
-    connect(g.DBGrid->dataSource(), &widgets::DataSource::dataChange, this, [this, nome] {
-      for (TGridAcesso& x : grids_)
-        if (x.DBGrid && x.DBGrid->objectName() == nome) aplicarGrid(x);
-    });
-  }
+  widgets::DataSource* fonte = g.DBGrid ? g.DBGrid->dataSource() : nullptr;
+  if (!fonte || fonte->property(kSeguida).toBool()) return;
+  // Follow every change of the grid's data: a record appears or goes.
+  fonte->setProperty(kSeguida, true);
+  g.segue = true;
+  const size_t indice = grids_.size() - 1;
+  connect(fonte, &widgets::DataSource::dataChange, this, [this, indice] {
+    if (indice < grids_.size()) aplicarGrid(grids_[indice]);
+  });
 }
 
 void TControleAcesso::ClearGrids() {
-  for (TGridAcesso& g : grids_)
-    if (g.DBGrid && g.DBGrid->dataSource()) disconnect(g.DBGrid->dataSource(), nullptr, this, nullptr);
+  for (TGridAcesso& g : grids_) {
+    widgets::DataSource* fonte = g.DBGrid ? g.DBGrid->dataSource() : nullptr;
+    if (!fonte || !g.segue) continue;
+    disconnect(fonte, nullptr, this, nullptr);
+    fonte->setProperty(kSeguida, false);
+  }
   grids_.clear();
 }
 

@@ -134,3 +134,29 @@ TEST_F(CatalogoAcessoGeral, EntriesWithoutAPointAnswerForTheMainOne) {
   controle.PermitirAcoes();
   EXPECT_FALSE(incluir->isEnabled());
 }
+
+TEST_F(CatalogoAcessoGeral, OnlyTheFirstEntryOnADataSourceFollowsIt) {
+  auto catalogo = TAcesso::Create(3);
+  AcessoGeral = catalogo.get();
+  widgets::DBGrid* outra = new widgets::DBGrid(&form);
+  outra->SetDataSource(&fonte);
+  QPushButton* alterarOutra = new QPushButton(&form);
+  controle.addGrid(
+      {.PontoAcesso = QStringLiteral("cadastro_x"), .DBGrid = outra, .CtrlAlteracao = alterarOutra});
+  ASSERT_TRUE(controle.DefinirAcesso(true));
+  EXPECT_FALSE(alterar->isEnabled());
+  EXPECT_FALSE(alterarOutra->isEnabled());
+  ds.Append();
+  ds.FieldByName(QStringLiteral("nome")).SetAsString(QStringLiteral("Ana"));
+  ds.Post();
+  EXPECT_TRUE(alterar->isEnabled());
+  EXPECT_FALSE(alterarOutra->isEnabled());  // not following: as rights were last applied
+
+  controle.ClearGrids();  // the data source can be followed again
+  controle.addGrid(
+      {.PontoAcesso = QStringLiteral("cadastro_x"), .DBGrid = outra, .CtrlAlteracao = alterarOutra});
+  ASSERT_TRUE(controle.DefinirAcesso(true));
+  EXPECT_TRUE(alterarOutra->isEnabled());
+  ds.Delete();
+  EXPECT_FALSE(alterarOutra->isEnabled());
+}
