@@ -10,6 +10,7 @@
 
 #include "fixtures/ProgramasTeste.h"
 #include "fixtures/TestDatabase.h"
+#include "ui/forms/FormsTeste.h"
 
 #include <gtest/gtest.h>
 #include <QPushButton>
@@ -159,4 +160,21 @@ TEST_F(CatalogoAcessoGeral, OnlyTheFirstEntryOnADataSourceFollowsIt) {
   EXPECT_TRUE(alterarOutra->isEnabled());
   ds.Delete();
   EXPECT_FALSE(alterarOutra->isEnabled());
+}
+
+TEST_F(CatalogoAcessoGeral, RefusalTellsWhetherThePointIsMissing) {
+  auto catalogo = TAcesso::Create(3);
+  AcessoGeral = catalogo.get();
+  const struct {
+    const char *ponto, *texto, *titulo;
+  } casos[] = {{"", "Não definido ponto de acesso.", "Atenção"},
+               {"cadastro_y", "Acesso negado. Favor contactar seu administrador", "Acesso negado"}};
+  for (const auto& caso : casos) {
+    controle.PontoPrincipal = QString::fromUtf8(caso.ponto);
+    test::Respostas r{widgets::mrOk};
+    EXPECT_FALSE(controle.DefinirAcesso(false));
+    ASSERT_EQ(r.messages().size(), 1u);
+    EXPECT_EQ(r.messages()[0].text, QString::fromUtf8(caso.texto));
+    EXPECT_EQ(r.messages()[0].caption, QString::fromUtf8(caso.titulo));
+  }
 }
