@@ -5,8 +5,8 @@
 #include "ui/api/ApiCommons.h"
 
 #include "fixtures/QStringPrinter.h"
+#include "fixtures/SlapdServer.h"
 #include "fixtures/TestDatabase.h"
-#include "platform/net/SlapdServer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "platform/db/Field.h"
 
 #include "fixtures/QStringPrinter.h"
+#include "fixtures/SmtpSink.h"
 #include "fixtures/TabelasLog.h"
 #include "fixtures/TestDatabase.h"
-#include "platform/net/SmtpSink.h"
 
 #include <gtest/gtest.h>
 

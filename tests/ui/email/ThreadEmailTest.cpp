@@ -7,8 +7,8 @@
 #include "platform/db/Connection.h"
 
 #include "fixtures/QStringPrinter.h"
+#include "fixtures/SmtpSink.h"
 #include "fixtures/TestDatabase.h"
-#include "platform/net/SmtpSink.h"
 
 #include <gtest/gtest.h>
 
