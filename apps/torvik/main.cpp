@@ -1,15 +1,22 @@
 // Torvik, the desktop program of the HR, payroll and safety staff.
 #include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
 #include "core/base/forms/FormTorvik.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/sync/InicioBanco.h"
 #include "core/sync/forms/ProgressoAnaliseJanela.h"
 #include "core/update/AtualizacaoBancoNovo.h"
+#include "core/util/uCompetenciaModulo.h"
+#include "core/util/uInicializacao.h"
 #include "formula/language/GanchosFormula.h"
 #include "platform/app/StartupConfig.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ProgressDialog.h"
+#include "platform/widgets/WindowMessage.h"
+#include "ui/access/forms/CatalogoAcessoGeral.h"
+#include "ui/audit/forms/FrmVisualizacaoOcorrencias.h"
+#include "ui/email/uThreadEmail.h"
 #include "ui/forms/FrmOcorrencias.h"
 #include "ui/lists/RegistroListas.h"
 #include "version.h"
@@ -37,6 +44,11 @@ QString abrirBanco(core::TConnection& conexao, core::IProgressoAnalise& progress
         QStringLiteral("Conectado: %1 (esquema %2)").arg(conexao.basedados(), conexao.getSchema());
     if (inicio.erro) return status + QStringLiteral(" - falha na estrutura: ") + inicio.mensagemErro;
     if (inicio.primeiroInicio) status += QStringLiteral(" - estrutura criada");
+    try {
+      core::checarTipoBanco(*conexao.getConnection());
+    } catch (const std::exception&) {
+      // unreadable settings leave the database undefined: no mail leaves it
+    }
     return status;
   } catch (const std::exception& e) {
     return QStringLiteral("Falha ao conectar: %1").arg(core::exceptionMessage(e));
@@ -71,7 +83,16 @@ int main(int argc, char** argv) {
   contexto.interacao = &interacao;
   const core::TContextoScope escopo(contexto);
 
+  ui::instalarClassificacaoBanco();
+  ui::instalarCatalogoAcessoGeral();
+  ui::instalarVisualizadorLog();
   core::TFormTorvik principal(QString::fromLatin1(version::kText), status);
+  // Competence changes reach the active window or the main one.
+  core::ganchos().instalar(
+      core::TAvisoCompetencia{.enviar = [&principal](int mensagem, core::TDestinoAviso destino) {
+        QWidget* alvo = destino == core::TDestinoAviso::FormAtivo ? QApplication::activeWindow() : nullptr;
+        widgets::PostWindowMessage(alvo ? alvo : &principal, mensagem);
+      }});
   principal.show();
   std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));
   std::fflush(stdout);

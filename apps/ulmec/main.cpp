@@ -3,7 +3,9 @@
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/sync/InicioBanco.h"
+#include "core/util/uInicializacao.h"
 #include "formula/language/GanchosFormula.h"
+#include "ui/email/uThreadEmail.h"
 #include "ui/lists/RegistroListas.h"
 #include "version.h"
 
@@ -26,6 +28,12 @@ int main(int argc, char** argv) {
     opcoes.variante = core::TVarianteEstrutura::Ulmec;
     ui::registrarListas();
     core::iniciarBanco(conexao, opcoes);
+    ui::instalarClassificacaoBanco();
+    try {
+      core::checarTipoBanco(*conexao.getConnection());
+    } catch (const std::exception&) {
+      // unreadable settings leave the database undefined: no mail leaves it
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Ulmec: %s\n", qPrintable(core::exceptionMessage(e)));
     return 1;

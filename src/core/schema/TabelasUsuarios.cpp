@@ -99,7 +99,7 @@ constexpr ColunaDecl colunasUsuarios[] = {
     {.nome = "nome", .tipo = tcVarchar, .tamanho = 20, .descricao = "Nome usuário"},
     {.nome = "usuario", .tipo = tcVarchar, .tamanho = 20, .descricao = "Login usuário"},
     {.nome = "idGrupo", .tipo = tcInt, .nulo = tcNotNull, .descricao = "ID grupo usuário"},
-    {.nome = "senha", .tipo = tcVarchar, .tamanho = 25, .descricao = "Senha usuário"},
+    {.nome = "senha", .tipo = tcVarchar, .tamanho = 250, .descricao = "Senha usuário"},
     {.nome = "email", .tipo = tcVarchar, .tamanho = 60, .descricao = "E-mail do usuário"},
     {.nome = "usuIntegracao", .tipo = tcVarchar, .tamanho = 50, .descricao = "Usuário para integração"},
     {.nome = "usuIntSenha",

@@ -1,9 +1,11 @@
 #include "ui/access/uAcesso.h"
 
 #include <QSet>
+#include <optional>
 #include "core/base/CodigosSistema.h"
 #include "core/base/InterfaceProgramas.h"
 #include "core/db/uConnection.h"
+#include "core/util/uRegimeEmpresa.h"
 #include "platform/db/Connection.h"
 
 namespace kelpo::ui {
@@ -94,10 +96,6 @@ TAcesso::TAcesso(int idGrupo)
 
 TAcesso::~TAcesso() = default;
 
-void TAcesso::montarAcesso() {
-  LoadCustomReports(core::MODULO_GERAL);
-}
-
 void TAcesso::addDefault(TPontoAcesso& ponto) {
   for (size_t i = 0; i < operacaoDefault.size(); ++i)
     ponto.AddOperacao(operacaoDefault[i], descOperacaoDefault[i]);
@@ -110,15 +108,24 @@ TPontoAcesso* TAcesso::addPontoAcesso(std::unique_ptr<TPontoAcesso> ponto) {
   return FPontosAcessos.back().get();
 }
 
-void TAcesso::addPontos(std::initializer_list<TLinhaCatalogo> linhas) {
+void TAcesso::addPontos(std::span<const TLinhaCatalogo> linhas) {
+  std::optional<bool> publica;
+  const auto isPublica = [&] {
+    if (!publica) publica = core::getRegimeEmpresa(conexao())->isPublica();
+    return *publica;
+  };
   for (const TLinhaCatalogo& l : linhas) {
+    if (l.soPublica && !isPublica()) continue;
+    const char* descricao = l.descricaoPublica && isPublica() ? l.descricaoPublica : l.descricao;
     auto p =
-        std::make_unique<TPontoAcesso>(QString::fromUtf8(l.chave), QString(), QString::fromUtf8(l.descricao));
-    if (l.operacoes.size() == 0)
-      addDefault(*p);
-    else
-      for (const auto& [codigo, descricao] : l.operacoes)
-        p->AddOperacao(QString::fromUtf8(codigo), QString::fromUtf8(descricao));
+        std::make_unique<TPontoAcesso>(QString::fromUtf8(l.chave), QString(), QString::fromUtf8(descricao));
+    if (l.operacoes.size() == 0) addDefault(*p);
+    for (const TOperacaoLinha& op : l.operacoes) {
+      if (op.codigo)
+        p->AddOperacao(QString::fromUtf8(op.codigo), QString::fromUtf8(op.descricao));
+      else
+        addDefault(*p);
+    }
     addPontoAcesso(std::move(p));
   }
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kelpo::ui {
@@ -41,12 +42,24 @@ class TControleAcessoBanco {
   int FIdGrupo;
 };
 
+// One operation of a catalogue row; OPERACOES_PADRAO stands for the five
+// defaults at that place of the list.
+struct TOperacaoLinha {
+  const char* codigo;
+  const char* descricao;
+};
+inline constexpr TOperacaoLinha OPERACOES_PADRAO{nullptr, nullptr};
+inline constexpr TOperacaoLinha ACE{"ACE", "Acesso"};
+
 // A catalogue entry as data: key, caption and operations. Empty operations
-// stand for the five defaults.
+// stand for the five defaults. `descricaoPublica` replaces the caption for a
+// public employer; `soPublica` rows exist only for one.
 struct TLinhaCatalogo {
   const char* chave;
   const char* descricao;
-  std::initializer_list<std::pair<const char*, const char*>> operacoes = {};
+  std::initializer_list<TOperacaoLinha> operacoes = {};
+  const char* descricaoPublica = nullptr;
+  bool soPublica = false;
 };
 
 class TAcesso : public IAcesso {
@@ -78,8 +91,10 @@ class TAcesso : public IAcesso {
   virtual void montarAcesso();
   static void addDefault(TPontoAcesso& ponto);
   TPontoAcesso* addPontoAcesso(std::unique_ptr<TPontoAcesso> ponto);
-  // The one loader of catalogue rows.
-  void addPontos(std::initializer_list<TLinhaCatalogo> linhas);
+  // The one loader of catalogue rows; the employer's regime is read once,
+  // when a row depends on it.
+  void addPontos(std::span<const TLinhaCatalogo> linhas);
+  void addPontos(std::initializer_list<TLinhaCatalogo> linhas) { addPontos({linhas.begin(), linhas.size()}); }
   void setControle(std::unique_ptr<TControleAcessoBanco> controle) { FCtrlAcessoBanco = std::move(controle); }
 
   int FIdGrupo;

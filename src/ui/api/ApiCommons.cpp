@@ -3,12 +3,17 @@
 #include "core/base/ApiUtil.h"
 #include "core/base/uBrennExceptions.h"
 #include "core/db/uConnection.h"
+#include "platform/app/StartupConfig.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/net/LdapAuth.h"
 #include "ui/api/ApiSessao.h"
 
 #include <QRegularExpression>
+#include <map>
+#include <optional>
 
 namespace kelpo::ui::api {
 
@@ -64,35 +69,116 @@ QString TApiCommonsAuthentication::GerarTokenAPI(int pIdUsuario, const QString& 
 }
 
 void TBrennTokenInfo::LoadByToken(const QString& tokenHash) {
+  db::Query q(core::getConnection());
+  q.SetSQL(QStringLiteral("select * from api_tokens where token_hash = :hash"));
+  q.Parameters().set(QStringLiteral("hash"), tokenHash);
+  q.Open();
+  LoadByDataSet(q);
+}
+
+void TBrennTokenInfo::LoadByDataSet(const db::DataSet& ds) {
   *this = TBrennTokenInfo();
-  db::Connection& c = core::getConnection();
-  const db::ResultSet r =
-      c.Query(QStringLiteral(
-                  "select token_hash, campoLoginUsuario, idUsuario, datahora_exp, datahora_token, revogado, "
-                  "dispositivo from api_tokens where token_hash = :hash"),
-              db::Params{{QStringLiteral("hash"), tokenHash}});
-  if (r.rows.empty()) return;
-  const auto& row = r.rows.front();
+  if (!ds.Active() || ds.IsEmpty()) return;
   fIsEmpty = false;
-  fTokenHash = row[0].toString();
-  const QString login = row[1].toString().trimmed();
-  if (login.contains(u'.')) {
-    fTabelaUsuario = login.section(u'.', 0, 0);
-    fCampoLoginUsuario = login.section(u'.', 1);
+  const auto coluna = [&ds](const char* nome) -> const rtl::Variant* {
+    const db::Field* f = ds.FindField(QString::fromLatin1(nome));
+    return f ? &f->Value() : nullptr;
+  };
+  if (const auto* v = coluna("token_hash")) fTokenHash = v->toString();
+  if (const auto* v = coluna("campoLoginUsuario")) {
+    const QString login = v->toString().trimmed();
+    if (login.contains(u'.')) {
+      fTabelaUsuario = login.section(u'.', 0, 0);
+      fCampoLoginUsuario = login.section(u'.', 1);
+    }
   }
-  fIdUsuario = int(row[2].toInt64());
-  fDataHoraExpiracao = lerMomento(row[3]);
-  fIsExpirado = rtl::Now() > fDataHoraExpiracao;
-  fDataHoraGeracao = lerMomento(row[4]);
-  fRevogado = row[5].toString().trimmed() == u"1";
-  fDispositivo = row[6].toString();
+  if (const auto* v = coluna("idUsuario")) fIdUsuario = int(v->toInt64());
+  if (const auto* v = coluna("datahora_exp")) {
+    fDataHoraExpiracao = lerMomento(*v);
+    fIsExpirado = rtl::Now() > fDataHoraExpiracao;
+  }
+  if (const auto* v = coluna("datahora_token")) fDataHoraGeracao = lerMomento(*v);
+  if (const auto* v = coluna("revogado")) fRevogado = v->toString().trimmed() == u"1";
+  if (const auto* v = coluna("dispositivo")) fDispositivo = v->toString();
   // Table and column come from the row: only plain identifiers are read.
   static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
   if (identificador.match(fTabelaUsuario).hasMatch() && identificador.match(fCampoLoginUsuario).hasMatch()) {
-    const db::ResultSet u =
-        c.Query(QStringLiteral("select %1 from %2 where id = :id").arg(fCampoLoginUsuario, fTabelaUsuario),
-                db::Params{{QStringLiteral("id"), fIdUsuario}});
+    const db::ResultSet u = core::getConnection().Query(
+        QStringLiteral("select %1 from %2 where id = :id").arg(fCampoLoginUsuario, fTabelaUsuario),
+        db::Params{{QStringLiteral("id"), fIdUsuario}});
     if (!u.rows.empty()) fLoginUsuario = u.rows.front()[0].toString().trimmed();
+  }
+}
+
+namespace {
+
+// The settings row read whole: a column the database lacks is empty.
+std::optional<std::map<QString, rtl::Variant>> lerConfiguracoes(db::Connection& c) {
+  std::optional<db::Savepoint> sp;
+  if (c.InTransaction()) sp.emplace(c);
+  const db::ResultSet r = c.Query(QStringLiteral("select * from configuracoes"));
+  if (sp) sp->release();
+  if (r.rows.empty()) return std::nullopt;
+  std::map<QString, rtl::Variant> valores;
+  for (size_t i = 0; i < r.columns.size(); ++i) valores[r.columns[i].name.toLower()] = r.rows.front()[i];
+  return valores;
+}
+
+QString valor(const std::map<QString, rtl::Variant>& linha, const char* coluna) {
+  const auto it = linha.find(QString::fromLatin1(coluna).toLower());
+  return it == linha.end() ? QString() : it->second.toString().trimmed();
+}
+
+}  // namespace
+
+bool TApiCommonsAuthentication::IsLDAPAtivo() {
+  try {
+    const auto linha = lerConfiguracoes(core::getConnection());
+    return linha && valor(*linha, "autenticacaoModo").toUpper() == u"AD";
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TApiCommonsAuthentication::AutenticarLDAP(const QString& pLogin, const QString& pSenha) {
+  if (pLogin.trimmed().isEmpty()) return false;
+  try {
+    const auto linha = lerConfiguracoes(core::getConnection());
+    if (!linha) return false;
+    net::LdapSettings ldap;
+    ldap.host = valor(*linha, "ldapServidor");
+    ldap.port = valor(*linha, "ldapPorta").toInt();
+    ldap.baseDn = valor(*linha, "ldapDiretorio");
+    if (ldap.host.isEmpty() || ldap.port <= 0) return false;
+    // The password crosses the network only encrypted: LDAPS on its port,
+    // StartTLS on any other; a plain bind needs the installation's consent.
+    const auto sim = [](const QString& v) { return v == u"1" || v.compare(u"S", Qt::CaseInsensitive) == 0; };
+    if (ldap.port == 636)
+      ldap.security = net::LdapSecurity::Ldaps;
+    else if (sim(app::installationSetting("KELPO_LDAP_SEM_TLS", u"LDAP", u"PermitirSemTLS", sim)))
+      ldap.security = net::LdapSecurity::Plain;
+    else
+      ldap.security = net::LdapSecurity::StartTls;
+    ldap.caFile = app::installationSetting("KELPO_LDAP_CA", u"LDAP", u"ArquivoCA");
+    if (!net::LdapBind(ldap, pLogin.trimmed(), pSenha).ok) return false;
+    AtualizarSenhaKelpo(pLogin, pSenha);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void TApiCommonsAuthentication::AtualizarSenhaKelpo(const QString& pLogin, const QString& pSenha) {
+  db::Connection& c = core::getConnection();
+  const QString senha = pSenha.toUpper();
+  const db::ResultSet r =
+      c.Query(QStringLiteral("select id, senha from usuarios where upper(usuario) = upper(:login)"),
+              db::Params{{QStringLiteral("login"), pLogin.trimmed()}});
+  for (const db::Row& row : r.rows) {
+    if (crypto::VerifyPassword(senha, row[1].toString())) continue;  // already this password
+    c.Execute(
+        QStringLiteral("update usuarios set senha = :senha where id = :id"),
+        db::Params{{QStringLiteral("senha"), crypto::HashPassword(senha)}, {QStringLiteral("id"), row[0]}});
   }
 }
 

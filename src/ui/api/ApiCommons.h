@@ -8,7 +8,8 @@
 
 namespace kelpo::db {
 class Connection;
-}
+class DataSet;
+}  // namespace kelpo::db
 
 namespace kelpo::ui::api {
 
@@ -27,6 +28,8 @@ struct TBrennTokenInfo {
   QString fLoginUsuario;  // read from the user's own row
 
   void LoadByToken(const QString& tokenHash);  // on the context's connection
+  // The row the data set is on; each column taken when the data set has it.
+  void LoadByDataSet(const db::DataSet& ds);
 };
 
 struct TApiCommonsAuthentication {
@@ -46,6 +49,17 @@ struct TApiCommonsAuthentication {
   // session's user.
   static bool Autenticar(const QString& token, rtl::TDateTime& expiracao);
   static bool Autenticar(const QString& token);
+  // Directory login switched on: configuracoes.autenticacaoModo "AD".
+  static bool IsLDAPAtivo();
+  // Binds to the configured directory (ldapServidor, ldapPorta,
+  // ldapDiretorio) over LDAPS on port 636, StartTLS on any other, a plain
+  // bind only when the installation allows it ([LDAP] PermitirSemTLS, CA in
+  // [LDAP] ArquivoCA). On success the password becomes the user's local one.
+  // Never raises: any failure is false.
+  static bool AutenticarLDAP(const QString& pLogin, const QString& pSenha);
+  // Stores the password, upper-cased, as a salted slow hash in
+  // usuarios.senha of the login's row, unless it already verifies.
+  static void AtualizarSenhaKelpo(const QString& pLogin, const QString& pSenha);
 };
 
 struct TApiCommonsUtils {

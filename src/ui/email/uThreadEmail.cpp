@@ -2,6 +2,7 @@
 
 #include "core/base/Contexto.h"
 #include "core/base/Ganchos.h"
+#include "core/util/uInicializacao.h"
 #include "platform/net/SmtpSender.h"
 
 #include <QFileInfo>
@@ -11,6 +12,19 @@ namespace kelpo::ui {
 TTipoBanco tipoBancoAtual() {
   const auto gancho = core::ganchos().obter<TClassificacaoBanco>();
   return gancho && gancho->tipo ? gancho->tipo() : TTipoBanco::Indefinido;
+}
+
+void instalarClassificacaoBanco() {
+  core::ganchos().instalar(TClassificacaoBanco{.tipo = [] {
+    switch (core::getTipoBancoSchema()) {
+      case 0:
+        return TTipoBanco::Teste;
+      case 1:
+        return TTipoBanco::Producao;
+      default:
+        return TTipoBanco::Indefinido;
+    }
+  }});
 }
 
 TThreadEmail::TThreadEmail() : fInternalInstance(isInternalInstance()) {}

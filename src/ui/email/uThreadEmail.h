@@ -20,6 +20,8 @@ struct TClassificacaoBanco {
   std::function<TTipoBanco()> tipo;
 };
 TTipoBanco tipoBancoAtual();
+// Installs the classification the login settles (core::checarTipoBanco).
+void instalarClassificacaoBanco();
 
 class TThreadEmail : public QThread {
  public:

@@ -30,22 +30,31 @@ void TControleAcesso::setModoConsulta(bool on) {
   for (TGridAcesso& g : grids_) aplicarGrid(g);
 }
 
+namespace {
+const char* const kSeguida = "kelpoFonteSeguida";
+}
+
 void TControleAcesso::addGrid(TGridAcesso item) {
   grids_.push_back(std::move(item));
   TGridAcesso& g = grids_.back();
-  if (g.DBGrid && g.DBGrid->dataSource()) {
-    // Follow every change of the grid's data: a record appears or goes.
-    const QString nome = g.DBGrid->objectName();
-    connect(g.DBGrid->dataSource(), &widgets::DataSource::dataChange, this, [this, nome] {
-      for (TGridAcesso& x : grids_)
-        if (x.DBGrid && x.DBGrid->objectName() == nome) aplicarGrid(x);
-    });
-  }
+  widgets::DataSource* fonte = g.DBGrid ? g.DBGrid->dataSource() : nullptr;
+  if (!fonte || fonte->property(kSeguida).toBool()) return;
+  // Follow every change of the grid's data: a record appears or goes.
+  fonte->setProperty(kSeguida, true);
+  g.segue = true;
+  const size_t indice = grids_.size() - 1;
+  connect(fonte, &widgets::DataSource::dataChange, this, [this, indice] {
+    if (indice < grids_.size()) aplicarGrid(grids_[indice]);
+  });
 }
 
 void TControleAcesso::ClearGrids() {
-  for (TGridAcesso& g : grids_)
-    if (g.DBGrid && g.DBGrid->dataSource()) disconnect(g.DBGrid->dataSource(), nullptr, this, nullptr);
+  for (TGridAcesso& g : grids_) {
+    widgets::DataSource* fonte = g.DBGrid ? g.DBGrid->dataSource() : nullptr;
+    if (!fonte || !g.segue) continue;
+    disconnect(fonte, nullptr, this, nullptr);
+    fonte->setProperty(kSeguida, false);
+  }
   grids_.clear();
 }
 
@@ -69,20 +78,26 @@ bool TControleAcesso::DefinirAcesso(bool disableShowMessages) {
     }
     return false;
   }
+  // Entries declared without a point (the base forms' own) answer for the
+  // form's main point.
+  const auto ponto = [this](const QString& chave) { return chave.isEmpty() ? PontoPrincipal : chave; };
   for (TGridAcesso& g : grids_) {
-    g.inclusao = direito(catalogo.get(), g.PontoAcesso, QStringLiteral("INC"));
-    g.consulta = direito(catalogo.get(), g.PontoAcesso, QStringLiteral("CON"));
-    g.alteracao = direito(catalogo.get(), g.PontoAcesso, QStringLiteral("ALT"));
-    g.exclusao = direito(catalogo.get(), g.PontoAcesso, QStringLiteral("EXC"));
+    g.inclusao = direito(catalogo.get(), ponto(g.PontoAcesso), QStringLiteral("INC"));
+    g.consulta = direito(catalogo.get(), ponto(g.PontoAcesso), QStringLiteral("CON"));
+    g.alteracao = direito(catalogo.get(), ponto(g.PontoAcesso), QStringLiteral("ALT"));
+    g.exclusao = direito(catalogo.get(), ponto(g.PontoAcesso), QStringLiteral("EXC"));
   }
-  for (TPontoAcessoItem& p : pontos_) p.permitido = direito(catalogo.get(), p.PontoAcesso, p.Operacao);
+  for (TPontoAcessoItem& p : pontos_) p.permitido = direito(catalogo.get(), ponto(p.PontoAcesso), p.Operacao);
   PermitirAcoes();
   return true;
 }
 
 void TControleAcesso::aplicarGrid(TGridAcesso& g) {
   const bool registro = temRegistro(g);
-  if (g.CtrlInclusao) g.CtrlInclusao->setEnabled(g.inclusao);
+  // The insert control is only ever disabled here (enabled on an exempt
+  // form): a button the form switched off stays off.
+  if (g.CtrlInclusao && !ControlaAcesso) g.CtrlInclusao->setEnabled(true);
+  if (g.CtrlInclusao && ControlaAcesso && !g.inclusao) g.CtrlInclusao->setEnabled(false);
   if (g.CtrlConsulta) g.CtrlConsulta->setEnabled(registro && g.consulta && !modoConsulta_);
   if (g.CtrlAlteracao) g.CtrlAlteracao->setEnabled(registro && g.alteracao && !modoConsulta_);
   if (g.CtrlExclusao) g.CtrlExclusao->setEnabled(registro && g.exclusao && !modoConsulta_);
@@ -90,12 +105,15 @@ void TControleAcesso::aplicarGrid(TGridAcesso& g) {
 
 void TControleAcesso::PermitirAcoes() {
   for (TGridAcesso& g : grids_) aplicarGrid(g);
+  const bool comCatalogo = ControlaAcesso && core::ganchos().obter<TCatalogoAcesso>();
   for (TPontoAcessoItem& p : pontos_) {
-    if (!p.Componente || p.permitido) continue;
-    if (p.Visibilidade == TVisibilidade::vOcultar)
-      p.Componente->hide();
-    else
+    if (!p.Componente) continue;
+    if (p.Visibilidade == TVisibilidade::vOcultar) {
+      // A granted control is shown even when the design hid it.
+      if (comCatalogo || !p.permitido) p.Componente->setVisible(p.permitido);
+    } else if (!p.permitido) {
       p.Componente->setEnabled(false);
+    }
   }
 }
 

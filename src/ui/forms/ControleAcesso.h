@@ -34,6 +34,9 @@ struct TGridAcesso {
   QPointer<QWidget> CtrlInclusao, CtrlConsulta, CtrlAlteracao, CtrlExclusao;
   // Rights recorded by DefinirAcesso.
   bool inclusao = true, consulta = true, alteracao = true, exclusao = true;
+  // The entry follows its data source's changes: only the first entry on a
+  // data source does.
+  bool segue = false;
 };
 
 struct TPontoAcessoItem {
@@ -49,6 +52,7 @@ class TControleAcesso : public QObject {
 
  public:
   explicit TControleAcesso(QObject* parent = nullptr) : QObject(parent) {}
+  ~TControleAcesso() override { ClearGrids(); }
 
   QString PontoPrincipal;
   bool ControlaAcesso = true;

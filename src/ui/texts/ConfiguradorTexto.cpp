@@ -12,6 +12,8 @@
 #include "platform/db/Field.h"
 #include "platform/rtl/DateFormat.h"
 
+#include <QHash>
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -216,6 +218,47 @@ QString ConverteVariaveis(const QString& pTexto, const QStringList& variaveis, c
   QString texto = pTexto;
   for (int i = 0; i < variaveis.size(); ++i) texto = substituirTag(texto, variaveis[i], valores.value(i));
   return texto;
+}
+
+namespace {
+
+TNoTexto noTabela(const core::TDatabase& dic, const core::TTabela& t, int nivel) {
+  QHash<QString, const core::TTabela*> referidas;  // first key column -> referenced table
+  for (const core::TForeignKey& fk : t.getForeignKeys())
+    if (!fk.Campos.isEmpty() && fk.Referencia.Tabela && !referidas.contains(fk.Campos.first().toLower()))
+      referidas.insert(fk.Campos.first().toLower(), fk.Referencia.Tabela);
+  TNoTexto no{t.getNome(), {}};
+  for (const core::TCampo* campo : t.getCampos()) {
+    const QString coluna = campo->getNome().toLower();
+    TNoTexto filho{u'<' + t.getNome() + u'.' + coluna + u'>', {}};
+    if (const core::TTabela* ref = referidas.value(coluna); ref && nivel < 3)
+      filho.filhos.push_back(noTabela(dic, *ref, nivel + 1));
+    no.filhos.push_back(std::move(filho));
+  }
+  return no;
+}
+
+}  // namespace
+
+void AdicionaValoresPadroes(TArvoreTexto& tree) {
+  TNoTexto sistema{u"Informações do Sistema"_qs, {}};
+  for (const QString& c : constantesSistema()) sistema.filhos.push_back({u'<' + c + u'>', {}});
+  tree.push_back(std::move(sistema));
+  tree.push_back({u"Usuário"_qs, {{u"<usuario.nome>"_qs, {}}, {u"<usuario.grupo>"_qs, {}}}});
+}
+
+void AdicionaTabelas(TArvoreTexto& tree, const QStringList& tabelas, int nivel, TNoTexto* no) {
+  const auto dic = core::dicionarioPublicado();
+  if (!dic) return;
+  for (const QString& nome : tabelas)
+    if (const core::TTabela* t = dic->getTabela(nome))
+      (no ? no->filhos : tree).push_back(noTabela(*dic, *t, nivel));
+}
+
+void AdicionaVariaveis(TArvoreTexto& tree, const QStringList& variaveis) {
+  TNoTexto no{u"Variáveis"_qs, {}};
+  for (const QString& v : variaveis) no.filhos.push_back({v, {}});
+  tree.push_back(std::move(no));
 }
 
 }  // namespace kelpo::ui

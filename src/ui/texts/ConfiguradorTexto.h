@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace kelpo::db {
 class DataSet;
@@ -37,5 +38,22 @@ QString ConverteTexto(QString& texto, const QList<QPair<QString, const db::Field
 
 // Each variable by the value at its position; missing values are empty.
 QString ConverteVariaveis(const QString& texto, const QStringList& variaveis, const QStringList& valores);
+
+// The tag tree of the text editor, without widgets: a node's text and its
+// children, top-level nodes in the order added.
+struct TNoTexto {
+  QString texto;
+  std::vector<TNoTexto> filhos;
+};
+using TArvoreTexto = std::vector<TNoTexto>;
+
+// "Informações do Sistema" with the constants, then "Usuário" with its two tags.
+void AdicionaValoresPadroes(TArvoreTexto& tree);
+// One node per table the dictionary knows (top-level without `no`, else
+// below it) with its column tags; below a foreign key's first column, while
+// the level is below 3, the referenced table built the same way.
+void AdicionaTabelas(TArvoreTexto& tree, const QStringList& tabelas, int nivel, TNoTexto* no);
+// "Variáveis" with one node per name.
+void AdicionaVariaveis(TArvoreTexto& tree, const QStringList& variaveis);
 
 }  // namespace kelpo::ui

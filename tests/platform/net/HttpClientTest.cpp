@@ -1,7 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "fixtures/TestPki.h"
-#include "platform/net/TlsTestServer.h"
+#include "fixtures/TlsTestServer.h"
 
 #include <gtest/gtest.h>
 

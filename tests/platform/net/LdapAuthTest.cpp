@@ -1,7 +1,7 @@
 #include "platform/net/LdapAuth.h"
 
 #include "fixtures/QStringPrinter.h"
-#include "platform/net/SlapdServer.h"
+#include "fixtures/SlapdServer.h"
 
 #include <gtest/gtest.h>
 

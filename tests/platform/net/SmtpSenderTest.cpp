@@ -1,8 +1,8 @@
 #include "platform/net/SmtpSender.h"
 
 #include "fixtures/QStringPrinter.h"
+#include "fixtures/SmtpSink.h"
 #include "fixtures/TestPki.h"
-#include "platform/net/SmtpSink.h"
 
 #include <gtest/gtest.h>
 

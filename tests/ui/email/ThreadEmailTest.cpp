@@ -3,8 +3,12 @@
 #include "core/base/Contexto.h"
 #include "core/base/Ganchos.h"
 
+#include "core/util/uInicializacao.h"
+#include "platform/db/Connection.h"
+
 #include "fixtures/QStringPrinter.h"
-#include "platform/net/SmtpSink.h"
+#include "fixtures/SmtpSink.h"
+#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -100,4 +104,23 @@ TEST(ThreadEmail, ARefusalIsReportedNotRaised) {
   ASSERT_EQ(env.interacao.mensagens().size(), 1);
   EXPECT_TRUE(
       env.interacao.mensagens()[0].startsWith(u"Ocorreu o seguinte erro ao tentar enviar o e-mail: "));
+}
+
+TEST(ThreadEmail, ClassificationSettledByTheLogin) {
+  test::ScratchSchema schema;
+  db::Connection& c = schema.connection();
+  c.Execute(QStringLiteral("create table configuracoes (SchemaProducao varchar(60))"));
+  instalarClassificacaoBanco();
+  const struct {
+    QString valor;
+    TTipoBanco tipo;
+  } casos[] = {{QStringLiteral(" %1 ").arg(schema.name().toUpper()), TTipoBanco::Producao},
+               {QStringLiteral("outro"), TTipoBanco::Teste},
+               {QStringLiteral("  "), TTipoBanco::Indefinido}};
+  for (const auto& caso : casos) {
+    c.Execute(QStringLiteral("delete from configuracoes"));
+    c.Execute(QStringLiteral("insert into configuracoes values (:v)"), {{QStringLiteral("v"), caso.valor}});
+    core::checarTipoBanco(c);
+    EXPECT_EQ(tipoBancoAtual(), caso.tipo) << caso.valor.toStdString();
+  }
 }

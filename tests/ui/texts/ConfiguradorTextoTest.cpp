@@ -99,3 +99,38 @@ TEST(ConfiguradorTexto, NamedValuesAndVariablesAreReplacedOnce) {
   EXPECT_EQ(ConverteVariaveis(u"<v> e <V> e <w>"_qs, {u"<v>"_qs, u"<w>"_qs}, {u"<v><v>"_qs}),
             u"<v><v> e <v><v> e ");
 }
+
+TEST(ConfiguradorTexto, EditorTreeOfTablesConstantsAndVariables) {
+  test::DicionarioTeste dic;
+  TArvoreTexto arvore;
+  AdicionaTabelas(arvore, {u"cargos"_qs, u"naoExiste"_qs}, 0, nullptr);
+  AdicionaValoresPadroes(arvore);
+  AdicionaVariaveis(arvore, {u"<valorExtenso>"_qs});
+  ASSERT_EQ(arvore.size(), 4u);
+  const TNoTexto& cargos = arvore[0];
+  EXPECT_EQ(cargos.texto, u"cargos");
+  QStringList colunas;
+  for (const TNoTexto& n : cargos.filhos) colunas << n.texto;
+  EXPECT_EQ(colunas.join(u','),
+            u"<cargos.codigo>,<cargos.nome>,<cargos.codhierarquia>,<cargos.codfilial>,"
+            u"<cargos.codfamilia>");
+  // the key column carries the table it refers to
+  ASSERT_EQ(cargos.filhos[3].filhos.size(), 1u);
+  EXPECT_EQ(cargos.filhos[3].filhos[0].texto, u"hierarquias");
+  EXPECT_EQ(cargos.filhos[3].filhos[0].filhos[2].texto, u"<hierarquias.ctb_codempresa>");
+  EXPECT_TRUE(cargos.filhos[0].filhos.empty());
+  EXPECT_EQ(arvore[1].texto, u"Informações do Sistema");
+  EXPECT_EQ(arvore[1].filhos.size(), size_t(constantesSistema().size()));
+  EXPECT_EQ(arvore[1].filhos[0].texto, u"<dataAtual>");
+  EXPECT_EQ(arvore[2].texto, u"Usuário");
+  EXPECT_EQ(arvore[2].filhos[1].texto, u"<usuario.grupo>");
+  EXPECT_EQ(arvore[3].filhos[0].texto, u"<valorExtenso>");
+
+  // from the third level on, keys no longer open their tables
+  TArvoreTexto fundo;
+  AdicionaTabelas(fundo, {u"cargos"_qs}, 3, nullptr);
+  EXPECT_TRUE(fundo[0].filhos[3].filhos.empty());
+  // below a given node
+  AdicionaTabelas(fundo, {u"bancos"_qs}, 1, &fundo[0]);
+  EXPECT_EQ(fundo[0].filhos.back().texto, u"bancos");
+}
