@@ -12,6 +12,7 @@
 #include "platform/widgets/DataSource.h"
 #include "ui/access/uAcesso.h"
 #include "ui/forms/FrmModeloCadastro.h"
+#include "ui/forms/FrmProgresso.h"
 #include "ui/forms/Mensagens.h"
 
 #include <QDateEdit>
@@ -77,7 +78,9 @@ TFormVisualizacaoOcorrencias::TFormVisualizacaoOcorrencias(QWidget* parent) : TF
 
   auto* raiz = new QVBoxLayout(client());
   auto* filtros = new QGroupBox(client());
+  grpFiltros_ = filtros;
   auto* grade = new QGridLayout(filtros);
+  grade->setHorizontalSpacing(3);
   for (size_t i = 0; i < colunasFacetasLog.size(); ++i) {
     auto* l = new QListWidget(filtros);
     l->setObjectName(QStringLiteral("Lst_") + colunasFacetasLog[i]);
@@ -85,8 +88,12 @@ TFormVisualizacaoOcorrencias::TFormVisualizacaoOcorrencias(QWidget* parent) : TF
     const QString coluna = colunasFacetasLog[i];
     connect(l, &QListWidget::itemClicked, this, [this, coluna] { listaClick(coluna); });
     FListBoxes[coluna] = l;
-    grade->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), filtros), 0, int(i));
+    auto* rotulo = new QLabel(QString::fromUtf8(rotulos[i]), filtros);
+    rotulosListas_[coluna] = rotulo;
+    grade->addWidget(rotulo, 0, int(i));
     grade->addWidget(l, 1, int(i));
+    // The forms list is twice as wide as the others.
+    grade->setColumnStretch(int(i), coluna == u"formulario" ? 2 : 1);
   }
   auto* linha = new QHBoxLayout;
   linha->addWidget(new QLabel(QStringLiteral("Data de ocorrência"), filtros));
@@ -279,7 +286,49 @@ QString TFormVisualizacaoOcorrencias::textoItem(const QString& coluna, const QSt
   return valor;
 }
 
+void TFormVisualizacaoOcorrencias::comProgresso(const QString& linha, const std::function<void()>& trabalho) {
+  TFormProgresso progresso(this);
+  progresso.Create();
+  progresso.SetCaption(QStringLiteral("Consultando log de ocorrências"));
+  progresso.SetTitle(linha);
+  progresso.SetBarVisible(false);
+  // An error must not cross the dialog's event loop: it is raised again here.
+  std::exception_ptr erro;
+  progresso.setOnProgresso([&](QProgressBar*) {
+    try {
+      trabalho();
+    } catch (...) {
+      erro = std::current_exception();
+    }
+  });
+  progresso.ShowModal();
+  if (erro) std::rethrow_exception(erro);
+}
+
+void TFormVisualizacaoOcorrencias::resizeEvent(QResizeEvent* event) {
+  TFormModelo::resizeEvent(event);
+  ajustarListas();
+}
+
+void TFormVisualizacaoOcorrencias::ajustarListas() {
+  if (!grpFiltros_) return;
+  const int lista = 100;  // the narrowest a list is useful at
+  int livre = grpFiltros_->width() - (3 * lista + 2 * lista + 24);
+  bool cabe = true;
+  for (const char* coluna : {"versao", "maquina", "ip"}) {
+    const QString c = QLatin1String(coluna);
+    cabe = cabe && livre >= lista + 3;
+    if (cabe) livre -= lista + 3;
+    FListBoxes.at(c)->setVisible(cabe);
+    rotulosListas_.at(c)->setVisible(cabe);
+  }
+}
+
 void TFormVisualizacaoOcorrencias::montarListas(const QString& clicada) {
+  comProgresso(QStringLiteral("Preparando listas de filtros..."), [&] { montarListasAgora(clicada); });
+}
+
+void TFormVisualizacaoOcorrencias::montarListasAgora(const QString& clicada) {
   fPagina = {};
   const db::ResultSet r = consultarFacetasLog(conexao(), filtro(), clicada);
   for (size_t i = 0; i < colunasFacetasLog.size(); ++i) {
@@ -324,7 +373,10 @@ void TFormVisualizacaoOcorrencias::consultar() {
   if (!FLogFiltered) return;
   QElapsedTimer relogio;
   relogio.start();
-  fPagina = consultarOcorrenciasLog(conexao(), filtro(), std::max(1, fPagina.pagina));
+  const TFiltroLog f = filtro();
+  const int pagina = std::max(1, fPagina.pagina);
+  comProgresso(QStringLiteral("Aplicando filtros selecionados..."),
+               [&] { fPagina = consultarOcorrenciasLog(conexao(), f, pagina); });
   ocorrencias.DisableControls();
   ocorrencias.EmptyDataSet();
   for (const db::Row& row : fPagina.ocorrencias.rows) {

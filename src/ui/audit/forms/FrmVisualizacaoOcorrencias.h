@@ -8,12 +8,14 @@
 #include "ui/forms/FrmModelo.h"
 
 #include <QDate>
+#include <functional>
 #include <map>
 #include <memory>
 
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -60,8 +62,17 @@ class TFormVisualizacaoOcorrencias : public TFormModelo {
   void FormShow() override;
   void FormClose(widgets::CloseAction& action) override;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // Database work behind the window's progress dialog, with its line.
+  void comProgresso(const QString& linha, const std::function<void()>& trabalho);
+  // The optional lists (versions, computers, addresses) show, in this
+  // order, while they fit beside the others.
+  void ajustarListas();
   void montarListas(const QString& clicada);
+  void montarListasAgora(const QString& clicada);
   void consultar();
   void carregarDetalhes();
   void datasIniciais();
@@ -69,6 +80,8 @@ class TFormVisualizacaoOcorrencias : public TFormModelo {
   QString textoItem(const QString& coluna, const QString& valor, QString& codigo) const;
 
   std::map<QString, QListWidget*> FListBoxes;
+  std::map<QString, QLabel*> rotulosListas_;
+  QGroupBox* grpFiltros_ = nullptr;
   bool FLogFiltered = true;
   bool FLogInicial = false;
   QDate FDataInicial, FDataFinal;

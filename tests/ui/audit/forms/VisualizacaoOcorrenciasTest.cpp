@@ -11,6 +11,7 @@
 #include "ui/forms/FormsTeste.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -102,6 +103,28 @@ TEST_F(VisualizacaoOcorrencias, PagesAndTheirButtons) {
   f->btnLimpar->click();
   EXPECT_EQ(f->paginaAtual().total, 2500);
   EXPECT_TRUE(nenhuma.messages().empty());
+}
+
+TEST_F(VisualizacaoOcorrencias, TheOptionalListsShowWhileTheyFit) {
+  test::Respostas nenhuma;
+  auto f = abrir();
+  f->setWindowState(Qt::WindowNoState);
+  auto mostradas = [&f] {
+    QString r;
+    for (const char* c : {"versao", "maquina", "ip"}) r += f->lista(QLatin1String(c))->isHidden() ? '-' : '+';
+    return r;
+  };
+  f->resize(2000, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(mostradas(), "+++");
+  // As narrow as the window goes: some lists give way, the last ones first.
+  f->resize(1, 700);
+  QApplication::processEvents();
+  EXPECT_NE(mostradas(), "+++");
+  EXPECT_TRUE(QStringList({"++-", "+--", "---"}).contains(mostradas())) << mostradas().toStdString();
+  f->resize(2000, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(mostradas(), "+++");
 }
 
 TEST_F(VisualizacaoOcorrencias, PeriodAndKeywords) {
