@@ -1,6 +1,7 @@
 // Reading what a validator collected, for assertions in one line each.
 #pragma once
 
+#include "core/base/uBrennExceptions.h"
 #include "ui/validation/uCriticasGeral.h"
 
 #include <QStringList>
