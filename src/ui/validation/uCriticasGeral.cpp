@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StrConvert.h"
 #include "ui/lists/putGeral.h"
 
 #include <QRegularExpression>
@@ -376,6 +377,26 @@ bool TCriticasGeral::LerNumero(const QString& campo, double& valor) const {
     }
   }
   return lerNumeroTexto(f.AsString(), valor);
+}
+
+rtl::TDateTime TCriticasGeral::GetData(const QString& campo) const {
+  if (!FieldExists(campo)) return {};
+  const db::Field& f = GetField(campo);
+  if (f.IsNull()) return {};
+  if (f.DataType() != Tipo::String) {
+    try {
+      return f.AsDateTime();
+    } catch (const rtl::EConvertError&) {
+      return {};
+    }
+  }
+  rtl::TDateTime d;
+  if (TryStrDateToDateTime(f.AsString().trimmed(), d)) return d;
+  try {
+    return rtl::StrToDate(f.AsString().trimmed());
+  } catch (const rtl::Exception&) {
+    return {};
+  }
 }
 
 double TCriticasGeral::GetNumero(const QString& campo) const {

@@ -192,6 +192,9 @@ class TCriticasGeral {
   bool emBranco(const QString& campo, TCriticaCampo tipo = ccTexto) const {
     return !FieldExists(campo) || IsEmpty(campo, tipo);
   }
+  // The field's value as a date: a date field's value, an ISO or "dd/mm/yyyy"
+  // text read; day 0 when missing, null or not a date.
+  rtl::TDateTime GetData(const QString& campo) const;
   // The field's value as a number: 0 when missing, null or not a number.
   double GetNumero(const QString& campo) const;
   // The field's value read as a number; false when missing, null or not a number.
