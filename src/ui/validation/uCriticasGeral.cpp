@@ -351,7 +351,7 @@ bool TCriticasGeral::IsEmpty(const QString& nome, TCriticaCampo tipo) const {
       case ccTexto:
         return f.AsString().trimmed().isEmpty();
       case ccData:
-        return std::trunc(f.AsDateTime().dayNumber()) <= 0;
+        return std::trunc(GetData(nome).dayNumber()) <= 0;
       case ccHora:
         return false;
       case ccValor:
@@ -710,12 +710,17 @@ void TCriticasGeral::ValidarPeriodoValidade(const QString& campoChave, const QSt
     if (tabela.isEmpty()) return;
     const QString chave = GetField(campoChave).AsString().trimmed();
     if (tabela.compare(u"hierarquias", Qt::CaseInsensitive) == 0 && chave.length() > 2) return;
-    core::TQueryBuilder b(QStringLiteral("esocial_validadeeventos"), QStringLiteral("v"), true);
-    b.setFields(QStringLiteral("count(*)"));
-    b.addWhere(QStringLiteral("v.tabela_kelpo = :tabela and v.chave_kelpo = :chave"),
-               {{QStringLiteral("tabela"), tabela}, {QStringLiteral("chave"), chave}});
-    auto q = b.CreateQuery();
-    total = int(q->Fields(0).AsLargeInt());
+    // Until the validity table is declared, no record has validity rows.
+    if (!tabelaDoDicionario(QStringLiteral("esocial_validadeeventos"))) {
+      total = 0;
+    } else {
+      core::TQueryBuilder b(QStringLiteral("esocial_validadeeventos"), QStringLiteral("v"), true);
+      b.setFields(QStringLiteral("count(*)"));
+      b.addWhere(QStringLiteral("v.tabela_kelpo = :tabela and v.chave_kelpo = :chave"),
+                 {{QStringLiteral("tabela"), tabela}, {QStringLiteral("chave"), chave}});
+      auto q = b.CreateQuery();
+      total = int(q->Fields(0).AsLargeInt());
+    }
   }
   if (total == 0)
     AddAdvertencia(QStringLiteral("validadeesocial"),

@@ -1,10 +1,12 @@
 // Establishment, tax lotation and process rules.
 #include "ui/validation/uCriticasEstabelecimento.h"
+#include "ui/validation/uCriticasHierarquia.h"
 #include "ui/validation/uCriticasLotacao.h"
 #include "ui/validation/uCriticasProcessoAdministrativoJudicial.h"
 
 #include "core/base/uBrennExceptions.h"
 #include "fixtures/CadastrosTeste.h"
+#include "fixtures/DicionarioTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "platform/db/MemDataSet.h"
 #include "ui/validation/MensagensTeste.h"
@@ -241,4 +243,19 @@ TEST_F(CriticasEstrutura, ProcessRules) {
     v = validar(com(judicial, c.mudancas), c.tipo);
     EXPECT_EQ(codigos(*v), c.esperado) << c.mudancas.dump() << " " << c.tipo;
   }
+}
+
+TEST_F(CriticasEstrutura, LookupsSeeOnlyTheUsersEmployersButDuplicateCodesSeeThemAll) {
+  test::UsuarioTeste usuario;
+  usuario.hierarquias = {QStringLiteral("01")};
+  cad.usarUsuario(&usuario);
+  auto v = validar(com(estabelecimento(), {{"codHierarquia", "02"}, {"numInscricao", "11222333000262"}}));
+  EXPECT_EQ(test::mensagens(*v),
+            QStringList{"Geral|E|codHierarquia||O código da hierarquia informado é inválido"});
+
+  TCriticasHierarquia h(QStringLiteral("TFormHierarquia"), QStringLiteral("hierarquias"),
+                        Json{{"codigo", "02"}, {"tipoValidacao", "0"}});
+  h.Validate();
+  EXPECT_EQ(mensagensDe(h, "codigo"),
+            QStringList{"E||Já existe uma divisão hierárquica com o código informado"});
 }

@@ -140,6 +140,7 @@ TEST(CriticasGeral, EmptinessDependsOnTheKindAndMissingFieldsAreFilled) {
                       {"valor", rtl::Variant(0.01)},
                       {"hora", rtl::Variant(rtl::EncodeTime(0, 0, 0, 0))},
                       {"data", rtl::Variant(rtl::EncodeDate(2024, 3, 15))},
+                      {"dataTexto", QStringLiteral("2024-03-15")},
                       {"nulo", rtl::Variant()}});
   TCriticasTeste v(QStringLiteral("r"), ds.get());
   struct Caso {
@@ -150,8 +151,8 @@ TEST(CriticasGeral, EmptinessDependsOnTheKindAndMissingFieldsAreFilled) {
   for (const Caso& c :
        {Caso{"ausente", ccTexto, false}, Caso{"texto", ccTexto, true}, Caso{"valorZero", ccValor, true},
         Caso{"valorNegativo", ccValor, true}, Caso{"valor", ccValor, false}, Caso{"hora", ccHora, false},
-        Caso{"hora", ccData, true}, Caso{"data", ccData, false}, Caso{"nulo", ccHora, true},
-        Caso{"nulo", ccTexto, true}})
+        Caso{"hora", ccData, true}, Caso{"data", ccData, false}, Caso{"dataTexto", ccData, false},
+        Caso{"texto", ccData, true}, Caso{"nulo", ccHora, true}, Caso{"nulo", ccTexto, true}})
     EXPECT_EQ(v.IsEmpty(QString::fromLatin1(c.campo), c.tipo), c.vazio) << c.campo << " " << c.tipo;
   EXPECT_EQ(v.GetTexto(QStringLiteral("ausente")), QString());
   try {
