@@ -346,6 +346,7 @@ bool TCriticasGeral::IsEmpty(const QString& nome, TCriticaCampo tipo) const {
   if (!FieldExists(nome)) return false;
   const db::Field& f = GetField(nome);
   if (f.IsNull()) return true;
+  if (f.DataType() == Tipo::Blob) return f.Value().toBlob().isEmpty();
   try {
     switch (tipo) {
       case ccTexto:

@@ -195,3 +195,42 @@ TEST_F(CriticasHierarquia, TheFederativeSchemeIsAnnouncedUnderESocialOnly) {
           "-  Se a natureza for compatível, esta hierarquia enviará a sua adesão e a situação \"sem "
           "movimento\" no fechamento dos periódicos"});
 }
+
+TEST_F(CriticasHierarquia, ExemptionTimeClockPhaseCertificateAndRuralOption) {
+  struct Caso {
+    Json mudancas;
+    QStringList esperado;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           {{{"isencao_Ministerio", "XYZ"}},
+            {"isencao_Ministerio:", "isencao_Certificado:", "isencao_Data:", "isencao_Vencimento:"}},
+           {{{"isencao_Ministerio", "MEC"},
+             {"isencao_Certificado", "C1"},
+             {"isencao_Data", "2024-01-10"},
+             {"isencao_Vencimento", "2023-01-10"}},
+            {"isencao_Vencimento:"}},
+           {{{"isencao_NumProtocolo", std::string(41, '1')}}, {"isencao_NumProtocolo:"}},
+           {{{"isencao_NumProtocolo", "P1"}},
+            {"isencao_DataProtocolo:", "isencao_DataDOU:", "isencao_PagDOU:"}},
+           {{{"isencao_NumProtocolo", "P1"},
+             {"isencao_DataProtocolo", "2024-01-10"},
+             {"isencao_DataDOU", "2024-01-11"},
+             {"isencao_PagDOU", "12"}},
+            {}},
+           {{{"classificacaoTributaria", "80"}, {"isencao_Ministerio", ""}}, {"isencao_Ministerio:"}},
+           {{{"prevFaturamento", ""}, {"optanteSimples", " "}}, {"prevFaturamento:", "optanteSimples:"}},
+           {{{"codSREP", "99"}}, {"codSREP:"}},
+           {{{"codSREP", ""}}, {"codSREP:"}},
+           {{{"faseamento", "9"}}, {"faseamento:"}},
+           {{{"cert", "abc"}, {"cert_senha", ""}, {"cert_valido", "0"}}, {"cert_senha:", "cert_senha:"}},
+           {{{"classificacaoTributaria", "07"}}, {"opcaoContribPrevRural:"}},
+           {{{"codMunicipio", "12a"}}, {"codMunicipio:"}},
+           {{{"aliquotaPis", "-1"}, {"aliquotaRat", "101"}}, {"aliquotaRat:", "aliquotaPis:"}},
+       }) {
+    auto v = validar(com(valida(), c.mudancas));
+    EXPECT_EQ(test::codigos(*v), c.esperado) << c.mudancas.dump();
+  }
+  Json semFase = valida();
+  semFase.erase("faseamento");
+  EXPECT_EQ(test::codigos(*validar(semFase)), QStringList{"faseamento:"});
+}
