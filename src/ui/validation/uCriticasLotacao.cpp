@@ -81,6 +81,7 @@ void TCriticasLotacaoTributaria::doValidacoesESocial() {
         QStringLiteral("codTercSusp"),
         s("Deve haver um processo judicial para cada código de Terceiro cujo recolhimento esteja suspenso"),
         "014");
+  GetField(QStringLiteral("id"));  // the lotation's validity rows are keyed by it
   ValidarPeriodoValidade(QStringLiteral("id"), QString::number(fQuantSelecionadosEnvio));
 }
 
