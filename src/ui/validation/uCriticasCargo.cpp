@@ -51,6 +51,14 @@ void TCriticasCargoFuncao::validarCodigoZerado() {
     AddErro(QStringLiteral("codigo"), s("O código informado não é válido"), "002");
 }
 
+void TCriticasCargoFuncao::validarNomeCbo() {
+  const QString nome = QStringLiteral("nome"), cbo = QStringLiteral("codCbo");
+  if (FieldExists(nome) && livre(nome) && GetTexto(nome).isEmpty())
+    AddErro(nome, s("Nome não informado"), "003");
+  if (FieldExists(cbo) && livre(cbo) && IsEmpty(cbo, ccTexto))
+    AddErro(cbo, s("CBO (Classificação Brasileira de Ocupação) não informado"), s(fRegras.codigoCbo));
+}
+
 bool TCriticasCargoFuncao::Validate() {
   DoValidacoesComum();
   if (fTipoValidacao == vtCadastro || fTipoValidacao == vtTodos) DoValidacoesCadastro();
@@ -100,12 +108,7 @@ void TCriticasCargo::DoValidacoesComum() {
       existeRegistro(QStringLiteral("cargos"), QStringLiteral("t.codigo = :codigo"),
                      {{QStringLiteral("codigo"), codigo}}, false))
     AddErro(QStringLiteral("codigo"), s("Já existe um cargo com o código informado"), "004");
-  if (FieldExists(QStringLiteral("nome")) && livre(QStringLiteral("nome")) &&
-      GetTexto(QStringLiteral("nome")).isEmpty())
-    AddErro(QStringLiteral("nome"), s("Nome não informado"), "003");
-  if (FieldExists(QStringLiteral("codCbo")) && livre(QStringLiteral("codCbo")) &&
-      IsEmpty(QStringLiteral("codCbo"), ccTexto))
-    AddErro(QStringLiteral("codCbo"), s("CBO (Classificação Brasileira de Ocupação) não informado"), "005");
+  validarNomeCbo();
   if (GetTexto(QStringLiteral("empresaPublica")) == u"1") validarOrgaoPublico();
 }
 
@@ -153,12 +156,7 @@ void TCriticasFuncao::DoValidacoesComum() {
       existeRegistro(QStringLiteral("funcoes"), QStringLiteral("t.codigo = :codigo"),
                      {{QStringLiteral("codigo"), codigo}}))
     AddErro(campo, s("Já existe uma função com o código informado"), "004");
-  if (FieldExists(QStringLiteral("nome")) && livre(QStringLiteral("nome")) &&
-      GetTexto(QStringLiteral("nome")).isEmpty())
-    AddErro(QStringLiteral("nome"), s("Nome não informado"), "003");
-  if (FieldExists(QStringLiteral("codCbo")) && livre(QStringLiteral("codCbo")) &&
-      IsEmpty(QStringLiteral("codCbo"), ccTexto))
-    AddErro(QStringLiteral("codCbo"), s("CBO (Classificação Brasileira de Ocupação) não informado"), "008");
+  validarNomeCbo();
 }
 
 }  // namespace kelpo::ui

@@ -32,6 +32,8 @@ class TCriticasCargoFuncao : public TCriticasGeral {
       : TCriticasGeral(rotina, tabela, json), fRegras(regras) {}
   virtual void DoValidacoesComum() = 0;
   void DoValidacoesCadastro();
+  // C5 and C6: name and CBO, when the record carries them.
+  void validarNomeCbo();
   // C2: the code is only zeros over the declared size of the column.
   void validarCodigoZerado();
   int tamanhoCodigo() const;
