@@ -820,6 +820,8 @@ void TCriticasGeral::LoadCriticas(const TAddCriticaEvent& pAddErro,
 // ---------------------------------------------------------------- conversion
 
 std::unique_ptr<db::MemDataSet> TCriticasGeral::JSONToDataSet(const QString& tabela, const Json& value) {
+  if (!value.is_object())
+    throw core::EGeneralException(QStringLiteral("O registro de \"%1\" não é um objeto JSON.").arg(tabela));
   auto ds = std::make_unique<db::MemDataSet>();
   const core::TTabela* t = tabelaDoDicionario(tabela);
   if (!t) return ds;

@@ -288,6 +288,8 @@ TEST_F(CriticasGeralBanco, MalformedJsonRecordsAreRefusedNamingTheirKey) {
   EXPECT_FALSE(desconhecida.FieldExists(QStringLiteral("a")));
   EXPECT_THROW(desconhecida.GetField(QStringLiteral("a")), core::EGeneralException);
   EXPECT_EQ(desconhecida.GetTabelaKelpo(), "naoExiste");
+  EXPECT_THROW(TCriticasTeste(QStringLiteral("r"), QStringLiteral("cargos"), Json::parse("[1, 2]")),
+               core::EGeneralException);
 
   try {
     TCriticasTeste v(QStringLiteral("r"), QStringLiteral("cargos"),
