@@ -1,5 +1,7 @@
 #include "ui/forms/FrmModeloCadastro.h"
 
+#include "ui/validation/uCriticasGeral.h"
+
 #include "core/base/Contexto.h"
 #include "core/base/Ganchos.h"
 #include "core/db/uConnection.h"

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <memory>
 
 namespace kelpo::ui {
 
@@ -29,6 +30,8 @@ void visualizaLogRegistroSelecionado(const QString& usuario, const QString& tabe
                                      const QString& chave = {}, const QString& campo = {},
                                      const QString& valorCampo = {}, const QDateTime& inicio = {},
                                      const QDateTime& fim = {});
+
+class TCriticasGeral;
 
 class TFormModeloCadastro : public TFormModeloDados {
   Q_OBJECT
@@ -68,6 +71,10 @@ class TFormModeloCadastro : public TFormModeloDados {
 
  protected:
   void FormKeyPress(QChar& key) override;
+
+  // The register's validator, for descendants that validate through one;
+  // the form owns it.
+  std::unique_ptr<TCriticasGeral> fObjCriticas;
 
  private:
   void disableIn(QWidget* container);
