@@ -28,6 +28,10 @@ void registrarObjetosBanco() {
     if (anterior) anterior(estrutura);
     montarEstruturaMedicina(estrutura);
   };
+  e.montarEstruturaBeneficio = [anterior = e.montarEstruturaBeneficio](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaBeneficio(estrutura);
+  };
   e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();

@@ -72,6 +72,12 @@ const Modulo kModulos[] = {
       kTabelasMedicinaEpi, kTabelasMedicinaExames, kTabelasMedicinaControles, kTabelasMedicinaVacinas},
      {.tabelas = 104, .colunas = 904, .fks = 183, .primaryKeys = 5, .indices = 39},
      {kTabelasMedicinaCadastrosAdicoes, kTabelasMedicinaVacinasAdicoes}},
+    // 2 columns on fp_grupos_pagamento, 1 column and its key on cargos; the
+    // monthly entries' key to the orders, attached once the orders exist.
+    {"BEN",
+     {kTabelasBeneficiosCadastros, kTabelasBeneficiosPedidos, kTabelasBeneficiosPrevidencia},
+     {.tabelas = 44, .colunas = 589, .fks = 98, .primaryKeys = 6, .indices = 26},
+     {kTabelasBeneficiosCadastrosAdicoes, kTabelasBeneficiosPedidosAdicoes}},
 };
 
 TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {

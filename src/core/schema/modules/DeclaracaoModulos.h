@@ -22,4 +22,14 @@ extern const std::span<const TabelaDecl> kTabelasMedicinaControles;
 extern const std::span<const TabelaDecl> kTabelasMedicinaVacinas;
 extern const std::span<const AdicaoDecl> kTabelasMedicinaVacinasAdicoes;
 
+// Benefits: the 2 payment-group columns come before the first table;
+// suppliers, benefits, packages, grants and monthly entries; purchase
+// orders and payroll loans; pension-fund exchange, calculated values and
+// settings.
+extern const std::span<const TabelaDecl> kTabelasBeneficiosCadastros;
+extern const std::span<const AdicaoDecl> kTabelasBeneficiosCadastrosAdicoes;
+extern const std::span<const TabelaDecl> kTabelasBeneficiosPedidos;
+extern const std::span<const AdicaoDecl> kTabelasBeneficiosPedidosAdicoes;
+extern const std::span<const TabelaDecl> kTabelasBeneficiosPrevidencia;
+
 }  // namespace kelpo::core::schema

@@ -11,4 +11,9 @@ class TEstruturaTorvik;
 // request of a protective-equipment delivery once the requests exist.
 void montarEstruturaMedicina(TEstruturaTorvik& estrutura);
 
+// Opens the module group "BEN": the voucher-discount columns of the payment
+// groups, then the benefit tables in their fixed order, with the package
+// column of the positions and the order key of the monthly entries.
+void montarEstruturaBeneficio(TEstruturaTorvik& estrutura);
+
 }  // namespace kelpo::core
