@@ -32,6 +32,10 @@ void registrarObjetosBanco() {
     if (anterior) anterior(estrutura);
     montarEstruturaBeneficio(estrutura);
   };
+  e.montarEstruturaCargoSalario = [anterior = e.montarEstruturaCargoSalario](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaCargoSalario(estrutura);
+  };
   e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();

@@ -78,6 +78,12 @@ const Modulo kModulos[] = {
      {kTabelasBeneficiosCadastros, kTabelasBeneficiosPedidos, kTabelasBeneficiosPrevidencia},
      {.tabelas = 44, .colunas = 589, .fks = 98, .primaryKeys = 6, .indices = 26},
      {kTabelasBeneficiosCadastrosAdicoes, kTabelasBeneficiosPedidosAdicoes}},
+    // 4 columns and their keys on cargos, 2 keys on pessoas, 2 columns and
+    // 1 key on fp_pessoas_composicaoSalario.
+    {"CS",
+     {kTabelasCargosSalariosCadastros, kTabelasCargosSalariosQuadros, kTabelasCargosSalariosPromocoes},
+     {.tabelas = 41, .colunas = 340, .fks = 85, .primaryKeys = 3, .indices = 7},
+     {kTabelasCargosSalariosQuadrosAdicoes}},
 };
 
 TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {

@@ -32,4 +32,13 @@ extern const std::span<const TabelaDecl> kTabelasBeneficiosPedidos;
 extern const std::span<const AdicaoDecl> kTabelasBeneficiosPedidosAdicoes;
 extern const std::span<const TabelaDecl> kTabelasBeneficiosPrevidencia;
 
+// Positions and salaries: parameters, profiles and positions per
+// department; salary-table history (then the columns of positions and the
+// keys of persons), boards, surveys and gratifications (then the columns of
+// the salary composition); promotion rules and progression lots.
+extern const std::span<const TabelaDecl> kTabelasCargosSalariosCadastros;
+extern const std::span<const TabelaDecl> kTabelasCargosSalariosQuadros;
+extern const std::span<const AdicaoDecl> kTabelasCargosSalariosQuadrosAdicoes;
+extern const std::span<const TabelaDecl> kTabelasCargosSalariosPromocoes;
+
 }  // namespace kelpo::core::schema

@@ -16,4 +16,9 @@ void montarEstruturaMedicina(TEstruturaTorvik& estrutura);
 // column of the positions and the order key of the monthly entries.
 void montarEstruturaBeneficio(TEstruturaTorvik& estrutura);
 
+// Opens the module group "CS" and declares the position and salary tables
+// in their fixed order, with the salary columns of the positions, the
+// salary keys of persons and the gratification of the salary composition.
+void montarEstruturaCargoSalario(TEstruturaTorvik& estrutura);
+
 }  // namespace kelpo::core
