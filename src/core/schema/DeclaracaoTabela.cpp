@@ -44,6 +44,7 @@ constexpr ColunaSecreta kColunasSecretas[] = {
     {"fp_parametros_gerais", "gatec_senha"},
     {"fp_parametros_gerais", "ctb_siafic_senha"},
     {"ben_parametros_gerais", "pluxee_token"},
+    {"candidatos", "portal_senha"},
 };
 
 void marcarSegredos(TTabela& t) {

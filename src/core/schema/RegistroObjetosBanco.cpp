@@ -36,6 +36,10 @@ void registrarObjetosBanco() {
     if (anterior) anterior(estrutura);
     montarEstruturaCargoSalario(estrutura);
   };
+  e.montarEstruturaSelecao = [anterior = e.montarEstruturaSelecao](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaSelecao(estrutura);
+  };
   e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();

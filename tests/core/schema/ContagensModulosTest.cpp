@@ -84,6 +84,12 @@ const Modulo kModulos[] = {
      {kTabelasCargosSalariosCadastros, kTabelasCargosSalariosQuadros, kTabelasCargosSalariosPromocoes},
      {.tabelas = 41, .colunas = 340, .fks = 85, .primaryKeys = 3, .indices = 7},
      {kTabelasCargosSalariosQuadrosAdicoes}},
+    // A key and an index on pessoas; a key on pessoas, a column and its key on
+    // cs_quadroPosicoes, and 3 keys on sel_processos once their targets exist.
+    {"SEL",
+     {kTabelasSelecaoCandidatos, kTabelasSelecaoProcessos},
+     {.tabelas = 32, .colunas = 281, .fks = 79, .primaryKeys = 1, .indices = 22},
+     {kTabelasSelecaoCandidatosAdicoes, kTabelasSelecaoProcessosAdicoes}},
 };
 
 TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {

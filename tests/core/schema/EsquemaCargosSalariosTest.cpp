@@ -17,7 +17,7 @@ TEST_F(EsquemaCargosSalarios, TheModulesTablesAndThePositionsLastColumnsAreCreat
   ASSERT_EQ(tabelas.size(), 41);
   const Figuras banco = noBanco(tabelas);
   EXPECT_EQ(banco.tabelas, 41);
-  EXPECT_EQ(banco.colunas, 334);
+  EXPECT_EQ(banco.colunas, 335);  // cs_quadroPosicoes gets the selection process
   EXPECT_EQ(banco.fks, noDicionario(tabelas).fks);
   EXPECT_EQ(
       texto("select string_agg(attname, ',' order by attnum) from (select attname, attnum from "

@@ -62,6 +62,12 @@ class EsquemaModuloTeste : public PrimeiroInicioTeste {
   // Lets rows name only the columns a test needs: drops the other columns'
   // not-null rules and the tables' own triggers (audit, keys, history).
   void soltar(std::initializer_list<const char*> tabelas) {
+    semObrigatorias(tabelas);
+    for (const char* t : tabelas)
+      c().Execute(QStringLiteral("alter table %1 disable trigger user").arg(QLatin1String(t)));
+  }
+  // The not-null rules only; the triggers stay.
+  void semObrigatorias(std::initializer_list<const char*> tabelas) {
     for (const char* t : tabelas) {
       c().Execute(
           QStringLiteral(

@@ -41,4 +41,13 @@ extern const std::span<const TabelaDecl> kTabelasCargosSalariosQuadros;
 extern const std::span<const AdicaoDecl> kTabelasCargosSalariosQuadrosAdicoes;
 extern const std::span<const TabelaDecl> kTabelasCargosSalariosPromocoes;
 
+// Recruitment: the candidate bank (then the candidate key of persons);
+// requisitions, processes, their templates, attributes and blocked
+// candidates, with the process keys of persons and of the position board
+// and the keys processes get once their targets exist.
+extern const std::span<const TabelaDecl> kTabelasSelecaoCandidatos;
+extern const std::span<const AdicaoDecl> kTabelasSelecaoCandidatosAdicoes;
+extern const std::span<const TabelaDecl> kTabelasSelecaoProcessos;
+extern const std::span<const AdicaoDecl> kTabelasSelecaoProcessosAdicoes;
+
 }  // namespace kelpo::core::schema

@@ -21,4 +21,9 @@ void montarEstruturaBeneficio(TEstruturaTorvik& estrutura);
 // salary keys of persons and the gratification of the salary composition.
 void montarEstruturaCargoSalario(TEstruturaTorvik& estrutura);
 
+// Opens the module group "SEL" and declares the recruitment tables in their
+// fixed order, with the keys they give persons, the position board and the
+// selection processes as their targets are declared.
+void montarEstruturaSelecao(TEstruturaTorvik& estrutura);
+
 }  // namespace kelpo::core
