@@ -40,6 +40,10 @@ void registrarObjetosBanco() {
     if (anterior) anterior(estrutura);
     montarEstruturaSelecao(estrutura);
   };
+  e.montarEstruturaTreinamento = [anterior = e.montarEstruturaTreinamento](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaTreinamento(estrutura);
+  };
   e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();

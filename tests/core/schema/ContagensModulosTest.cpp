@@ -90,6 +90,11 @@ const Modulo kModulos[] = {
      {kTabelasSelecaoCandidatos, kTabelasSelecaoProcessos},
      {.tabelas = 32, .colunas = 281, .fks = 79, .primaryKeys = 1, .indices = 22},
      {kTabelasSelecaoCandidatosAdicoes, kTabelasSelecaoProcessosAdicoes}},
+    // The class column and its key on pessoas_competencias and pessoas_habilidades.
+    {"TRE",
+     {kTabelasTreinamento},
+     {.tabelas = 29, .colunas = 192, .fks = 55, .primaryKeys = 4, .indices = 11},
+     {kTabelasTreinamentoAdicoes}},
 };
 
 TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {

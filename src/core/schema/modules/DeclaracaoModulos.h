@@ -50,4 +50,10 @@ extern const std::span<const AdicaoDecl> kTabelasSelecaoCandidatosAdicoes;
 extern const std::span<const TabelaDecl> kTabelasSelecaoProcessos;
 extern const std::span<const AdicaoDecl> kTabelasSelecaoProcessosAdicoes;
 
+// Training: resources, entities, instructors, catalogue and courses,
+// classes, needs surveys and histories; the class of persons' competences
+// and skills comes before the portal's course requests.
+extern const std::span<const TabelaDecl> kTabelasTreinamento;
+extern const std::span<const AdicaoDecl> kTabelasTreinamentoAdicoes;
+
 }  // namespace kelpo::core::schema

@@ -26,4 +26,8 @@ void montarEstruturaCargoSalario(TEstruturaTorvik& estrutura);
 // selection processes as their targets are declared.
 void montarEstruturaSelecao(TEstruturaTorvik& estrutura);
 
+// Opens the module group "TRE" and declares the training tables in their
+// fixed order, with the class column of persons' competences and skills.
+void montarEstruturaTreinamento(TEstruturaTorvik& estrutura);
+
 }  // namespace kelpo::core
