@@ -44,6 +44,10 @@ void registrarObjetosBanco() {
     if (anterior) anterior(estrutura);
     montarEstruturaTreinamento(estrutura);
   };
+  e.montarEstruturaSagres = [anterior = e.montarEstruturaSagres](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarEstruturaSagres(estrutura);
+  };
   e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();

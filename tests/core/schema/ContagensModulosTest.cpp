@@ -95,6 +95,7 @@ const Modulo kModulos[] = {
      {kTabelasTreinamento},
      {.tabelas = 29, .colunas = 192, .fks = 55, .primaryKeys = 4, .indices = 11},
      {kTabelasTreinamentoAdicoes}},
+    {"audit court", {kTabelasSagres}, {.tabelas = 16, .colunas = 223, .fks = 6}},
 };
 
 TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {

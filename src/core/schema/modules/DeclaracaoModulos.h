@@ -56,4 +56,8 @@ extern const std::span<const AdicaoDecl> kTabelasSelecaoProcessosAdicoes;
 extern const std::span<const TabelaDecl> kTabelasTreinamento;
 extern const std::span<const AdicaoDecl> kTabelasTreinamentoAdicoes;
 
+// The audit-court remittance staging, with the funding sources and the
+// correction remittances.
+extern const std::span<const TabelaDecl> kTabelasSagres;
+
 }  // namespace kelpo::core::schema

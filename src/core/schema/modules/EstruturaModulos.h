@@ -30,4 +30,8 @@ void montarEstruturaSelecao(TEstruturaTorvik& estrutura);
 // fixed order, with the class column of persons' competences and skills.
 void montarEstruturaTreinamento(TEstruturaTorvik& estrutura);
 
+// Declares the audit-court staging tables. It opens no group of its own:
+// they are filed under the training group, the last one opened before it.
+void montarEstruturaSagres(TEstruturaTorvik& estrutura);
+
 }  // namespace kelpo::core
