@@ -43,7 +43,7 @@ TEST_F(EsquemaBeneficios, TheModulesTablesAndWhatItAddsElsewhereAreCreated) {
 
 TEST_F(EsquemaBeneficios, OrdersBandsAndDependantGrantsKeepTheirRules) {
   soltar({"beneficios", "ben_pedidosCompra", "beneficios_faixas", "pessoas_dependentes",
-          "dependentes_beneficios"});
+          "dependentes_beneficios", "ben_reembolso_planosaude"});
   c().Execute("insert into beneficios (codigo) values ('B01'), ('B02'), ('B03')");
   // One order number per benefit.
   c().Execute("insert into ben_pedidoscompra (id, numeropedido, codbeneficio) values (1, '77', 'B01')");
@@ -63,6 +63,15 @@ TEST_F(EsquemaBeneficios, OrdersBandsAndDependantGrantsKeepTheirRules) {
   ASSERT_EQ(recusa("delete from beneficios where codigo = 'B03'"), "");
   ASSERT_EQ(recusa("delete from pessoas_dependentes where id = 2"), "");
   EXPECT_EQ(texto("select count(*) from dependentes_beneficios"), "0");
+  // A holder's reimbursement (no dependant) is typed once per benefit and
+  // year, whatever its month.
+  c().Execute("insert into ben_reembolso_planosaude (id, codbeneficio, ano, mes) values (1, 'B01', 2024, 1)");
+  EXPECT_EQ(
+      recusa("insert into ben_reembolso_planosaude (id, codbeneficio, ano, mes) values (2, 'B01', 2024, 2)"),
+      "23505");
+  EXPECT_EQ(
+      recusa("insert into ben_reembolso_planosaude (id, codbeneficio, ano, mes) values (3, 'B01', 2025, 1)"),
+      "");
 }
 
 }  // namespace
