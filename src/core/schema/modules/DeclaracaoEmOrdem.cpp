@@ -7,11 +7,13 @@ namespace kelpo::core {
 
 using namespace schema;
 
-void declararEmOrdem(TDatabase& db, std::span<const TabelaDecl> lista, std::span<const AdicaoDecl> adicoes) {
+void declararEmOrdem(TDatabase& db, std::span<const TabelaDecl> lista, std::span<const AdicaoDecl> adicoes,
+                     const std::function<void(const TabelaDecl&)>& depois) {
   for (const AdicaoDecl& a : adicoes)
     if (!a.apos) adicionar(db, a);
   for (const TabelaDecl& d : lista) {
     db.addTabela(construirTabela(d, db));
+    if (depois) depois(d);
     for (const AdicaoDecl& a : adicoes)
       if (a.apos && qstrcmp(a.apos, d.nome) == 0) adicionar(db, a);
   }

@@ -7,14 +7,18 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kelpo::core {
 
 class TDatabase;
 
-// Each table of `lista` in order; after each, the additions whose `apos`
-// names it. Additions with no `apos` go before the first table.
+// Each table of `lista` in order; after each, `depois` (when given) and the
+// additions whose `apos` names it. Additions with no `apos` go before the
+// first table.
 void declararEmOrdem(TDatabase& db, std::span<const schema::TabelaDecl> lista,
-                     std::span<const schema::AdicaoDecl> adicoes = {});
+                     std::span<const schema::AdicaoDecl> adicoes = {},
+                     const std::function<void(const schema::TabelaDecl&)>& depois = {});
 
 // For the length of a step: files what it registers under `sigla` (a new
 // module group, or an existing one when `abrir` is false), then makes the
