@@ -36,7 +36,9 @@ BOLD = re.compile(r'^\*\*`([^`]+)`\*\*\s*(?:"((?:[^"\\]|\\.)*)"\s*$|(.*))')
 NAMES = re.compile(r"`([^`]+)`")
 QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
 FK = re.compile(r"^- Foreign key \(([^)]*)\) -> `([^`]+)` \(([^)]*)\)(.*)\.$")
-INDEX = re.compile(r"^- (Unique index|Index|Removed index)( without a name)?(?: `([^`]+)`)? on \(([^)]*)\)\.$")
+INDEX = re.compile(r"^- (Unique index|Index|Removed index)( without a name)?(?: `([^`]+)`)? on \(([^)]*)\)"
+                   r"(, declared as a unique constraint)?\.$")
+COLUMN = re.compile(r'^- Column `([^`]+)` (`\w+`(?: \d+(?:,\d+)?)?), (null|not null), ("(?:[^"\\]|\\.)*")\.$')
 
 
 def parse_facts(line, t):
@@ -46,7 +48,7 @@ def parse_facts(line, t):
         pass  # the auto column is the key by itself
     elif keys:
         t.pk = NAMES.findall(keys.group(1))
-    elif "No key" not in line:
+    elif not re.search(r"No (primary )?key", line):
         t.unread.append("key: " + line)
     log = re.search(r"Audit (?:log|trigger) `([^`]+)`", line)
     if log:
@@ -65,6 +67,10 @@ def parse_row(line, t):
 
 
 def parse_key_line(line, t):
+    m = COLUMN.match(line)
+    if m:
+        parse_row("| `%s` | %s | %s |  |  | %s |" % m.groups(), t)
+        return True
     m = FK.match(line)
     if m:
         rest = m.group(4)
@@ -79,7 +85,7 @@ def parse_key_line(line, t):
     if m.group(1) == "Removed index":
         t.drops.append((cols, False))
     else:
-        t.indexes.append((cols, m.group(3) or "", m.group(1) == "Unique index", False))
+        t.indexes.append((cols, m.group(3) or "", m.group(1) == "Unique index", bool(m.group(5))))
     return True
 
 
@@ -92,6 +98,13 @@ def parse_section(body):
     for raw in body.splitlines():
         line = raw.rstrip()
         b = BOLD.match(line)
+        if b and (b.group(3) or "").startswith("(declared"):
+            # A table of an earlier step or block, changed here.
+            t = titulos.Tabela(b.group(1), "Additions to table")
+            t.after = last_table
+            items.append(t)
+            facts_next = False
+            continue
         if b:
             t = titulos.Tabela(b.group(1), "Table")
             t.desc = b.group(2) or ""

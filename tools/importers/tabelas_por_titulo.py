@@ -191,7 +191,7 @@ def emit_adicoes(adds, array, gen, groups):
     entries = []
     for n, a in enumerate(adds):
         base = "%s%d" % (gen.identifier(a.name), n)
-        members = [".tabela = " + gen.cstr(a.name), ".apos = " + gen.cstr(a.after)]
+        members = [".tabela = " + gen.cstr(a.name), ".apos = " + (gen.cstr(a.after) if a.after else "nullptr")]
         if a.columns:
             body.append("constexpr ColunaDecl colunas%s[] = {\n%s\n};\n" % (
                 base, "\n".join("    %s," % gen.column(c) for c in a.columns)))

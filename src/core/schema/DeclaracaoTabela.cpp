@@ -44,6 +44,8 @@ constexpr ColunaSecreta kColunasSecretas[] = {
     {"fp_parametros_gerais", "gatec_senha"},
     {"fp_parametros_gerais", "ctb_siafic_senha"},
     {"portal_configuracao", "voz_token_admin"},  // kept enciphered, read back for the workflow
+    {"ben_parametros_gerais", "pluxee_token"},
+    {"candidatos", "portal_senha"},
 };
 
 void marcarSegredos(TTabela& t) {
@@ -53,8 +55,11 @@ void marcarSegredos(TTabela& t) {
 }
 
 void adicionarFk(const FkDecl& fk, TTabela& t, TDatabase& db) {
-  t.addForeignKey(nomes(fk.campos), &tabelaReferida(db, fk.tabela, t.getNome()), nomes(fk.referencias),
-                  fk.onDelete, fk.onUpdate, fk.makeIndex);
+  // A tree (a row and its parent) refers to its own table, not yet registered.
+  TTabela* alvo = t.getNome().compare(texto(fk.tabela), Qt::CaseInsensitive) == 0
+                      ? &t
+                      : &tabelaReferida(db, fk.tabela, t.getNome());
+  t.addForeignKey(nomes(fk.campos), alvo, nomes(fk.referencias), fk.onDelete, fk.onUpdate, fk.makeIndex);
 }
 
 }  // namespace

@@ -12,6 +12,18 @@
 
 namespace kelpo::core {
 
+namespace {
+
+// Runs `passo` after whatever the step held before.
+void encadear(TExtensoesEstrutura::Passo& alvo, void (*passo)(TEstruturaTorvik&)) {
+  alvo = [anterior = alvo, passo](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    passo(estrutura);
+  };
+}
+
+}  // namespace
+
 void registrarObjetosBanco() {
   const auto instaladas = ganchos().obter<TExtensoesEstrutura>();
   TExtensoesEstrutura e = instaladas ? *instaladas : TExtensoesEstrutura{};
@@ -20,27 +32,16 @@ void registrarObjetosBanco() {
   // The dictionary's package registry: the synchroniser installs them, and
   // the triggers that call a package are declared only when it is there.
   registrarPacotes();
-  e.montarEstruturaFolha = [anterior = e.montarEstruturaFolha](TEstruturaTorvik& estrutura) {
-    if (anterior) anterior(estrutura);
-    montarEstruturaFolha(estrutura);
-  };
-  e.montarEstruturaMedicina = [anterior = e.montarEstruturaMedicina](TEstruturaTorvik& estrutura) {
-    if (anterior) anterior(estrutura);
-    montarEstruturaMedicina(estrutura);
-  };
-  e.montarEstruturaPontoEletronico = [anterior =
-                                          e.montarEstruturaPontoEletronico](TEstruturaTorvik& estrutura) {
-    if (anterior) anterior(estrutura);
-    montarEstruturaPontoEletronico(estrutura);
-  };
-  e.montarEstruturaGestaoPessoas = [anterior = e.montarEstruturaGestaoPessoas](TEstruturaTorvik& estrutura) {
-    if (anterior) anterior(estrutura);
-    montarEstruturaGestaoPessoas(estrutura);
-  };
-  e.montarEstruturaBrenn = [anterior = e.montarEstruturaBrenn](TEstruturaTorvik& estrutura) {
-    if (anterior) anterior(estrutura);
-    montarEstruturaBrenn(estrutura);
-  };
+  encadear(e.montarEstruturaFolha, montarEstruturaFolha);
+  encadear(e.montarEstruturaMedicina, montarEstruturaMedicina);
+  encadear(e.montarEstruturaPontoEletronico, montarEstruturaPontoEletronico);
+  encadear(e.montarEstruturaGestaoPessoas, montarEstruturaGestaoPessoas);
+  encadear(e.montarEstruturaBrenn, montarEstruturaBrenn);
+  encadear(e.montarEstruturaBeneficio, montarEstruturaBeneficio);
+  encadear(e.montarEstruturaCargoSalario, montarEstruturaCargoSalario);
+  encadear(e.montarEstruturaSelecao, montarEstruturaSelecao);
+  encadear(e.montarEstruturaTreinamento, montarEstruturaTreinamento);
+  encadear(e.montarEstruturaSagres, montarEstruturaSagres);
   e.montarTriggers = [anterior = e.montarTriggers](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     TDatabase& db = estrutura.Estrutura();

@@ -61,6 +61,13 @@ TEST_F(EstruturaFolha, TheGroupListsThePayrollTablesInTheirOrderWithTheViewAndNo
 }
 
 TEST_F(EstruturaFolha, TheDictionaryHoldsTheFiguresOfTheDeclarations) {
+  // The payroll's own figures: the modules declared after it add columns
+  // and keys to payroll tables.
+  TExtensoesEstrutura e = *ganchos().obter<TExtensoesEstrutura>();
+  e.montarEstruturaBeneficio = e.montarEstruturaCargoSalario = e.montarEstruturaPontoEletronico =
+      e.montarEstruturaGestaoPessoas = e.montarEstruturaSelecao = e.montarEstruturaTreinamento =
+          e.montarEstruturaSagres = e.montarEstruturaBrenn = nullptr;
+  ganchos().instalar(std::move(e));
   TEstruturaTorvik estrutura;
   TDatabase& db = estrutura.Estrutura();
   int tabelas = 0, colunas = 0, fks = 0, pks = 0, indices = 0, excluidos = 0;

@@ -83,6 +83,30 @@ const Modulo kModulos[] = {
      {.tabelas = 27, .colunas = 276, .fks = 60, .primaryKeys = 7, .indices = 19},
      {kTabelasGestaoPessoasPortalAdicoes}},
     {"web API", {kTabelasBrenn}, {.tabelas = 4, .colunas = 32, .primaryKeys = 1}},
+    // 2 columns on fp_grupos_pagamento, 1 column and its key on cargos; the
+    // monthly entries' key to the orders, attached once the orders exist.
+    {"BEN",
+     {kTabelasBeneficiosCadastros, kTabelasBeneficiosPedidos, kTabelasBeneficiosPrevidencia},
+     {.tabelas = 44, .colunas = 589, .fks = 98, .primaryKeys = 6, .indices = 26},
+     {kTabelasBeneficiosCadastrosAdicoes, kTabelasBeneficiosPedidosAdicoes}},
+    // 4 columns and their keys on cargos, 2 keys on pessoas, 2 columns and
+    // 1 key on fp_pessoas_composicaoSalario.
+    {"CS",
+     {kTabelasCargosSalariosCadastros, kTabelasCargosSalariosQuadros, kTabelasCargosSalariosPromocoes},
+     {.tabelas = 41, .colunas = 340, .fks = 85, .primaryKeys = 3, .indices = 7},
+     {kTabelasCargosSalariosQuadrosAdicoes}},
+    // A key and an index on pessoas; a key on pessoas, a column and its key on
+    // cs_quadroPosicoes, and 3 keys on sel_processos once their targets exist.
+    {"SEL",
+     {kTabelasSelecaoCandidatos, kTabelasSelecaoProcessos},
+     {.tabelas = 32, .colunas = 281, .fks = 79, .primaryKeys = 1, .indices = 22},
+     {kTabelasSelecaoCandidatosAdicoes, kTabelasSelecaoProcessosAdicoes}},
+    // The class column and its key on pessoas_competencias and pessoas_habilidades.
+    {"TRE",
+     {kTabelasTreinamento},
+     {.tabelas = 29, .colunas = 192, .fks = 55, .primaryKeys = 4, .indices = 11},
+     {kTabelasTreinamentoAdicoes}},
+    {"audit court", {kTabelasSagres}, {.tabelas = 16, .colunas = 223, .fks = 6}},
 };
 
 TEST(ContagensModulosTest, EachModuleDeclaresTheTablesColumnsKeysAndIndexesItsFiguresGive) {

@@ -130,8 +130,13 @@ TEST_F(EstruturaTorvikTest, TriggersAreDeclaredOnceEveryTableOfTheRunIs) {
   ganchos().instalar(TExtensoesEstrutura{
       .montarEstruturaFolha = montarEstruturaFolha,
       .montarEstruturaMedicina = montarEstruturaMedicina,
+      .montarEstruturaBeneficio = montarEstruturaBeneficio,
+      .montarEstruturaCargoSalario = montarEstruturaCargoSalario,
       .montarEstruturaPontoEletronico = montarEstruturaPontoEletronico,
       .montarEstruturaGestaoPessoas = montarEstruturaGestaoPessoas,
+      .montarEstruturaSelecao = montarEstruturaSelecao,
+      .montarEstruturaTreinamento = montarEstruturaTreinamento,
+      .montarEstruturaSagres = montarEstruturaSagres,
       .montarEstruturaBrenn = montarEstruturaBrenn,
   });
   TEstruturaTorvik semTriggers;
@@ -159,12 +164,19 @@ TEST_F(EstruturaTorvikTest, TriggersAreDeclaredOnceEveryTableOfTheRunIs) {
 }
 
 TEST_F(EstruturaTorvikTest, PasswordsAndTokensAreFlaggedSecretInTheirCopiesToo) {
+  registrarObjetosBanco();  // with the module tables
   TEstruturaTorvik estrutura;
   TDatabase& db = estrutura.Estrutura();
-  const char* const segredos[][2] = {
-      {"usuarios", "senha"},           {"usuarios", "usuIntSenha"},       {"pessoas", "portal_senha"},
-      {"configuracoes", "SMTP_senha"}, {"configuracoes", "token_system"}, {"hierarquias", "cert_senha"},
-      {"hist_pessoas", "portal_senha"}};
+  const char* const segredos[][2] = {{"usuarios", "senha"},
+                                     {"usuarios", "usuIntSenha"},
+                                     {"pessoas", "portal_senha"},
+                                     {"configuracoes", "SMTP_senha"},
+                                     {"configuracoes", "token_system"},
+                                     {"hierarquias", "cert_senha"},
+                                     {"hist_pessoas", "portal_senha"},
+                                     {"candidatos", "portal_senha"},
+                                     {"carga_candidatos", "portal_senha"},
+                                     {"ben_parametros_gerais", "pluxee_token"}};
   for (const auto& s : segredos) {
     SCOPED_TRACE(std::string(s[0]) + "." + s[1]);
     ASSERT_NE(db.getTabela(s[0]), nullptr);

@@ -1,4 +1,5 @@
 #include "core/schema/EstruturaTorvik.h"
+#include "core/schema/modules/DeclaracaoEmOrdem.h"
 #include "core/schema/modules/DeclaracaoModulos.h"
 #include "core/schema/modules/EstruturaModulos.h"
 
@@ -8,7 +9,7 @@ using namespace schema;
 
 void montarEstruturaBrenn(TEstruturaTorvik& estrutura) {
   // No module of its own: the tables go to the module current when it runs.
-  declararTabelasModulo(estrutura.Estrutura(), kTabelasBrenn);
+  declararEmOrdem(estrutura.Estrutura(), kTabelasBrenn);
 }
 
 }  // namespace kelpo::core

@@ -1,4 +1,5 @@
 #include "core/schema/EstruturaTorvik.h"
+#include "core/schema/modules/DeclaracaoEmOrdem.h"
 #include "core/schema/modules/DeclaracaoModulos.h"
 #include "core/schema/modules/EstruturaModulos.h"
 
@@ -8,11 +9,9 @@ using namespace schema;
 
 void montarEstruturaGestaoPessoas(TEstruturaTorvik& estrutura) {
   TDatabase& db = estrutura.Estrutura();
-  const int anterior = db.posicaoModulo();
-  db.addModulo(QStringLiteral("GPE"));
-  declararTabelasModulo(db, kTabelasGestaoPessoasAvaliacoes);
-  declararTabelasModulo(db, kTabelasGestaoPessoasPortal, kTabelasGestaoPessoasPortalAdicoes);
-  if (anterior >= 0) db.setPosicaoModulo(db.tabelasModulos().at(anterior).NomeModulo);
+  const TModuloDoPasso modulo(db, QStringLiteral("GPE"));
+  declararEmOrdem(db, kTabelasGestaoPessoasAvaliacoes);
+  declararEmOrdem(db, kTabelasGestaoPessoasPortal, kTabelasGestaoPessoasPortalAdicoes);
 }
 
 }  // namespace kelpo::core

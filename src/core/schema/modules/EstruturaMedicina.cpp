@@ -1,8 +1,7 @@
 #include "core/dictionary/View.h"
 #include "core/schema/EstruturaTorvik.h"
-#include "core/schema/modules/DeclaracaoModulos.h"
+#include "core/schema/modules/DeclaracaoEmOrdem.h"
 #include "core/schema/modules/EstruturaModulos.h"
-#include "core/schema/payroll/EstruturaFolha.h"
 
 namespace kelpo::core {
 
@@ -29,31 +28,22 @@ void montarMedicos(TDatabase& db) {
   db.addView(std::move(v));
 }
 
-// The tables of `lista` in order; what the step adds to tables of other
-// steps goes in right after the table it follows.
-void declarar(TDatabase& db, std::span<const TabelaDecl> lista, std::span<const AdicaoDecl> adicoes = {}) {
-  for (const TabelaDecl& d : lista) {
-    db.addTabela(construirTabela(d, db));
-    if (qstrcmp(d.nome, "smt_profissionais") == 0) montarMedicos(db);
-    for (const AdicaoDecl& a : adicoes)
-      if (qstrcmp(a.apos, d.nome) == 0) adicionar(db, a);
-  }
-}
-
 }  // namespace
 
 void montarEstruturaMedicina(TEstruturaTorvik& estrutura) {
   TDatabase& db = estrutura.Estrutura();
-  const int anterior = db.posicaoModulo();
-  db.addModulo(QStringLiteral("SMT"));
-  declarar(db, kTabelasMedicinaCadastros, kTabelasMedicinaCadastrosAdicoes);
-  declarar(db, kTabelasMedicinaProgramas);
-  declarar(db, kTabelasMedicinaAcidentesAmbientes);
-  declarar(db, kTabelasMedicinaEpi);
-  declarar(db, kTabelasMedicinaExames);
-  declarar(db, kTabelasMedicinaControles);
-  declarar(db, kTabelasMedicinaVacinas, kTabelasMedicinaVacinasAdicoes);
-  if (anterior >= 0) db.setPosicaoModulo(db.tabelasModulos().at(anterior).NomeModulo);
+  const TModuloDoPasso modulo(db, QStringLiteral("SMT"));
+  // The doctors' view right after the professionals.
+  const auto medicos = [&db](const TabelaDecl& d) {
+    if (qstrcmp(d.nome, "smt_profissionais") == 0) montarMedicos(db);
+  };
+  declararEmOrdem(db, kTabelasMedicinaCadastros, kTabelasMedicinaCadastrosAdicoes, medicos);
+  declararEmOrdem(db, kTabelasMedicinaProgramas);
+  declararEmOrdem(db, kTabelasMedicinaAcidentesAmbientes);
+  declararEmOrdem(db, kTabelasMedicinaEpi);
+  declararEmOrdem(db, kTabelasMedicinaExames);
+  declararEmOrdem(db, kTabelasMedicinaControles);
+  declararEmOrdem(db, kTabelasMedicinaVacinas, kTabelasMedicinaVacinasAdicoes);
 }
 
 }  // namespace kelpo::core

@@ -1,4 +1,5 @@
 #include "core/schema/EstruturaTorvik.h"
+#include "core/schema/modules/DeclaracaoEmOrdem.h"
 #include "core/schema/modules/DeclaracaoModulos.h"
 #include "core/schema/modules/EstruturaModulos.h"
 
@@ -8,12 +9,10 @@ using namespace schema;
 
 void montarEstruturaPontoEletronico(TEstruturaTorvik& estrutura) {
   TDatabase& db = estrutura.Estrutura();
-  const int anterior = db.posicaoModulo();
-  db.addModulo(QStringLiteral("PTE"));
-  declararTabelasModulo(db, kTabelasPontoRelogios, kTabelasPontoRelogiosAdicoes);
-  declararTabelasModulo(db, kTabelasPontoBatimentos);
-  declararTabelasModulo(db, kTabelasPontoBancoHoras);
-  if (anterior >= 0) db.setPosicaoModulo(db.tabelasModulos().at(anterior).NomeModulo);
+  const TModuloDoPasso modulo(db, QStringLiteral("PTE"));
+  declararEmOrdem(db, kTabelasPontoRelogios, kTabelasPontoRelogiosAdicoes);
+  declararEmOrdem(db, kTabelasPontoBatimentos);
+  declararEmOrdem(db, kTabelasPontoBancoHoras);
 }
 
 }  // namespace kelpo::core

@@ -1,0 +1,15 @@
+#include "core/schema/EstruturaTorvik.h"
+#include "core/schema/modules/DeclaracaoEmOrdem.h"
+#include "core/schema/modules/EstruturaModulos.h"
+
+namespace kelpo::core {
+
+using namespace schema;
+
+void montarEstruturaTreinamento(TEstruturaTorvik& estrutura) {
+  TDatabase& db = estrutura.Estrutura();
+  const TModuloDoPasso modulo(db, QStringLiteral("TRE"));
+  declararEmOrdem(db, kTabelasTreinamento, kTabelasTreinamentoAdicoes);
+}
+
+}  // namespace kelpo::core
