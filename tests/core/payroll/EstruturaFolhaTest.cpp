@@ -83,7 +83,7 @@ TEST_F(EstruturaFolha, TheDictionaryHoldsTheFiguresOfTheDeclarations) {
   }
   EXPECT_EQ(tabelas, 167);
   EXPECT_EQ(colunas, 2373);
-  EXPECT_EQ(fks, 338);  // with the period of fp_eventos_extras_ponto, which time and attendance adds
+  EXPECT_EQ(fks, 337);  // the period key time and attendance adds to fp_eventos_extras_ponto is left out here
   EXPECT_EQ(pks, 160);
   EXPECT_EQ(indices, 122);
   EXPECT_EQ(excluidos, 7);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/MemDataSet.h"
+#include "platform/widgets/ProgressDialog.h"
 #include "platform/widgets/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@ inline void quandoModal(std::function<void(QWidget*)> acao) {
   auto* timer = new QTimer;
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, acao] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
+    // Progress windows close by themselves: the action is for the window after them.
+    QWidget* w = QApplication::activeModalWidget();
+    if (w && !qobject_cast<widgets::ProgressDialog*>(w)) {
       timer->stop();
       timer->deleteLater();
       acao(w);

@@ -409,12 +409,12 @@ TEST_F(CriticasGeralBanco, TheLotationGivesTheClassificationAndTypeOfTheCompatib
 
 TEST_F(CriticasGeralBanco, SettingsRowsAreReadOnceAndOnlyForActiveModules) {
   cad.inserir("configuracoes", {{"id", 1}, {"efetuaControleVagasDepto", "S"}});
-  cad.inserir("portal_configuracao", {{"id", 1}, {"codformulasenha", "F1"}});
+  cad.inserir("portal_configuracao", {{"id", 1}, {"codformulasenha", "0012"}});
   TCriticasTeste v(QStringLiteral("r"), nullptr);
   ASSERT_TRUE(v.HasConfiguracoesKelpo());
   EXPECT_EQ(v.GetConfiguracaoKelpo(QStringLiteral("efetuaControleVagasDepto"))->AsString(), "S");
   EXPECT_EQ(v.GetConfiguracaoKelpo(QStringLiteral("naoExiste")), nullptr);
-  EXPECT_EQ(v.GetConfiguracaoPortal(QStringLiteral("codformulasenha"))->AsString(), "F1");
+  EXPECT_EQ(v.GetConfiguracaoPortal(QStringLiteral("codformulasenha"))->AsString(), "0012");
   EXPECT_FALSE(v.HasParametrosGeraisFolha()) << "payroll is not active";
   EXPECT_EQ(v.GetParametroGeralFolha(QStringLiteral("id")), nullptr);
   cad.c.Execute("update configuracoes set efetuaControleVagasDepto = 'N'");
