@@ -6,6 +6,7 @@
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
 #include "core/schema/TriggersPessoas.h"
+#include "core/schema/TriggersVOZ.h"
 #include "core/schema/customfields/CamposAdicionais.h"
 #include "core/schema/modules/EstruturaModulos.h"
 #include "core/schema/packages/PackageCollection.h"
@@ -58,6 +59,10 @@ void registrarObjetosBanco() {
   e.MontarTriggersESocial = [anterior = e.MontarTriggersESocial](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     MontarTriggersESocial(estrutura.Estrutura());
+  };
+  e.montarIntegracaoVOZ = [anterior = e.montarIntegracaoVOZ](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    if (estrutura.variante() == TVarianteEstrutura::Torvik) montarIntegracaoVOZ(estrutura.Estrutura());
   };
   e.montarCamposExtras = [anterior = e.montarCamposExtras](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
