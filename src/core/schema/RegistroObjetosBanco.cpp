@@ -3,6 +3,7 @@
 #include "core/base/CodigosSistema.h"
 #include "core/base/Ganchos.h"
 #include "core/schema/EstruturaTorvik.h"
+#include "core/schema/JobsESocial.h"
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
 #include "core/schema/TriggersPessoas.h"
@@ -63,6 +64,10 @@ void registrarObjetosBanco() {
   e.montarIntegracaoVOZ = [anterior = e.montarIntegracaoVOZ](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     if (estrutura.variante() == TVarianteEstrutura::Torvik) montarIntegracaoVOZ(estrutura.Estrutura());
+  };
+  e.MontarJobs = [anterior = e.MontarJobs](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    MontarJobs(estrutura);
   };
   e.montarCamposExtras = [anterior = e.montarCamposExtras](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
