@@ -71,6 +71,10 @@ bool integracaoMegaAtiva(db::Connection& conexao) {
   return ligada(conexao, QStringLiteral("habilitaIntegracaoMega"));
 }
 
+bool integracaoS3Ativa(db::Connection& conexao) {
+  return ligada(conexao, QStringLiteral("habilitaIntegracaoS3"));
+}
+
 bool integracaoFortesAtiva(db::Connection& conexao) {
   return ligada(conexao, QStringLiteral("habilitaIntegracaoFortes"));
 }
@@ -100,6 +104,15 @@ void montarEstruturaImportacao(TDatabase& db, db::Connection& conexao) {
              "fp_calculado", "fp_processos", "competencias"});
 }
 
+void MontarEstruturaImportacaoS3(TDatabase& db, db::Connection& conexao) {
+  const auto p = lerParametros(
+      conexao, {QStringLiteral("habilitaIntegracaoS3"), QStringLiteral("nomeDblinkIntegracaoS3")});
+  if (!p || p->value(QStringLiteral("habilitaintegracaos3")) != QLatin1String("1")) return;
+  TLocalParceiro s3;
+  s3.link = p->value(QStringLiteral("nomedblinkintegracaos3"));
+  registrar(db, criarObjetosS3(s3), {"pessoas", "fp_parametros_gerais"});
+}
+
 void MontarEstruturaImportacaoFortes(TDatabase& db, db::Connection& conexao) {
   const auto p = lerParametros(
       conexao, {QStringLiteral("habilitaIntegracaoFortes"), QStringLiteral("nomeDblinkIntegracaoFortes")});
@@ -111,6 +124,7 @@ void MontarEstruturaImportacaoFortes(TDatabase& db, db::Connection& conexao) {
 
 void registrarObjetosIntegracao(TDatabase& db, db::Connection& conexao) {
   montarEstruturaImportacaoRFM(db, conexao);
+  MontarEstruturaImportacaoS3(db, conexao);
   montarEstruturaImportacao(db, conexao);
   MontarEstruturaImportacaoFortes(db, conexao);
 }

@@ -1,4 +1,4 @@
-// Database objects that feed partner systems (RFM, Mega) and write payable
+// Database objects that feed partner systems (RFM, S3, Mega) and write payable
 // titles into Fortes. A partner "link" names a schema of this database that
 // holds the partner's tables: a plain schema, or foreign tables of a
 // foreign server imported into it. Partner writes ride the caller's
@@ -36,11 +36,13 @@ struct TObjetosIntegracao {
 bool integracaoRFMAtiva(db::Connection& conexao);
 bool integracaoMegaAtiva(db::Connection& conexao);
 bool integracaoFortesAtiva(db::Connection& conexao);
+bool integracaoS3Ativa(db::Connection& conexao);
 
 // The objects with the partner's names built in.
 TObjetosIntegracao criarObjetosRFM(const TLocalParceiro& rfm);
 TObjetosIntegracao criarObjetosMega(const TLocalParceiro& mega);
 TObjetosIntegracao criarObjetosFortes(const TLocalParceiro& fortes);
+TObjetosIntegracao criarObjetosS3(const TLocalParceiro& s3);
 
 // Each reads its settings through `conexao` and declares its objects when
 // the integration is on, the settings row exists and every table the
@@ -48,8 +50,9 @@ TObjetosIntegracao criarObjetosFortes(const TLocalParceiro& fortes);
 void montarEstruturaImportacaoRFM(TDatabase& db, db::Connection& conexao);
 void montarEstruturaImportacao(TDatabase& db, db::Connection& conexao);
 void MontarEstruturaImportacaoFortes(TDatabase& db, db::Connection& conexao);
+void MontarEstruturaImportacaoS3(TDatabase& db, db::Connection& conexao);
 
-// All three, for the desktop program's builder (the web API declares none).
+// All four, for the desktop program's builder (the web API declares none).
 void registrarObjetosIntegracao(TDatabase& db, db::Connection& conexao);
 
 }  // namespace kelpo::core

@@ -3,9 +3,12 @@
 #include "core/base/CodigosSistema.h"
 #include "core/base/Ganchos.h"
 #include "core/schema/EstruturaTorvik.h"
+#include "core/schema/JobsESocial.h"
 #include "core/schema/TriggersESocialProtocolo.h"
 #include "core/schema/TriggersGerais.h"
 #include "core/schema/TriggersPessoas.h"
+#include "core/schema/TriggersVOZ.h"
+#include "core/schema/customfields/CamposAdicionais.h"
 #include "core/schema/modules/EstruturaModulos.h"
 #include "core/schema/packages/PackageCollection.h"
 #include "core/schema/payroll/EstruturaFolha.h"
@@ -58,6 +61,18 @@ void registrarObjetosBanco() {
   e.MontarTriggersESocial = [anterior = e.MontarTriggersESocial](TEstruturaTorvik& estrutura) {
     if (anterior) anterior(estrutura);
     MontarTriggersESocial(estrutura.Estrutura());
+  };
+  e.montarIntegracaoVOZ = [anterior = e.montarIntegracaoVOZ](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    if (estrutura.variante() == TVarianteEstrutura::Torvik) montarIntegracaoVOZ(estrutura.Estrutura());
+  };
+  e.MontarJobs = [anterior = e.MontarJobs](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    MontarJobs(estrutura);
+  };
+  e.montarCamposExtras = [anterior = e.montarCamposExtras](TEstruturaTorvik& estrutura) {
+    if (anterior) anterior(estrutura);
+    montarCamposExtras(estrutura);
   };
   ganchos().instalar(std::move(e));
 }

@@ -85,6 +85,7 @@ void montarIntegracoes(TEstruturaTorvik& estrutura) {
   TDatabase& db = estrutura.Estrutura();
   montarEstruturaImportacao(db, *conexao);
   montarEstruturaImportacaoRFM(db, *conexao);
+  MontarEstruturaImportacaoS3(db, *conexao);
   MontarEstruturaImportacaoFortes(db, *conexao);
 }
 
