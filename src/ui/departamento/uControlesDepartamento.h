@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+namespace kelpo::db {
+class DataSet;
+}
+
 namespace kelpo::ui::departamento {
 
 enum TResultadoControle {
@@ -53,6 +57,16 @@ class TResultadoControleDepartamento {
  private:
   uint16_t bits_ = 0;
 };
+
+// One calculated earnings event of a position in a department.
+struct TEventoCargoDepartamento {
+  int idGrupoPagamento = 0;
+  QString codDepartamento, nomeDepartamento, codCargo, nomeCargo, codEvento, nomeEvento;
+  rtl::Currency valorEvento, valorLimite;
+};
+// Keyed "department;position;group;event" (per payment group) or
+// "department;position;event" (per pair).
+using TListaEventosCargoDepartamento = std::map<QString, TEventoCargoDepartamento>;
 
 class TControlesDepartamento {
  public:
@@ -96,6 +110,32 @@ class TControlesDepartamento {
                              rtl::Currency valorEvento = rtl::Currency(-1),
                              rtl::Currency valorEventoLimite = rtl::Currency(-1));
 
+  // Payroll events of the pair (only earnings events are controlled).
+  TResultadoControleDepartamento validarEventoAutorizado(const QString& codEvento);
+  // The value becomes the limit when above it; the limit is the configured
+  // maximum, or with ignorarValorAutorizado false the greater of it and a
+  // value granted for the competence.
+  TResultadoControleDepartamento validarValorEventoAutorizado(const QString& codEvento, rtl::Currency& valor,
+                                                              bool ignorarValorAutorizado);
+  TResultadoControleDepartamento validarEvento(const QString& codEvento, rtl::Currency& valor);
+  // The calculated earnings of the current payroll competence: true when
+  // some are not allowed or above their limit.
+  bool validarCalculado(rtl::TStringList& criticas, rtl::TStringList& advertencias, bool salvarCriticas);
+  void validarEventosAutorizados(TListaEventosCargoDepartamento& lista, rtl::TStringList* criticas,
+                                 rtl::TStringList* avisos, bool salvarCritica);
+  void salvarEventosExcedidos(const TListaEventosCargoDepartamento& lista);
+  void addEventoNaoAutorizado(const TEventoCargoDepartamento& evento);
+
+  // Findings of a calculation, in fp_calculado_criticas or in the caller's
+  // data set over it; without a process and without a data set nothing is
+  // recorded.
+  void setQueryCriticas(db::DataSet* query) { fQrCriticas = query; }
+  void addCritica(const QString& tipo, const QString& descCritica, const QString& codCritica, int idPessoa);
+  void salvarCriticasCalculo(const rtl::TStringList& criticas, const rtl::TStringList& advertencias,
+                             int idProcesso, int idPessoa, db::DataSet* qrCriticas = nullptr);
+  void validarVagasCargosExcedidos(rtl::TStringList& criticas, bool salvarCriticas,
+                                   db::DataSet* qrCriticas = nullptr);
+
   // For the payroll-event checks: the current pair, after a successful pair
   // check.
   struct TParCargoDepartamento {
@@ -123,6 +163,14 @@ class TControlesDepartamento {
   std::map<QString, QString> fConfiguracoes, fParametros, fEventosVantagens;
   std::vector<TParCargoDepartamento> fPares;
   const TParCargoDepartamento* fPar = nullptr;
+  db::DataSet* fQrCriticas = nullptr;  // the caller's
 };
+
+void putListaEventosCalculados(TListaEventosCargoDepartamento& listaCargoDepto,
+                               TListaEventosCargoDepartamento& listaGrupoPagamento, int idCompetencia);
+// Keeps in `lista` only the events above their limit; with both lists, adds
+// their messages.
+void validarValorEventos(TListaEventosCargoDepartamento& lista, int idCompetencia,
+                         bool ignorarValorAutorizado, rtl::TStringList* criticas, rtl::TStringList* avisos);
 
 }  // namespace kelpo::ui::departamento
