@@ -226,4 +226,26 @@ QString GetNomeGrupoBatimento(int idPessoa, rtl::TDateTime dataReferencia, bool 
                    : nome;
 }
 
+std::unique_ptr<db::Query> getBuiderGruposColaborador(int, int idPessoa, rtl::TDateTime dtFim) {
+  const core::TCompetencia* atual = core::contextoAtual().competenciaPonto;
+  return abrir(
+      QStringLiteral(
+          "select pe.id as idPessoa, -1 as id, initCap( 'T' ) || 'odos os grupos' as nome,"
+          " initCap( 'T' ) || 'odos os grupos de batimentos dentro do período' as descricao from pessoas pe"
+          " where pe.id = :p"
+          " union all"
+          " select x.idPessoa, x.id, x.nome, substr( string_agg( to_char( x.dataInicio, 'DD/MM/YYYY' ) || "
+          "',' ||"
+          " coalesce( to_char( x.dataFim, 'DD/MM/YYYY' ), '' ), ';' order by x.dataInicio, coalesce( "
+          "x.dataFim,"
+          " :dtFim ) ), 1, 200 ) from ( select distinct gbp.idPessoa, g.id, g.nome, gbp.dataInicio, "
+          "gbp.dataFim"
+          " from pt_grupos_batimentos_pessoas gbp join pt_grupos_batimentos g on g.id = gbp.idGrupoBatimento"
+          " join pt_periodos pr on pr.idGrupoBatimento = gbp.idGrupoBatimento and pr.idCompetencia = :comp"
+          " where gbp.idPessoa = :p and gbp.dataInicio <= pr.dataFim"
+          " and coalesce( gbp.dataFim, :dtFim ) >= pr.dataInicio ) x"
+          " group by x.idPessoa, x.id, x.nome order by 2"),
+      {{"p", idPessoa}, {"dtFim", rtl::DateOf(dtFim)}, {"comp", atual ? atual->getId() : 0}});
+}
+
 }  // namespace kelpo::ui::ponto

@@ -52,5 +52,10 @@ void LoadPeriodoPontoPorCompetencia(int competenciaPonto, rtl::TDateTime& dataIn
 rtl::TDateTime getDataFimPonto();
 QString GetNomeGrupoBatimento(int idGrupo);
 QString GetNomeGrupoBatimento(int idPessoa, rtl::TDateTime dataReferencia, bool mostrarID);
+// The person's punch groups in the current time-keeping competence, after
+// an entry for all groups (id -1): idPessoa, id, nome and descricao (the
+// membership intervals "dd/mm/yyyy,dd/mm/yyyy;..." in start order, open ones
+// without an end, up to 200 characters). idcompetencia is not read.
+std::unique_ptr<db::Query> getBuiderGruposColaborador(int idcompetencia, int idPessoa, rtl::TDateTime dtFim);
 
 }  // namespace kelpo::ui::ponto

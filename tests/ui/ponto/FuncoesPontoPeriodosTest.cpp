@@ -177,6 +177,19 @@ TEST_F(PeriodosDoPonto, PunchGroupsAndPersonPeriods) {
   EXPECT_EQ(GetNomeGrupoBatimento(8, EncodeDate(2024, 3, 15), false), u"Fábrica"_qs);
   EXPECT_EQ(GetNomeGrupoBatimento(8, EncodeDate(2023, 12, 31), false), "");
 
+  marco.setId(1);
+  core::TContexto comMarco = ctx;
+  comMarco.competenciaPonto = &marco;
+  core::TContextoScope s(comMarco);
+  auto grupos = getBuiderGruposColaborador(0, 8, EncodeDate(2024, 3, 31));
+  QStringList linhas;
+  for (grupos->First(); !grupos->Eof(); grupos->Next())
+    linhas << grupos->FieldByName("id").AsString() + ":" + grupos->FieldByName("nome").AsString() + ":" +
+                  grupos->FieldByName("descricao").AsString();
+  EXPECT_EQ(linhas.join('|'),
+            u"-1:Todos os grupos:Todos os grupos de batimentos dentro do período|"
+            u"1:Fábrica:15/03/2024,|2:Escritório:01/01/2024,14/03/2024"_qs);
+
   // Bia joined group 1 on 15 March: her person-period of 12 starts then.
   EXPECT_EQ(texto("select idPeriodo, idPessoa, nome, dataInicio::text, dataFim::text, pes_processado from (" +
                   core::GetSQLPeriodosColaboradores() + ") x order by idPessoa"),
