@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/rtl/DateTime.h"
+#include "ui/ponto/uFuncoesPonto.h"
 
 #include <QString>
 #include <array>
@@ -23,9 +24,7 @@ struct THorarioTrabalho {
   std::array<rtl::TDateTime, 8> horarios{};
 };
 
-// The time of day of `horas` cut to minutes, with its whole days when
-// `incluirData`; a negative value gives the negated result.
-rtl::TDateTime HHMM(rtl::TDateTime horas, bool incluirData);
+using ponto::HHMM;
 
 // A time period of one clock group, from the current row of a period query.
 class TPeriodoPonto {

@@ -1,8 +1,9 @@
-#include "core/base/Ganchos.h"
+#include "core/base/Contexto.h"
 #include "core/util/FeriadosPeriodo.h"
 #include "core/util/UtilDatas.h"
 
 #include "fixtures/QStringPrinter.h"
+#include "fixtures/ScratchSchemaTest.h"
 
 #include <gtest/gtest.h>
 
@@ -45,22 +46,24 @@ TEST(Datas, Ages) {
   kelpo::rtl::SetClock({});
 }
 
-class WorkingDays : public ::testing::Test {
+class WorkingDays : public kelpo::test::ScratchSchemaTest {
  protected:
   void SetUp() override {
-    ganchos().instalar(TGanchoFeriados{[](TDateTime de, TDateTime ate) {
-      return std::vector<TFeriado>{
-          {29, 3, 2024, {}, {}, -1},                  // Good Friday, national
-          {1, 4, 0, {}, {}, -1},                      // every year
-          {2, 4, 2024, u"SP"_qs, {}, -1},             // state holiday
-          {3, 4, 2024, u"SP"_qs, u"3550308"_qs, -1},  // municipal
-          {4, 4, 2024, {}, {}, 7},                    // union 7 only
-      };
-    }});
+    c.Execute(QStringLiteral(R"(
+      create table tabela_feriados (id int, nome varchar(50), dia int, mes int, ano int, codMunicipio varchar(7),
+        uf char(2), idSindicato int);
+      insert into tabela_feriados values
+        (1, 'Sexta-feira santa', 29, 3, 2024, null, null, null),
+        (2, 'Todo ano', 1, 4, null, null, null, null),
+        (3, 'Estadual', 2, 4, 2024, null, 'SP', null),
+        (4, 'Municipal', 3, 4, 2024, '3550308', 'SP', null),
+        (5, 'Sindical', 4, 4, 2024, null, null, 7))"));
   }
   static TDateTime proximo(TDateTime d, const QString& uf, const QString& mun, int sind) {
     return ProximoDiaUtilNaoFeriado(d, EncodeDate(2024, 3, 1), uf, mun, sind);
   }
+  TContexto ctx{.conexao = &c};
+  TContextoScope escopo{ctx};
 };
 
 TEST_F(WorkingDays, SkipsWeekendsAndMatchingHolidays) {

@@ -1,5 +1,4 @@
 #include "core/base/Ganchos.h"
-#include "core/util/FeriadosPeriodo.h"
 #include "core/util/uCompetenciaModulo.h"
 
 #include <gtest/gtest.h>
@@ -8,30 +7,24 @@
 #include <QProcess>
 
 using namespace kelpo::core;
-using kelpo::rtl::EncodeDate;
 
 namespace {
 
-bool natalEFeriado() {
-  return TFeriadosPeriodo(EncodeDate(2024, 12, 1), EncodeDate(2024, 12, 31))
-      .isFeriado(EncodeDate(2024, 12, 25), {}, {}, -1);
-}
+int avisos = 0;
 
 }  // namespace
 
 // The two tests below run in this order in a child run of this executable:
 // ctest runs each test in a process of its own, where they would never meet.
-TEST(GanchosEntreTestes, DISABLED_1_InstalaFeriadosECompetencia) {
-  ganchos().instalar(TGanchoFeriados{[](kelpo::rtl::TDateTime, kelpo::rtl::TDateTime) {
-    return std::vector<TFeriado>{{25, 12, 0, {}, {}, -1}};
-  }});
-  ganchos().instalar(TAvisoCompetencia{[](int, TDestinoAviso) {}});
-  EXPECT_TRUE(natalEFeriado());
+TEST(GanchosEntreTestes, DISABLED_1_InstalaAvisoCompetencia) {
+  ganchos().instalar(TAvisoCompetencia{[](int, TDestinoAviso) { ++avisos; }});
+  avisarCompetencia(1124, TDestinoAviso::FormAtivo);
+  EXPECT_EQ(avisos, 1);
 }
 
 TEST(GanchosEntreTestes, DISABLED_2_ComecaLimpo) {
-  EXPECT_FALSE(natalEFeriado());
-  EXPECT_EQ(ganchos().obter<TGanchoFeriados>(), nullptr);
+  avisarCompetencia(1124, TDestinoAviso::FormAtivo);
+  EXPECT_EQ(avisos, 1);
   EXPECT_EQ(ganchos().obter<TAvisoCompetencia>(), nullptr);
 }
 
