@@ -542,14 +542,12 @@ TDependenciasTrigger dependenciasManutencao() {
 }
 
 std::unique_ptr<TTrigger> manutencao(const TTabela& pessoas, const TTabela& snapshot) {
-  // The auxiliary values take the types of the snapshot columns they fill.
+  // The auxiliary values take the types of the snapshot columns they fill:
+  // the snapshot's columns that are not the person's (told by name, so a
+  // user column added to the person alone shifts nothing).
   QStringList variaveis;
-  const TCampos& campos = snapshot.getCampos();
-  const size_t pessoasSemStatus = pessoas.getCampos().size() - (pessoas.getCampo("esocial_status") ? 1 : 0);
-  size_t i = 0;
-  for (TCampo* c : campos) {
-    if (c->getNome(true) == QLatin1String("esocial_status")) continue;
-    if (i++ < pessoasSemStatus) continue;
+  for (TCampo* c : snapshot.getCampos()) {
+    if (c->getNome(true) == QLatin1String("esocial_status") || pessoas.getCampo(c->getNome())) continue;
     variaveis << QStringLiteral("%1 %2;").arg(c->getNome(true), tipoSql(*c));
   }
   return novo("tr_pessoas_manu_alt_ariud", "pessoas", evAfter, acInsert | acUpdate | acDelete, kManutencao,

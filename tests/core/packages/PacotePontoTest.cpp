@@ -1,5 +1,6 @@
 // The time-keeping package, in a database of its own.
 #include "core/schema/packages/PackageCollection.h"
+#include "core/util/SqlCompensacaoBH.h"
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/TabelasPacotes.h"
 
@@ -14,8 +15,8 @@ class PacotePonto : public ::testing::Test {
     test::criarTabelas(
         c, {"pt_bh_movimentacoes", "pt_bh_compensacoes", "pt_bancoshoras", "extrato_bh_compensacoes_v",
             "pt_espelhoponto", "horariotrabalho", "pt_justificativas", "pt_tabela_justificativas",
-            "pt_grupos_batimentos_pessoas", "pt_periodos", "pt_periodos_pessoas", "pt_batimentos",
-            "pt_parametros_gerais", "pessoas", "cargahoraria"});
+            "pt_grupos_batimentos_pessoas", "pt_grupos_batimentos", "pt_periodos", "pt_periodos_pessoas",
+            "pt_batimentos", "pt_parametros_gerais", "pessoas", "cargahoraria"});
     const auto util = TPackageCollection::getPackageUtil();
     c.Execute(util->GetSpecSQL());
     c.Execute(util->GetBodySQL());
@@ -82,6 +83,28 @@ TEST_F(PacotePonto, DebitsOffsetTheOldestCreditsOfTheSamePersonOnly) {
   c.Execute("select pck_kelpo_ponto.compensarbh(7, 1)");
   c.Execute("select pck_kelpo_ponto.compensarbh(7, 1)");
   EXPECT_EQ(texto("select sum(qtdhoras)::text from pt_bh_compensacoes"), "3.0000");
+}
+
+TEST_F(PacotePonto, TheOpenMovementsKeepTheSignOfTheirOpenMinutes) {
+  movimento(1, 7, "-1", "2024-03-01");   // 60 minutes owed, 30 offset below
+  movimento(2, 7, "0.5", "2024-03-02");  // fully offset
+  movimento(3, 7, "1", "2024-03-03");    // fully paid
+  movimento(4, 8, "0.25", "2024-03-01");
+  c.Execute(
+      "update pt_bh_movimentacoes set qtdhoraspagas = 1, coeficiente = 1, coeficientesaida = 1 where id = 3;"
+      "insert into pt_bh_compensacoes (idcompensando, idcompensado, qtdhoras) values (2, 1, 0.5)");
+  struct Caso {
+    TTipoSQLCompensacao tipo;
+    const char* esperado;
+  };
+  for (const Caso& caso : {Caso{tscBanco, "1:-30|4:15"}, Caso{tscIndividual, "4:15"}}) {
+    QString sql = GetSQLCompensacaoBH(caso.tipo);
+    sql.replace(QStringLiteral("pIdPessoa"), QStringLiteral("8"))
+        .replace(QStringLiteral("pIdBH"), QStringLiteral("1"));
+    EXPECT_EQ(texto(QStringLiteral("select id || ':' || trim_scale(qtdhoras) from (") + sql +
+                    QStringLiteral(") a")),
+              caso.esperado);
+  }
 }
 
 TEST_F(PacotePonto, APaymentMustFitWhatIsPayable) {

@@ -4,42 +4,13 @@
 // times of day sit on Delphi's day zero (pck_kelpo_util.diazero). No member
 // commits; those that answer -1 or null on failure run their work in an
 // exception block, so a failure undoes only their own writes.
-#include "core/schema/packages/PacotePonto.h"
 #include "core/schema/packages/PackageCollection.h"
 #include "core/schema/packages/RotinaPacote.h"
+#include "core/util/SqlCompensacaoBH.h"
 
 #include <QStringList>
 
 namespace kelpo::core {
-
-QString GetSQLCompensacaoBH(TTipoSQLCompensacao tipo) {
-  static const char16_t* const kConsulta =
-      uR"(select m.id, m.idpessoa, m.idbancohoras, x.minutos as qtdhoras
-  from pt_bh_movimentacoes m
-  cross join lateral (
-    select sign(m.qtdhoras) * (abs(pck_kelpo_ponto.centesimaltominute(m.qtdhoras))
-             - coalesce((select sum(pck_kelpo_ponto.centesimaltominute(k.qtdhoras)) from pt_bh_compensacoes k
-                          where k.idcompensando = m.id or k.idcompensado = m.id), 0)
-             - abs(pck_kelpo_ponto.centesimaltominute(coalesce(m.qtdhoraspagas, 0)
-                     / coalesce(nullif(m.coeficientesaida, 0), 1) * coalesce(m.coeficiente, 1)))) as minutos) x
- where m.qtdhoras <> 0 and m.datacompensacao is null and x.minutos <> 0
-   and {{filtro}}
- order by m.idpessoa, m.idbancohoras, m.databanco, m.id)";
-  QString filtro;
-  switch (tipo) {
-    case tscIndividual:
-      filtro = QStringLiteral("m.idpessoa = pIdPessoa and m.idbancohoras = pIdBH");
-      break;
-    case tscBanco:
-      filtro = QStringLiteral("m.idbancohoras = pIdBH");
-      break;
-    case tscPeriodo:
-      filtro = QStringLiteral(
-          "m.idpessoa in (select pp.idpessoa from pt_periodos_pessoas pp where pp.idperiodo = pIdPeriodo)");
-      break;
-  }
-  return preencherModelo(kConsulta, {{QStringLiteral("filtro"), filtro}});
-}
 
 namespace {
 
