@@ -1,4 +1,5 @@
 // Exports through small layouts over the people and their dependants.
+#include "core/base/Ganchos.h"
 #include "fixtures/LayoutsTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "formula/layouts/ProcessarLayouts.h"
@@ -187,6 +188,58 @@ TEST_F(RemessaLayoutTest, RowsRefusedByEveryConditionAreReported) {
   EXPECT_TRUE(executar("0002", &semChaves));
   ASSERT_EQ(semChaves.getValorCamposIgnorados().size(), 3u);
   EXPECT_TRUE(semChaves.getValorCamposIgnorados()[0].empty());
+}
+
+TEST_F(RemessaLayoutTest, PromptsAskEveryLineAndAZeroMonthReachesNoFormula) {
+  banco.c().Execute(QStringLiteral("update pessoas set cpf = '1' where id in (1, 2)"));
+  int perguntas = 0;
+  core::ganchos().instalar(TPerguntaLayout{[&](const QString& titulo, const QString& texto) {
+    ++perguntas;
+    EXPECT_EQ(titulo, "Informado pelo usuário");
+    return texto;
+  }});
+  banco.layout("0001", "E", "Z", "pessoas", ";");  // neither "F" nor "D": written fixed width
+  const int r = banco.registro("0001", 1, "M", "pessoas");
+  banco.ordem(r, 1, "id");
+  banco.campos(r, {{.tipo = "P", .tamanho = 1, .parametro = "x"},
+                   {.tipo = "F",
+                    .formula = "resultado := numeroParaTexto(competenciames)",
+                    .tamanho = 2,
+                    .alinhamento = "D",
+                    .preenchimento = "0"},
+                   {.tabela = "pessoas", .campo = "cpf", .tamanho = 1, .obrigatorio = "1"}});
+  TProcessarLayouts zero(QStringLiteral("0001"), arquivo());
+  zero.setCompetencia(0, 2024);
+  EXPECT_TRUE(executar("0001", &zero)) << erros(zero);
+  EXPECT_EQ(conteudo(), "x031\r\nx031\r\n");  // the context's own competence, 03/2024
+  EXPECT_EQ(perguntas, 3);                    // Caio's rejected line asked too
+
+  banco.interacao.respostas = {core::TResposta::Sim};
+  TProcessarLayouts maio(QStringLiteral("0001"), arquivo());
+  maio.setCompetencia(5, 2024);
+  EXPECT_TRUE(executar("0001", &maio));
+  EXPECT_EQ(conteudo(), "x051\r\nx051\r\n");
+}
+
+TEST_F(RemessaLayoutTest, TheReaderGivesBlankColumnsTheirReadings) {
+  banco.layout("0001", "E", "Z");
+  banco.campos(banco.registro("0001", 1, "M", "pessoas"), {{}});
+  const std::optional<TLayout> exportacao =
+      lerLayout(banco.c(), QStringLiteral("0001"), TUsoLayout::Exportacao);
+  const std::optional<TLayout> importacao =
+      lerLayout(banco.c(), QStringLiteral("0001"), TUsoLayout::Importacao);
+  ASSERT_TRUE(exportacao && importacao);
+  EXPECT_FALSE(exportacao->delimitadoNaExportacao());
+  EXPECT_TRUE(exportacao->delimitadoNaImportacao());
+  EXPECT_EQ(exportacao->idFiltro, 0);
+  const TLayoutCampo& campo = exportacao->registros.at(0).campos.at(0);
+  EXPECT_EQ(campo.digitoDecimal, 0);
+  EXPECT_EQ(importacao->registros.at(0).campos.at(0).digitoDecimal, 2);
+  EXPECT_EQ(campo.alinhamento, "E");
+  EXPECT_EQ(campo.preenchimento, u' ');
+  EXPECT_EQ(campo.tamanho, 0);
+  EXPECT_EQ(campo.inicio, 0);
+  EXPECT_FALSE(lerLayout(banco.c(), QStringLiteral("9999"), TUsoLayout::Exportacao));
 }
 
 }  // namespace
