@@ -173,14 +173,17 @@ bool TRetornoLayout::validaChaveUnica() {
   if (!tabela_) return true;
   for (const core::TIndex& idx : tabela_->getIndexes()) {
     if (!idx.Unico) continue;
-    core::TQueryBuilder b(layout_.tabela, layout_.tabela);
+    core::TQueryBuilder b(tabela_->getNome(), tabela_->getNome());
     b.setFields(QStringLiteral("count(*)"));
-    int n = 0;
+    // Names from the dictionary; the values are bound.
+    QStringList condicoes;
+    db::Params valores;
     for (const QString& c : idx.Campos) {
-      const QString marcador = QStringLiteral("u%1").arg(n++);
-      b.addWhere(db::quoteName(layout_.tabela) + u'.' + db::quoteName(c) + QStringLiteral(" = :") + marcador,
-                 db::Params{{marcador, fDataSet->FieldByName(c).Value()}});
+      const QString marcador = QStringLiteral("u%1").arg(condicoes.size());
+      condicoes << tabela_->getNome() + u'.' + c + QStringLiteral(" = :") + marcador;
+      valores.set(marcador, fDataSet->FieldByName(c).Value());
     }
+    b.addWhere(condicoes.join(QStringLiteral(" and ")), valores);
     auto q = b.CreateQuery(true);
     if (q->Fields(0).AsLargeInt() > 0) return false;
   }

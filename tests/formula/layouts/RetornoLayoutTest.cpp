@@ -129,5 +129,33 @@ TEST_F(RetornoLayoutTest, AFailedPassIsRolledBackAndAnswersFalse) {
   EXPECT_FALSE(semArquivo.execute());
 }
 
+TEST_F(RetornoLayoutTest, UniqueKeysRefuseDuplicatesExceptForTimeClockPunches) {
+  banco.layout("0001", "R", "F", "competencias");
+  banco.campos(banco.registro("0001", 1, "M", "competencias"),
+               {{.formato = "N", .campo = "mes", .tamanho = 2, .inicio = 1},
+                {.formato = "N", .campo = "ano", .tamanho = 4, .inicio = 3}});
+  TProcessarLayouts competencias(QStringLiteral("0001"), arquivo("042024\r\n032024\r\n"));
+  competencias.mostrarCriticas = false;
+  EXPECT_TRUE(competencias.execute());
+  EXPECT_EQ(competencias.totalRegistrosGerados, 1) << erros(competencias);
+  EXPECT_EQ(competencias.logErro.getErros().value(0).texto,
+            "Registro já existente na tabela (competencias) Linha: 2");
+
+  test::criarTabelas(banco.c(), {"pt_batimentos"});
+  banco.layout("0002", "R", "F", "pt_batimentos");
+  banco.campos(banco.registro("0002", 1, "M", "pt_batimentos"),
+               {{.campo = "numcracha", .descricao = "Crachá", .tamanho = 3, .inicio = 1},
+                {.formato = "D", .campo = "databatimento", .tamanho = 8, .inicio = 4, .mascara = "DDMMAAAA"},
+                {.formato = "H", .campo = "horabatimento", .tamanho = 4, .inicio = 12, .mascara = "HHMM"}});
+  TProcessarLayouts batimentos(QStringLiteral("0002"), arquivo("001050320240930\r\n001050320240930\r\n"));
+  batimentos.mostrarCriticas = false;
+  EXPECT_TRUE(batimentos.execute());
+  EXPECT_EQ(batimentos.totalRegistrosGerados, 2) << erros(batimentos);
+  const db::ResultSet rs =
+      banco.c().Query(QStringLiteral("select to_char(horabatimento, 'HH24:MI') from pt_batimentos"));
+  ASSERT_EQ(rs.rows.size(), 2u);
+  EXPECT_EQ(rs.rows.at(0).at(0).toString(), "09:30");
+}
+
 }  // namespace
 }  // namespace kelpo::formula
