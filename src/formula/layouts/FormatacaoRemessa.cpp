@@ -2,6 +2,7 @@
 
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FloatFormat.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrConvert.h"
 
 namespace kelpo::formula {
@@ -133,6 +134,36 @@ TValorFormatado formatarCampoRemessa(const TLayoutCampo& campo, const QString& v
   }
   r.texto = texto;
   return r;
+}
+
+TCelula celulaDoValor(const QString& texto, const TLayoutCampo& campo) {
+  const TCelula comoTexto{rtl::TFieldType::ftString, rtl::Variant(texto)};
+  if (campo.formato == u"D" || campo.formato == u"H") {
+    rtl::TDateTime valor;
+    if (!rtl::TryStrToDateTime(texto.trimmed(), valor)) return comoTexto;
+    return {campo.formato == u"D" ? rtl::TFieldType::ftDate : rtl::TFieldType::ftTime, rtl::Variant(valor)};
+  }
+  if (campo.formato != u"N") return comoTexto;
+  const QString decimal(rtl::FormatSettings().DecimalSeparator);
+  QString t = texto.trimmed();
+  if (!campo.separadorMilhar.isEmpty()) t.remove(campo.separadorMilhar);
+  if (campo.separadorFracao != decimal) {
+    if (!campo.separadorFracao.isEmpty()) t.replace(campo.separadorFracao, decimal);
+    t = t.trimmed();
+  }
+  if (!campo.separadorFracao.isEmpty() && !t.isEmpty()) {
+    if (!t.contains(decimal) && campo.digitoInteiro + campo.digitoDecimal > 0) {
+      const auto montante = rtl::Currency::fromString(t);
+      if (!montante) return comoTexto;
+      return {rtl::TFieldType::ftFloat, rtl::Variant(montante->toDouble())};
+    }
+    double valor = 0;
+    if (!rtl::TryStrToFloat(t, valor)) return comoTexto;
+    return {rtl::TFieldType::ftFloat, rtl::Variant(valor)};
+  }
+  int64_t inteiro = 0;
+  if (!rtl::TryStrToInt64(t, inteiro)) return comoTexto;
+  return {rtl::TFieldType::ftInteger, rtl::Variant(inteiro)};
 }
 
 }  // namespace kelpo::formula

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formula/layouts/DefinicaoLayout.h"
+#include "platform/rtl/TypeCodes.h"
 #include "platform/rtl/Variant.h"
 
 namespace kelpo::formula {
@@ -32,5 +33,13 @@ QString formatarNumeroRemessa(const QString& texto, const TLayoutCampo& campo);
 // Formats the text of one field's value; a date or time that does not parse raises.
 TValorFormatado formatarCampoRemessa(const TLayoutCampo& campo, const QString& texto,
                                      const TOpcoesFormatacao& opcoes);
+
+// The spreadsheet cell of a formatted value: its type by the field's format
+// and the value converted to it; a value that does not convert stays text.
+struct TCelula {
+  rtl::TFieldType tipo = rtl::TFieldType::ftString;
+  rtl::Variant valor;
+};
+TCelula celulaDoValor(const QString& texto, const TLayoutCampo& campo);
 
 }  // namespace kelpo::formula

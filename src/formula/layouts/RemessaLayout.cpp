@@ -525,8 +525,9 @@ void TRemessaLayout::processaRegistrosCampos(const TLayoutRegistro& registro, db
       somasLinha_.push_back({campo.tabela, campo.campo, somaFormatada ? f.texto : textoSoma});
     if (ExcelFormat) {
       ++cellExcell;
-      ExcelFormat->setCellWidth(cellExcell, uint8_t(std::min(campo.tamanho, 255)), rtl::TFieldType::ftString);
-      ExcelFormat->addDadosColumn(cellExcell, rtl::Variant(f.texto), rtl::TFieldType::ftString);
+      const TCelula celula = celulaDoValor(f.texto, campo);
+      ExcelFormat->setCellWidth(cellExcell, uint8_t(std::clamp(campo.tamanho, 0, 255)), celula.tipo);
+      ExcelFormat->addDadosColumn(cellExcell, celula.valor, celula.tipo);
     } else {
       linha_ += f.texto;
     }

@@ -5,6 +5,7 @@
 #include "formula/layouts/ProcessarLayouts.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -219,6 +220,47 @@ TEST_F(RemessaLayoutTest, PromptsAskEveryLineAndAZeroMonthReachesNoFormula) {
   maio.setCompetencia(5, 2024);
   EXPECT_TRUE(executar("0001", &maio));
   EXPECT_EQ(conteudo(), "x051\r\nx051\r\n");
+}
+
+TEST_F(RemessaLayoutTest, ABrokenParentChainEndsTheWalk) {
+  banco.layout("0001", "E", "F", "pessoas");
+  // Two records each other's parent, and one whose parent does not exist:
+  // all three are written as records of their own.
+  const int a = banco.registro("0001", 1, "G", "pessoas");
+  const int b = banco.registro("0001", 2, "G", "pessoas", {}, a);
+  banco.c().Execute(
+      QStringLiteral("update layouts_registros set quebra_idregistro = %1 where id = %2").arg(b).arg(a));
+  const int orfao = banco.registro("0001", 3, "G", "pessoas", {}, 9999);
+  for (const int r : {a, b, orfao})
+    banco.campos(r, {{.tipo = "V", .valorFixo = QString::number(r), .tamanho = 4}});
+  EXPECT_TRUE(executar("0001"));
+  EXPECT_EQ(conteudo(), QStringLiteral("%1\r\n%2\r\n%3\r\n")
+                            .arg(QString::number(a).leftJustified(4), QString::number(b).leftJustified(4),
+                                 QString::number(orfao).leftJustified(4)));
+}
+
+TEST_F(RemessaLayoutTest, SpreadsheetOutputTypesItsCells) {
+  banco.layout("0001", "E", "F", "pessoas");
+  const int r = banco.registro("0001", 1, "M", "pessoas");
+  banco.ordem(r, 1, "id");
+  banco.campos(r, {{.tabela = "pessoas", .campo = "nome", .tamanho = 6},
+                   {.formato = "N",
+                    .tabela = "pessoas",
+                    .campo = "remuneracao",
+                    .tamanho = 10,
+                    .digitoDecimal = "2",
+                    .separadorFracao = ","}});
+  TProcessarLayouts run(QStringLiteral("0001"), arquivo());
+  run.formatoExcel = true;
+  EXPECT_TRUE(executar("0001", &run)) << erros(run);
+  const QString xls = dir.filePath(QStringLiteral("saida.xls"));
+  QFile f(xls);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.contains("Bruno"));
+  EXPECT_FALSE(bytes.contains("3000,00"));  // a number cell, not a label
+  EXPECT_FALSE(QFile::exists(arquivo()));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"saida.xls"});
 }
 
 TEST_F(RemessaLayoutTest, TheReaderGivesBlankColumnsTheirReadings) {
