@@ -423,12 +423,11 @@ void TRemessaLayout::processaRegistro(const TLayoutRegistro& registro) {
   const std::unique_ptr<TLayoutEvaluate> formula = compilarCondicao(registro, &ds);
 
   if (registro.tipoGeracao != u"M") {
-    if (!condicao(registro, formula.get()) && registro.localizarRegistro) {
+    if (!condicao(registro, formula.get())) {
+      if (!registro.localizarRegistro) return;
       for (ds.First(); !ds.Eof(); ds.Next())
         if (condicao(registro, formula.get())) break;
       if (ds.Eof()) return;
-    } else if (!condicao(registro, formula.get())) {
-      return;
     }
     if (!paiParaFilho && pai(registro)) {
       if (!localizarPai(registro, ds)) return;

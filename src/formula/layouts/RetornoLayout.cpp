@@ -227,7 +227,21 @@ bool TRetornoLayout::processaLinha(const TLayoutRegistro& registro, const QStrin
     TValorConvertido v = converterValorRetorno(campo, bruto, ctx);
     for (const QString& e : v.erros) fOcorrencias.addErros(e);
     if (v.houveCritica) erro = true;
-    if (const QString referenciada = verificarChaveEstrangeira(campo, v.valor); !referenciada.isEmpty()) {
+    QString referenciada;
+    {
+      // A failed lookup must not abort the pass's transaction.
+      db::Savepoint ponto(*conexao_);
+      try {
+        referenciada = verificarChaveEstrangeira(campo, v.valor);
+        ponto.release();
+      } catch (const std::exception& e) {
+        ponto.rollback();
+        fOcorrencias.addErros(QStringLiteral("Não foi possível realizar a gravação do registro.") + sufixo +
+                              QStringLiteral("\rDESCRIÇÃO DO ERRO: ") + erroDe(e));
+        return false;
+      }
+    }
+    if (!referenciada.isEmpty()) {
       fOcorrencias.addErros(QStringLiteral("Não foi encontrado na tabela (%1) o campo (%2) de valor (%3) na")
                                 .arg(referenciada, campo.descricao, v.valor.toString()) +
                             sufixo);
