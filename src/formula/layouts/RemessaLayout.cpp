@@ -360,13 +360,43 @@ bool TRemessaLayout::localizarPai(const TLayoutRegistro& registro, db::DataSet& 
   return true;
 }
 
+QString TRemessaLayout::chavePai(const TLayoutRegistro& registro) const {
+  const TLayoutRegistro* p = pai(registro);
+  const auto fonte = fontes_.find(p ? p->id : 0);
+  if (fonte == fontes_.end() || !fonte->second.dataSet) return {};
+  QStringList camposPai;
+  for (const TLayoutQuebra& q : registro.quebras) camposPai << q.campoPai;
+  return chave(camposPai, *fonte->second.dataSet) + u'#' + QString::number(fonte->second.dataSet->RecNo());
+}
+
+void TRemessaLayout::escreverFechamento(const TLayoutRegistro& registroPai, const TLayoutRegistro* exceto,
+                                        const TLayoutRegistro* somente) {
+  db::DataSet* dsPai = fontes_[registroPai.id].dataSet;
+  if (!dsPai) return;
+  for (const TLayoutRegistro* s : filhos(registroPai)) {
+    if (s == exceto || (somente && s != somente) || s->tipoGeracao == u"M") continue;
+    TFonte& fonte = prepararFonte(*s);
+    if (fonte.ignorada || !fonte.dataSet) continue;
+    db::DataSet& ds = *fonte.dataSet;
+    QStringList campos, camposPai;
+    for (const TLayoutQuebra& q : s->quebras) {
+      campos << q.campo;
+      camposPai << q.campoPai;
+    }
+    const QString procurada = chave(camposPai, *dsPai);
+    const int posicao = ds.RecNo();
+    for (ds.First(); !ds.Eof(); ds.Next())
+      if (chave(campos, ds) == procurada) break;
+    if (!ds.Eof()) processaRegistrosCampos(*s, ds);
+    if (posicao > 0) ds.SetRecNo(posicao);
+  }
+}
+
 void TRemessaLayout::escreverPais(const TLayoutRegistro& registro) {
   const TLayoutRegistro* p = pai(registro);
   if (!p) return;
   TFonte& fontePai = fontes_[p->id];
-  QStringList camposPai;
-  for (const TLayoutQuebra& q : registro.quebras) camposPai << q.campoPai;
-  const QString k = chave(camposPai, *fontePai.dataSet) + u'#' + QString::number(fontePai.dataSet->RecNo());
+  const QString k = chavePai(registro);
   if (chaveQuebra_[p->id] == k) return;
   escreverPais(*p);
   chaveQuebra_[p->id] = k;
@@ -392,6 +422,12 @@ void TRemessaLayout::escreverFilhosPorPai(const TLayoutRegistro& registroPai, db
     for (TTipoSequencial& s : arrayTipoSequencial)
       if (s.tipo == u"R" && s.registro == f->id) s.sequencial = 0;
     if (f->tipoGeracao != u"M") {
+      // The parent row's own row of a general child, when it breaks by columns.
+      if (!campos.isEmpty()) {
+        for (ds.First(); !ds.Eof(); ds.Next())
+          if (chave(campos, ds) == chavePai) break;
+        if (ds.Eof()) continue;
+      }
       if (condicao(*f, formula.get())) processaRegistrosCampos(*f, ds);
       continue;
     }
@@ -420,6 +456,12 @@ void TRemessaLayout::processaRegistro(const TLayoutRegistro& registro) {
   db::DataSet& ds = *fonte.dataSet;
   const bool temFilhos = !filhos(registro).empty();
   if (!paiParaFilho && temFilhos) return;  // written by its children
+  // A general record beside children that wrote a group closes the last group.
+  if (!paiParaFilho && pai(registro) && registro.tipoGeracao != u"M" &&
+      !chaveQuebra_[pai(registro)->id].isEmpty()) {
+    escreverFechamento(*pai(registro), nullptr, &registro);
+    return;
+  }
   const std::unique_ptr<TLayoutEvaluate> formula = compilarCondicao(registro, &ds);
 
   if (registro.tipoGeracao != u"M") {
@@ -453,8 +495,18 @@ void TRemessaLayout::processaRegistro(const TLayoutRegistro& registro) {
       const QString k = chave(campos, ds);
       if (k != chaveQuebra_[registro.id] || !fontes_[pai(registro)->id].dataSet) {
         const int posicao = ds.RecNo();
+        db::DataSet* dsPai = fontes_[pai(registro)->id].dataSet;
+        const int posicaoPai = dsPai ? dsPai->RecNo() : 0;
         if (!localizarPai(registro, ds)) continue;
         ds.SetRecNo(posicao);
+        dsPai = fontes_[pai(registro)->id].dataSet;
+        if (escritas_[registro.id] > 0 && chavePai(registro) != chaveQuebra_[pai(registro)->id]) {
+          // The previous group ends: its closing records are written from its parent row.
+          const int novaPosicaoPai = dsPai->RecNo();
+          dsPai->SetRecNo(posicaoPai);
+          escreverFechamento(*pai(registro), &registro, nullptr);
+          dsPai->SetRecNo(novaPosicaoPai);
+        }
         escreverPais(registro);
         for (TTipoSequencial& s : arrayTipoSequencial)
           if (s.tipo == u"R" && s.registro == registro.id) s.sequencial = 0;
@@ -534,6 +586,7 @@ void TRemessaLayout::processaRegistrosCampos(const TLayoutRegistro& registro, db
   for (TTipoSequencial& s : arrayTipoSequencial) s.incrementar = true;
   if (ErroNaGeracao) incTotalizadorArquivo(registro.id, false);
   if (opcoes_.delimitado && !linha_.isEmpty()) linha_.chop(1);
+  if (!ErroNaGeracao) ++escritas_[registro.id];
   escreverLinha();
   ErroNaGeracao = false;
 }

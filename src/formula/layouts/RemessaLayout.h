@@ -109,6 +109,12 @@ class TRemessaLayout {
   void escreverFilhosPorPai(const TLayoutRegistro& pai, db::DataSet& linhaPai);
   bool localizarPai(const TLayoutRegistro& registro, db::DataSet& linha);
   void escreverPais(const TLayoutRegistro& registro);
+  // The key of the parent row a record's line belongs to (its values and position).
+  QString chavePai(const TLayoutRegistro& registro) const;
+  // Child-driven output: the general records among the parent's children
+  // (all but `exceto`, or only `somente`) written for the parent's current row.
+  void escreverFechamento(const TLayoutRegistro& registroPai, const TLayoutRegistro* exceto,
+                          const TLayoutRegistro* somente);
   QString chave(const QStringList& campos, const db::DataSet& dataSet) const;
   void putChavesIgnoradas(TTipoAlimentaArray lista, const TLayoutRegistro& registro, db::DataSet& dataSet);
   void processaRegistrosCampos(const TLayoutRegistro& registro, db::DataSet& dataSet);
@@ -136,6 +142,7 @@ class TRemessaLayout {
   std::map<int, const TLayoutRegistro*> paiValido_;  // records whose parent chain is sound
   std::map<int, TFonte> fontes_;
   std::map<int, QString> chaveQuebra_;
+  std::map<int, int> escritas_;  // lines written per record
   std::vector<std::unique_ptr<db::Query>> dataSetsAtuais;
   QStringList aliasAsFile;
   TContextosLayout formulasRegistro;

@@ -35,7 +35,7 @@ class RemessaLayoutTest : public ::testing::Test {
     return p.execute();
   }
   // People (parent, by id) and their dependants (child, by id), one name each.
-  void paisEFilhos(const QString& paiParaFilho) {
+  int paisEFilhos(const QString& paiParaFilho) {
     banco.layout("0001", "E", "F", "pessoas", {}, paiParaFilho);
     const int pai = banco.registro("0001", 1, "M", "pessoas");
     banco.campos(pai, {{.tabela = "pessoas", .campo = "nome", .tamanho = 6}});
@@ -46,6 +46,7 @@ class RemessaLayoutTest : public ::testing::Test {
                          {.tabela = "pessoas", .campo = "nome", .tamanho = 5}});  // through the foreign key
     banco.ordem(filho, 1, "id");
     banco.quebra(filho, "idPessoa", "id");
+    return pai;
   }
 
   test::LayoutsTeste banco;
@@ -102,13 +103,35 @@ TEST_F(RemessaLayoutTest, ChildDrivenOutputWritesOnlyParentsWithChildren) {
   EXPECT_EQ(conteudo(), "Bruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\n");
 }
 
+TEST_F(RemessaLayoutTest, ChildDrivenGroupsCloseWithTheirGeneralRecords) {
+  const int pai = paisEFilhos("0");
+  banco.c().Execute(QStringLiteral("insert into pessoas_dependentes (idPessoa, nome) values (1, 'Fia')"));
+  const int rodape = banco.registro("0001", 3, "G", "pessoas", {}, pai);
+  banco.quebra(rodape, "id", "id");
+  banco.campos(rodape, {{.tipo = "V", .valorFixo = "T", .tamanho = 1},
+                        {.tabela = "pessoas", .campo = "nome", .tamanho = 5}});
+  EXPECT_TRUE(executar("0001"));
+  EXPECT_EQ(conteudo(),
+            "Ana   \r\nDFia  Ana  \r\nTAna  \r\nBruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\nTBruno\r\n");
+}
+
 TEST_F(RemessaLayoutTest, ParentDrivenOutputWritesEveryParentFollowedByItsChildren) {
-  paisEFilhos("1");
+  const int pai = paisEFilhos("1");
   {
     TProcessarLayouts r(QStringLiteral("0001"), arquivo());
     EXPECT_TRUE(executar("0001", &r)) << erros(r);
   }
   EXPECT_EQ(conteudo(), "Ana   \r\nBruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\nCaio  \r\n");
+
+  // A general child follows its parent's row; its own turn writes nothing more.
+  const int rodape = banco.registro("0001", 3, "G", "pessoas", {}, pai);
+  banco.quebra(rodape, "id", "id");
+  banco.campos(rodape, {{.tipo = "V", .valorFixo = "T", .tamanho = 1},
+                        {.tabela = "pessoas", .campo = "nome", .tamanho = 5}});
+  banco.interacao.respostas = {core::TResposta::Sim};
+  EXPECT_TRUE(executar("0001"));
+  EXPECT_EQ(conteudo(),
+            "Ana   \r\nTAna  \r\nBruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\nTBruno\r\nCaio  \r\nTCaio \r\n");
 }
 
 TEST_F(RemessaLayoutTest, DelimitedFormulaAndLocatedGeneralRecords) {
