@@ -235,16 +235,21 @@ std::unique_ptr<db::Query> TRemessaLayout::montarConsulta(const TLayoutRegistro&
       campos << nomeTabela(j.tabelaReferenciada) + u'.' + coluna(j.tabelaReferenciada, j.campoLayout) +
                     QStringLiteral(" AS ") + db::quoteName((j.alias + u'_' + j.campoLayout).toLower());
     builder->setFields(campos.join(QStringLiteral(", ")));
-    std::set<QString> juntadas;
+    // One join per referenced table, on every column of its key.
+    std::vector<QString> ordemTabelas;
+    std::map<QString, QStringList> condicoes;
     for (const TCampoJunta& j : juntas) {
-      if (!juntadas.insert(j.tabelaReferenciada.toLower() + u'.' + j.campoReferenciado.toLower()).second ||
-          !tabelasJuntadas.insert(j.tabelaReferenciada.toLower()).second)
-        continue;
-      const QString ref = nomeTabela(j.tabelaReferenciada);
-      builder->addLeftJoin(j.tabelaReferenciada, j.tabelaReferenciada,
-                           ref + u'.' + coluna(j.tabelaReferenciada, j.campoReferenciado) +
-                               QStringLiteral(" = ") + tabela + u'.' + coluna(registro.tabela, j.campoChave));
+      const QString chaveTabela = j.tabelaReferenciada.toLower();
+      const QString condicao = nomeTabela(j.tabelaReferenciada) + u'.' +
+                               coluna(j.tabelaReferenciada, j.campoReferenciado) + QStringLiteral(" = ") +
+                               tabela + u'.' + coluna(registro.tabela, j.campoChave);
+      QStringList& lista = condicoes[chaveTabela];
+      if (lista.isEmpty()) ordemTabelas.push_back(j.tabelaReferenciada);
+      if (!lista.contains(condicao)) lista << condicao;
     }
+    for (const QString& t : ordemTabelas)
+      if (tabelasJuntadas.insert(t.toLower()).second)
+        builder->addLeftJoin(t, t, condicoes[t.toLower()].join(QStringLiteral(" and ")));
   }
   if (registro.tipoGeracao == u"M") {
     const QStringList passos = cadeiaPais(registro);
