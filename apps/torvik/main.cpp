@@ -16,6 +16,7 @@
 #include "platform/widgets/WindowMessage.h"
 #include "ui/access/forms/CatalogoAcessoGeral.h"
 #include "ui/audit/forms/FrmVisualizacaoOcorrencias.h"
+#include "ui/customfields/forms/FrmCampoAdicional.h"
 #include "ui/email/uThreadEmail.h"
 #include "ui/forms/FrmOcorrencias.h"
 #include "ui/lists/RegistroListas.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   ui::instalarClassificacaoBanco();
   ui::instalarCatalogoAcessoGeral();
   ui::instalarVisualizadorLog();
+  ui::instalarEditorCampoAdicional();
   core::TFormTorvik principal(QString::fromLatin1(version::kText), status);
   // Competence changes reach the active window or the main one.
   core::ganchos().instalar(

@@ -1,11 +1,13 @@
 #include "ui/customfields/forms/FrmCampoAdicional.h"
 
 #include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
 #include "core/db/uConnection.h"
 #include "core/sync/SincronizacaoTabela.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/FormRegistry.h"
+#include "ui/camposadicionais/forms/FrmCampoAdicional.h"
 #include "ui/forms/FraDbNavigator.h"
 
 #include <QComboBox>
@@ -213,6 +215,17 @@ void TFormCampoAdicional::btnSalvarClick() {
 
 void registrarFormCampoAdicional() {
   widgets::RegisterFormClass<TFormCampoAdicional>(QStringLiteral("TFormCampoAdicional"));
+}
+
+void instalarEditorCampoAdicional() {
+  registrarFormCampoAdicional();
+  const auto atuais = core::ganchos().obter<camposadicionais::TDialogosCampoAdicional>();
+  camposadicionais::TDialogosCampoAdicional dialogos =
+      atuais ? *atuais : camposadicionais::TDialogosCampoAdicional{};
+  dialogos.criaAlteraCampo = [](const QString& tabela, const QString& campo) {
+    TFormCampoAdicional::criaAlteraCampo(tabela, campo, campo.isEmpty());
+  };
+  core::ganchos().instalar(std::move(dialogos));
 }
 
 }  // namespace kelpo::ui

@@ -3,10 +3,13 @@
 #include "ui/customfields/forms/FrmCampoAdicional.h"
 
 #include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
 #include "fixtures/PrimeiroInicioTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "platform/widgets/FormRegistry.h"
 #include "platform/widgets/Screenshot.h"
+#include "ui/camposadicionais/forms/FrmCampoAdicional.h"
+#include "ui/forms/FormsTeste.h"
 #include "ui/forms/FraDbNavigator.h"
 
 #include <QApplication>
@@ -88,6 +91,22 @@ TEST_F(FormCampoAdicional, ANameIsCheckedAsTypedAndPastedAndANewColumnIsSaved) {
   EXPECT_EQ(texto("select format_type(atttypid, atttypmod) from pg_attribute where attrelid = "
                   "'hist_pessoas'::regclass and attname = 'usr_abc'"),
             "numeric(9,2)");
+}
+
+TEST_F(FormCampoAdicional, TheCustomFieldFrameOpensTheEditorForItsTable) {
+  ASSERT_FALSE(HasFatalFailure());
+  instalarEditorCampoAdicional();
+  const auto dialogos = core::ganchos().obter<camposadicionais::TDialogosCampoAdicional>();
+  ASSERT_TRUE(dialogos && dialogos->criaAlteraCampo);
+  QString visto;
+  test::quandoModal([&visto](QWidget* w) {
+    auto* form = qobject_cast<TFormCampoAdicional*>(w);
+    ASSERT_NE(form, nullptr);
+    visto = form->Caption() + (form->txtNome->isEnabled() ? QStringLiteral(": novo") : QString());
+    form->btnCancelar->click();
+  });
+  dialogos->criaAlteraCampo(QStringLiteral("pessoas"), QString());
+  EXPECT_EQ(visto, "Campo adicional: novo");
 }
 
 TEST_F(FormCampoAdicional, AChangeKeepsTheNameAndRefusesASmallerSize) {
