@@ -85,35 +85,7 @@ constexpr FkDecl fksCsTabelaSalarios[] = {
     {.campos = "promocao_ver_idMotivo", .tabela = "cs_tabela_motivos", .referencias = "id"},
 };
 
-constexpr ColunaDecl colunasCsSalariosSteps[] = {
-    {.nome = "id", .tipo = tcAutoInt, .nulo = tcNotNull, .descricao = "ID"},
-    {.nome = "codTabelaSalario",
-     .tipo = tcChar,
-     .tamanho = 4,
-     .nulo = tcNotNull,
-     .descricao = "Código da tabela salarial"},
-    {.nome = "ordem", .tipo = tcInt, .nulo = tcNotNull, .descricao = "Ordem"},
-    {.nome = "valor_step1", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 1"},
-    {.nome = "valor_step2", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 2"},
-    {.nome = "valor_step3", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 3"},
-    {.nome = "valor_step4", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 4"},
-    {.nome = "valor_step5", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 5"},
-    {.nome = "valor_step6", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 6"},
-    {.nome = "valor_step7", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 7"},
-    {.nome = "valor_step8", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 8"},
-    {.nome = "valor_step9", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 9"},
-    {.nome = "valor_step10", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 10"},
-    {.nome = "valor_step11", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 11"},
-    {.nome = "valor_step12", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 12"},
-    {.nome = "valor_step13", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 13"},
-    {.nome = "valor_step14", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 14"},
-    {.nome = "valor_step15", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 15"},
-    {.nome = "valor_step16", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 16"},
-    {.nome = "valor_step17", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 17"},
-    {.nome = "valor_step18", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 18"},
-    {.nome = "valor_step19", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 19"},
-    {.nome = "valor_step20", .tipo = tcDecimal, .tamanho = 13, .precisao = 2, .descricao = "Step 20"},
-};
+constexpr auto colunasCsSalariosSteps = colunas(kColunasStepsSalario);
 
 constexpr FkDecl fksCsSalariosSteps[] = {
     {.campos = "codTabelaSalario", .tabela = "cs_tabela_salarios", .referencias = "codigo"},
