@@ -1,8 +1,12 @@
 #include "core/update/RegistroPassos.h"
 
 #include "core/update/TDadosPadraoFolha.h"
+#include "core/update/TDadosPadraoGestaoPessoas.h"
+#include "core/update/TDadosPadraoPonto.h"
+#include "core/update/TDadosPadraoSelecao.h"
+#include "core/update/TDadosPadraoTreinamento.h"
 
-#include <array>
+#include <vector>
 
 namespace kelpo::core {
 
@@ -10,10 +14,27 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const std::array<TPasso, 1>& passos() {
-  static const std::array<TPasso, 1> lista{{
-      {u"TDadosPadraoFolha.inserirGCIFixo"_s, TTipoPasso::dadosPadrao, &TDadosPadraoFolha::inserirGCIFixo},
-  }};
+constexpr auto kDados = TTipoPasso::dadosPadrao;
+
+const std::vector<TPasso>& passos() {
+  static const std::vector<TPasso> lista{
+      {u"TDadosPadraoFolha.inserirGCIFixo"_s, kDados, &TDadosPadraoFolha::inserirGCIFixo},
+      {u"TDadosPadraoGestaoPessoas.inserirModeloEmailLembrarSenhaPadrao"_s, kDados,
+       &TDadosPadraoGestaoPessoas::inserirModeloEmailLembrarSenhaPadrao},
+      {u"TDadosPadraoGestaoPessoas.inserirModeloEmailBoasVindas"_s, kDados,
+       &TDadosPadraoGestaoPessoas::inserirModeloEmailBoasVindas},
+      {u"TDadosPadraoGestaoPessoas.inserirModeloEmailQuadroAvisos"_s, kDados,
+       &TDadosPadraoGestaoPessoas::inserirModeloEmailQuadroAvisos},
+      {u"TDadosPadraoTreinamento.inserirModeloEmailParticipantesTurma"_s, kDados,
+       &TDadosPadraoTreinamento::inserirModeloEmailParticipantesTurma},
+      {u"TDadosPadraoTreinamento.inserirModeloEmailListaEsperaTurma"_s, kDados,
+       &TDadosPadraoTreinamento::inserirModeloEmailListaEsperaTurma},
+      {u"TDadosPadraoSelecao.inserirModeloEmailProcessoEtapa"_s, kDados,
+       &TDadosPadraoSelecao::inserirModeloEmailProcessoEtapa},
+      {u"TDadosPadraoPonto.incluirLayoutACJEF"_s, kDados, &TDadosPadraoPonto::incluirLayoutACJEF},
+      {u"TDadosPadraoPonto.incluirLayoutAFDT"_s, kDados, &TDadosPadraoPonto::incluirLayoutAFDT},
+      {u"TDadosPadraoPonto.atualizarLayoutACJEF"_s, kDados, &TDadosPadraoPonto::atualizarLayoutACJEF},
+  };
   return lista;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/update/CargaPadrao.h"
 #include "core/update/DadosFixosFolha.h"
+#include "core/update/ModelosEmailSistema.h"
 #include "core/util/CamposGrupoPagamento.h"
 #include "platform/db/Connection.h"
 
@@ -87,6 +88,7 @@ void TDadosPadraoFolha::inserirGCIFixo(db::Connection& conexao, IProgressoAnalis
   carregarPadrao(conexao, dadosfixos::situacoes());
   carregarPadrao(conexao, dadosfixos::eventosBase());
   carregarPadrao(conexao, dadosfixos::textosDocumentos());
+  inserirModelosEmail(conexao);
   carregarPadrao(conexao, dadosfixos::contratos());
   inserirChavesGruposPagamento(conexao);
   carregarPadrao(conexao, dadosfixos::clausulasContratos());
@@ -99,6 +101,10 @@ void TDadosPadraoFolha::inserirChavesGruposPagamento(db::Connection& conexao) {
     return;
   if (contarLinhas(conexao, QLatin1String(kChaves)) == 0) primeiraCargaChaves(conexao);
   completarChaves(conexao);
+}
+
+void TDadosPadraoFolha::inserirModelosEmail(db::Connection& conexao) {
+  inserirModelosEmailSistema(conexao, {QStringLiteral("0008"), QStringLiteral("0013")});
 }
 
 void TDadosPadraoFolha::copiarIncidenciaPIS(db::Connection& conexao) {

@@ -19,6 +19,9 @@ class TDadosPadraoFolha {
   // Every payment group gets a row per event key; the first fill takes the
   // events from the group's own columns.
   static void inserirChavesGruposPagamento(db::Connection& conexao);
+  // The payroll's own system e-mail models, each only while no row carries
+  // its system code.
+  static void inserirModelosEmail(db::Connection& conexao);
   // Where no event carries a PIS incidence yet, it follows the social-security one.
   static void copiarIncidenciaPIS(db::Connection& conexao);
 };

@@ -1,0 +1,20 @@
+// Default data of training: steps of the structure update.
+#pragma once
+
+namespace kelpo::db {
+class Connection;
+}
+
+namespace kelpo::core {
+
+class IProgressoAnalise;
+
+class TDadosPadraoTreinamento {
+ public:
+  TDadosPadraoTreinamento() = delete;
+
+  static void inserirModeloEmailParticipantesTurma(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirModeloEmailListaEsperaTurma(db::Connection& conexao, IProgressoAnalise* progresso);
+};
+
+}  // namespace kelpo::core
