@@ -19,6 +19,14 @@ constexpr auto kDados = TTipoPasso::dadosPadrao;
 const std::vector<TPasso>& passos() {
   static const std::vector<TPasso> lista{
       {u"TDadosPadraoFolha.inserirGCIFixo"_s, kDados, &TDadosPadraoFolha::inserirGCIFixo},
+      {u"TDadosPadraoFolha.gerarTabelaPaises"_s, kDados, &TDadosPadraoFolha::gerarTabelaPaises},
+      {u"TDadosPadraoFolha.carregarTabelaTiposLogradouro"_s, kDados,
+       &TDadosPadraoFolha::carregarTabelaTiposLogradouro},
+      {u"TDadosPadraoFolha.AtualizarTabelaCID"_s, kDados, &TDadosPadraoFolha::AtualizarTabelaCID},
+      {u"TDadosPadraoFolha.AtualizarTabelaCIDCOVID19"_s, kDados,
+       &TDadosPadraoFolha::AtualizarTabelaCIDCOVID19},
+      {u"TDadosPadraoFolha.AtualizarTabelaCIDCOVID19_Ajuste"_s, kDados,
+       &TDadosPadraoFolha::AtualizarTabelaCIDCOVID19_Ajuste},
       {u"TDadosPadraoGestaoPessoas.inserirModeloEmailLembrarSenhaPadrao"_s, kDados,
        &TDadosPadraoGestaoPessoas::inserirModeloEmailLembrarSenhaPadrao},
       {u"TDadosPadraoGestaoPessoas.inserirModeloEmailBoasVindas"_s, kDados,

@@ -3,6 +3,7 @@
 #include "core/update/CargaPadrao.h"
 #include "core/update/DadosFixosFolha.h"
 #include "core/update/ModelosEmailSistema.h"
+#include "core/update/TabelasCodigos.h"
 #include "core/util/CamposGrupoPagamento.h"
 #include "platform/db/Connection.h"
 
@@ -101,6 +102,39 @@ void TDadosPadraoFolha::inserirChavesGruposPagamento(db::Connection& conexao) {
     return;
   if (contarLinhas(conexao, QLatin1String(kChaves)) == 0) primeiraCargaChaves(conexao);
   completarChaves(conexao);
+}
+
+void TDadosPadraoFolha::gerarTabelaPaises(db::Connection& conexao, IProgressoAnalise*) {
+  carregarPadrao(conexao, tabelascodigos::paises());
+}
+
+void TDadosPadraoFolha::carregarTabelaTiposLogradouro(db::Connection& conexao, IProgressoAnalise*) {
+  if (!tabelaExiste(conexao, QStringLiteral("tipo_logradouro"))) return;
+  static const std::pair<const char*, const char*> kTrocas[] = {{"63", "04"}, {"124", "19"}};
+  static const char* const kEnderecos[] = {"departamentos", "pessoas_contratos_trabalho", "pessoas",
+                                           "candidatos"};
+  for (const auto& [antigo, novo] : kTrocas)
+    for (const char* tabela : kEnderecos)
+      if (colunaExiste(conexao, QLatin1String(tabela), QStringLiteral("end_tipoLogradouro")))
+        conexao.Execute(
+            QStringLiteral("update %1 set end_tipoLogradouro = :novo where end_tipoLogradouro = :antigo")
+                .arg(QLatin1String(tabela)),
+            {{QStringLiteral("novo"), QString::fromLatin1(novo)},
+             {QStringLiteral("antigo"), QString::fromLatin1(antigo)}});
+  carregarPadrao(conexao, tabelascodigos::tiposLogradouro());
+  conexao.Execute(QStringLiteral("delete from tipo_logradouro where codigo in ('63', '124')"), db::Params{});
+}
+
+void TDadosPadraoFolha::AtualizarTabelaCID(db::Connection& conexao, IProgressoAnalise*) {
+  carregarPadrao(conexao, tabelascodigos::cid());
+}
+
+void TDadosPadraoFolha::AtualizarTabelaCIDCOVID19(db::Connection& conexao, IProgressoAnalise*) {
+  carregarPadrao(conexao, tabelascodigos::cidCovid19());
+}
+
+void TDadosPadraoFolha::AtualizarTabelaCIDCOVID19_Ajuste(db::Connection& conexao, IProgressoAnalise*) {
+  carregarPadrao(conexao, tabelascodigos::cidCovid19Ajuste());
 }
 
 void TDadosPadraoFolha::inserirModelosEmail(db::Connection& conexao) {

@@ -19,6 +19,16 @@ class TDadosPadraoFolha {
   // Every payment group gets a row per event key; the first fill takes the
   // events from the group's own columns.
   static void inserirChavesGruposPagamento(db::Connection& conexao);
+  // The countries that are missing, by eSocial code.
+  static void gerarTabelaPaises(db::Connection& conexao, IProgressoAnalise* progresso);
+  // The built-in street types, rewritten or added; addresses on the two
+  // retired codes move to their replacements before those go.
+  static void carregarTabelaTiposLogradouro(db::Connection& conexao, IProgressoAnalise* progresso);
+  // CID additions: each code goes in when missing.
+  static void AtualizarTabelaCID(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void AtualizarTabelaCIDCOVID19(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void AtualizarTabelaCIDCOVID19_Ajuste(db::Connection& conexao, IProgressoAnalise* progresso);
+
   // The payroll's own system e-mail models, each only while no row carries
   // its system code.
   static void inserirModelosEmail(db::Connection& conexao);

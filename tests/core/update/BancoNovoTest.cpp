@@ -36,7 +36,8 @@ class BancoNovo : public test::PrimeiroInicioTeste {
         "(select count(*) from tabela_contratos_clausulas where codContrato = '01'), "
         "(select count(*) from tabela_grauescolaridades), (select count(*) from "
         "fp_grupos_pagamento_eventos), (select count(*) from modelo_emails), (select count(*) from layouts), "
-        "(select count(*) from layouts_campos))");
+        "(select count(*) from layouts_campos), (select count(*) from tabela_paises), (select count(*) from "
+        "tipo_logradouro), (select count(*) from tabela_cid))");
   }
   void inserirGCIFixo() { TDadosPadraoFolha::inserirGCIFixo(c(), nullptr); }
 };
@@ -44,7 +45,7 @@ class BancoNovo : public test::PrimeiroInicioTeste {
 TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothing) {
   iniciarComAtualizacao();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68");
+  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
   EXPECT_EQ(texto("select versao from bancoDados"), versionkelpo::TVersion().getVersaoAplicacao());
   EXPECT_EQ(texto("select count(*) from bancoDados"), "1");
   // Steps not built yet stay pending; nothing failed.
@@ -58,7 +59,7 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
     registrados += passo && passo->executar ? 1 : 0;
   }
   EXPECT_EQ(linhas.filter(";OK;").size(), registrados);
-  EXPECT_GE(registrados, 12);
+  EXPECT_GE(registrados, 17);
   EXPECT_EQ(linhas.filter("2;TDadosPadraoFolha.inserirGCIFixo;OK;").size(), 3);
   EXPECT_EQ(linhas.filter(QRegularExpression("^P;")).size(), 3);
   EXPECT_GT(linhas.filter(QRegularExpression("^1;.*;PENDENTE;")).size(), 40);
@@ -72,7 +73,7 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
       texto("select cabecalho from tabela_contratosTrabalho where codigo = '01'").endsWith("desta última. "));
 
   inserirGCIFixo();
-  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68");
+  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
 }
 
 TEST_F(BancoNovo, LiveDataKeepsItsRowsAndGainsOnlyWhatIsMissing) {
