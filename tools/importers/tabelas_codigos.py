@@ -70,6 +70,18 @@ const TCargaPadrao& {nome}() {{
 }}
 """
 
+    # The pension-fund nationality code of each eSocial country code.
+    siglas = []
+    inicio = texto.index("The table maps 242 eSocial country codes:")
+    bloco = texto[inicio:].split("\n\n", 1)[0]
+    zzz = re.search(r'to "ZZZ": ([^;]*);', bloco)[1]
+    siglas += [(c.strip(), "ZZZ") for c in zzz.split(",")]
+    outros = re.search(r"to a three-letter code: (.*)\.", bloco)[1]
+    siglas += [tuple(casar(r"(\d{3}) ([A-Z]{3})", i.strip()).groups()) for i in outros.split(",")]
+    if len(siglas) != 242:
+        sys.exit(f"{len(siglas)} siglas, 242 esperadas")
+    pares = ",\n".join(f"      {{{cpp(c)}, {cpp(s)}}}" for c, s in siglas)
+
     colunas_cid = ["codigo", "opc", "descricao", "restricaoSexo"]
     sys.stdout.write(
         "// The built-in code tables, in load order. Imported once by\n"
@@ -82,6 +94,9 @@ const TCargaPadrao& {nome}() {{
         + carga("cid", "tabela_cid", colunas_cid, cid, 1)
         + carga("cidCovid19", "tabela_cid", colunas_cid, covid, 1)
         + carga("cidCovid19Ajuste", "tabela_cid", colunas_cid, ajuste, 1)
+        + "\nconst std::vector<std::pair<QString, QString>>& siglasPetros() {\n"
+        "  static const std::vector<std::pair<QString, QString>> pares{\n" + pares + "};\n"
+        "  return pares;\n}\n"
         + "\n}  // namespace kelpo::core::tabelascodigos\n")
     return 0
 

@@ -15,6 +15,8 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr auto kDados = TTipoPasso::dadosPadrao;
+// Moves of live codes: run once, then marked.
+constexpr auto kConversao = TTipoPasso::conversao;
 
 const std::vector<TPasso>& passos() {
   static const std::vector<TPasso> lista{
@@ -22,6 +24,22 @@ const std::vector<TPasso>& passos() {
       {u"TDadosPadraoFolha.gerarTabelaPaises"_s, kDados, &TDadosPadraoFolha::gerarTabelaPaises},
       {u"TDadosPadraoFolha.carregarTabelaTiposLogradouro"_s, kDados,
        &TDadosPadraoFolha::carregarTabelaTiposLogradouro},
+      {u"TDadosPadraoFolha.inserirMovimentacoes_S_1_3_NT_04_2025"_s, kDados,
+       &TDadosPadraoFolha::inserirMovimentacoes_S_1_3_NT_04_2025},
+      {u"TDadosPadraoFolha.definirCodSEFIPMovimentacoesRescisorias"_s, kDados,
+       &TDadosPadraoFolha::definirCodSEFIPMovimentacoesRescisorias},
+      {u"TDadosPadraoFolha.MigracaoCodHomologNet"_s, kConversao, &TDadosPadraoFolha::MigracaoCodHomologNet},
+      {u"TDadosPadraoFolha.MigracaoIncidenciaCS"_s, kConversao, &TDadosPadraoFolha::MigracaoIncidenciaCS},
+      {u"TDadosPadraoFolha.MigracaoIncidenciaFGTS"_s, kConversao, &TDadosPadraoFolha::MigracaoIncidenciaFGTS},
+      {u"TDadosPadraoFolha.inserirValoresPadroesFormaIngressao"_s, kDados,
+       &TDadosPadraoFolha::inserirValoresPadroesFormaIngressao},
+      {u"TDadosPadraoFolha.inserirValoresPadroesSiopeCategorias"_s, kDados,
+       &TDadosPadraoFolha::inserirValoresPadroesSiopeCategorias},
+      {u"TDadosPadraoFolha.inserirValoresPadroesBeneficio"_s, kDados,
+       &TDadosPadraoFolha::inserirValoresPadroesBeneficio},
+      {u"TDadosPadraoFolha.inserirCompetenciaCSPatronal"_s, kDados,
+       &TDadosPadraoFolha::inserirCompetenciaCSPatronal},
+      {u"TDadosPadraoFolha.inserirSIGLAPETROS"_s, kConversao, &TDadosPadraoFolha::inserirSIGLAPETROS},
       {u"TDadosPadraoFolha.AtualizarTabelaCID"_s, kDados, &TDadosPadraoFolha::AtualizarTabelaCID},
       {u"TDadosPadraoFolha.AtualizarTabelaCIDCOVID19"_s, kDados,
        &TDadosPadraoFolha::AtualizarTabelaCIDCOVID19},

@@ -29,6 +29,18 @@ class TDadosPadraoFolha {
   static void AtualizarTabelaCIDCOVID19(db::Connection& conexao, IProgressoAnalise* progresso);
   static void AtualizarTabelaCIDCOVID19_Ajuste(db::Connection& conexao, IProgressoAnalise* progresso);
 
+  // Code tables and code moves of the releases (TDadosPadraoFolhaCodigos.cpp).
+  static void inserirMovimentacoes_S_1_3_NT_04_2025(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void definirCodSEFIPMovimentacoesRescisorias(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void MigracaoCodHomologNet(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void MigracaoIncidenciaCS(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void MigracaoIncidenciaFGTS(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirValoresPadroesFormaIngressao(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirValoresPadroesSiopeCategorias(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirValoresPadroesBeneficio(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirCompetenciaCSPatronal(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirSIGLAPETROS(db::Connection& conexao, IProgressoAnalise* progresso);
+
   // The payroll's own system e-mail models, each only while no row carries
   // its system code.
   static void inserirModelosEmail(db::Connection& conexao);

@@ -4,6 +4,9 @@
 
 #include "core/update/CargaPadrao.h"
 
+#include <utility>
+#include <vector>
+
 namespace kelpo::core::tabelascodigos {
 
 const TCargaPadrao& paises();           // by eSocial code
@@ -11,5 +14,7 @@ const TCargaPadrao& tiposLogradouro();  // by code; a present code gets the buil
 const TCargaPadrao& cid();
 const TCargaPadrao& cidCovid19();
 const TCargaPadrao& cidCovid19Ajuste();
+// eSocial country code -> nationality code of the pension-fund export.
+const std::vector<std::pair<QString, QString>>& siglasPetros();
 
 }  // namespace kelpo::core::tabelascodigos
