@@ -1,6 +1,8 @@
 // Default data of the payroll: steps of the structure update.
 #pragma once
 
+#include <QString>
+
 namespace kelpo::db {
 class Connection;
 }
@@ -40,6 +42,22 @@ class TDadosPadraoFolha {
   static void inserirValoresPadroesBeneficio(db::Connection& conexao, IProgressoAnalise* progresso);
   static void inserirCompetenciaCSPatronal(db::Connection& conexao, IProgressoAnalise* progresso);
   static void inserirSIGLAPETROS(db::Connection& conexao, IProgressoAnalise* progresso);
+
+  // Users, portal access and partner switches (TDadosPadraoFolhaUsuarios.cpp).
+  // The built-in user the database's scheduler logs in with, "system_kelpo":
+  // its password is the hash of the installation setting
+  // KELPO_SENHA_USUARIO_SISTEMA ([SEGURANCA] SenhaUsuarioSistema). Without
+  // the setting, or where usuarios.senha cannot hold a hash, it stays
+  // inactive with no password. Without a user group it is not created.
+  static void InsereUsuarioSystem(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void atualizarNomeUsuario(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void acessoAniversariantesZizizuDoduvu(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inclusaoRegistrosKelpoxMEGA(db::Connection& conexao, IProgressoAnalise* progresso);
+  static bool dadosJaInseridosNoRFM(db::Connection& conexao);
+  static bool DadosJaInseridosNoS3(db::Connection& conexao);
+  static void gravarPriorizacaoFornecedorQuenda(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void UpdateHierarquiaModoIntegracao(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void exec(db::Connection& conexao, const QString& comando);
 
   // The payroll's own system e-mail models, each only while no row carries
   // its system code.
