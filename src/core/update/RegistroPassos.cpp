@@ -1,5 +1,7 @@
 #include "core/update/RegistroPassos.h"
 
+#include "core/update/TDadosPadraoBeneficio.h"
+#include "core/update/TDadosPadraoCargoSalario.h"
 #include "core/update/TDadosPadraoFolha.h"
 #include "core/update/TDadosPadraoGestaoPessoas.h"
 #include "core/update/TDadosPadraoPonto.h"
@@ -67,6 +69,40 @@ const std::vector<TPasso>& passos() {
        &TDadosPadraoTreinamento::inserirModeloEmailListaEsperaTurma},
       {u"TDadosPadraoSelecao.inserirModeloEmailProcessoEtapa"_s, kDados,
        &TDadosPadraoSelecao::inserirModeloEmailProcessoEtapa},
+      {u"TDadosPadraoGestaoPessoas.apagarRegistrosAvaliacoesDesempenho"_s, kConversao,
+       &TDadosPadraoGestaoPessoas::apagarRegistrosAvaliacoesDesempenho},
+      {u"TDadosPadraoGestaoPessoas.apagarRegistrosPesqClima"_s, kConversao,
+       &TDadosPadraoGestaoPessoas::apagarRegistrosPesqClima},
+      {u"TDadosPadraoGestaoPessoas.inicializar_conceito_formaCalculo_avaliacao_pesquisa"_s, kConversao,
+       &TDadosPadraoGestaoPessoas::inicializar_conceito_formaCalculo_avaliacao_pesquisa},
+      {u"TDadosPadraoGestaoPessoas.migrarEquipes"_s, kConversao, &TDadosPadraoGestaoPessoas::migrarEquipes},
+      {u"TDadosPadraoGestaoPessoas.removerEquipes_v"_s, kDados, &TDadosPadraoGestaoPessoas::removerEquipes_v},
+      {u"TDadosPadraoGestaoPessoas.inserirGCIFixo"_s, kDados, &TDadosPadraoGestaoPessoas::inserirGCIFixo},
+      {u"TDadosPadraoGestaoPessoas.atualizarProtocoloPortalWeb"_s, kConversao,
+       &TDadosPadraoGestaoPessoas::atualizarProtocoloPortalWeb},
+      {u"TDadosPadraoTreinamento.atualizarEstruturaPastasRelatorios"_s, kConversao,
+       &TDadosPadraoTreinamento::atualizarEstruturaPastasRelatorios},
+      {u"TDadosPadraoTreinamento.removerTabelaTre"_s, kDados, &TDadosPadraoTreinamento::removerTabelaTre},
+      {u"TDadosPadraoCargoSalario.inserirRegras"_s, kDados, &TDadosPadraoCargoSalario::inserirRegras},
+      {u"TDadosPadraoCargoSalario.inserirValidacaoTabelaCargo"_s, kDados,
+       &TDadosPadraoCargoSalario::inserirValidacaoTabelaCargo},
+      {u"TDadosPadraoBeneficio.AtualizarQtdColaboradoresPedido"_s, kDados,
+       &TDadosPadraoBeneficio::AtualizarQtdColaboradoresPedido},
+      {u"TDadosPadraoBeneficio.AtualizarValorMaximoBeneficio"_s, kConversao,
+       &TDadosPadraoBeneficio::AtualizarValorMaximoBeneficio},
+      {u"TDadosPadraoBeneficio.setDependentesNulo"_s, kDados, &TDadosPadraoBeneficio::setDependentesNulo},
+      {u"TDadosPadraoBeneficio.removeCaracterIlegalRegANS"_s, kDados,
+       &TDadosPadraoBeneficio::removeCaracterIlegalRegANS},
+      {u"TDadosPadraoBeneficio.preencherEnderecoEmpresaPedido"_s, kDados,
+       &TDadosPadraoBeneficio::preencherEnderecoEmpresaPedido},
+      {u"TDadosPadraoBeneficio.atualizarParcelasEConsignado"_s, kConversao,
+       &TDadosPadraoBeneficio::atualizarParcelasEConsignado},
+      {u"TDadosPadraoBeneficio.atualizarBancoEConsignado"_s, kDados,
+       &TDadosPadraoBeneficio::atualizarBancoEConsignado},
+      {u"TDadosPadraoBeneficio.preencherDataPagamentoPedido"_s, kDados,
+       &TDadosPadraoBeneficio::preencherDataPagamentoPedido},
+      {u"TDadosPadraoBeneficio.removerFkUndEntregaDepto"_s, kDados,
+       &TDadosPadraoBeneficio::removerFkUndEntregaDepto},
       {u"TDadosPadraoPonto.incluirLayoutACJEF"_s, kDados, &TDadosPadraoPonto::incluirLayoutACJEF},
       {u"TDadosPadraoPonto.incluirLayoutAFDT"_s, kDados, &TDadosPadraoPonto::incluirLayoutAFDT},
       {u"TDadosPadraoPonto.atualizarLayoutACJEF"_s, kDados, &TDadosPadraoPonto::atualizarLayoutACJEF},

@@ -15,6 +15,9 @@ class TDadosPadraoTreinamento {
 
   static void inserirModeloEmailParticipantesTurma(db::Connection& conexao, IProgressoAnalise* progresso);
   static void inserirModeloEmailListaEsperaTurma(db::Connection& conexao, IProgressoAnalise* progresso);
+  // Users' training reports outside the training folder go to the users' folder.
+  static void atualizarEstruturaPastasRelatorios(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void removerTabelaTre(db::Connection& conexao, IProgressoAnalise* progresso);
 };
 
 }  // namespace kelpo::core

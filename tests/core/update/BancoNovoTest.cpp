@@ -57,12 +57,12 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
   for (const QString& l : linhas) {
     const TPasso* passo = passoRegistrado(l.section(';', 1, 1));
     registrados += passo && passo->executar ? 1 : 0;
+    if (!passo) EXPECT_EQ(l.section(';', 2, 2), "PENDENTE") << l;
   }
   EXPECT_EQ(linhas.filter(";OK;").size(), registrados);
   EXPECT_GE(registrados, 17);
   EXPECT_EQ(linhas.filter("2;TDadosPadraoFolha.inserirGCIFixo;OK;").size(), 3);
   EXPECT_EQ(linhas.filter(QRegularExpression("^P;")).size(), 3);
-  EXPECT_GT(linhas.filter(QRegularExpression("^1;.*;PENDENTE;")).size(), 40);
   EXPECT_EQ(
       texto("select concat_ws('|', tipo, coeficiente, referencia, basePrevSocial, coalesce(basePIS, '-'), "
             "imprimeReciboPag) from fp_eventos where codigo = 'IR13'"),
