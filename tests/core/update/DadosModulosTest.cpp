@@ -104,6 +104,22 @@ TEST_F(DadosModulos, OldTablesAndViewsGoAndAbsentOnesAreNoError) {
   EXPECT_EQ(texto("select count(*) from aval_categorias"), "0");
 }
 
+TEST_F(DadosModulos, UsersTrainingReportsMoveToTheUsersFolder) {
+  soChaves("grupos_relatorios");
+  soChaves("relatorios");
+  c().Execute(
+      "insert into grupos_relatorios (id, nome, sistema, idGrupoPai) values (1, 'TRE - Treinamento', '1', "
+      "0), "
+      "(2, '2-USUARIOS', '0', 0), (3, 'Sub', '0', 1), (4, 'Outra', '0', 0)");
+  c().Execute(
+      "insert into relatorios (id, nome, modulo, sistema, idGrupo) values (1, 'a', 'TRE', '0', 4), "
+      "(2, 'b', 'TRE', '1', 4), (3, 'c', 'TRE', '0', 1), (4, 'd', null, '0', 3), (5, 'e', null, '0', 4), "
+      "(6, 'f', 'FP', '0', 3)");
+  TDadosPadraoTreinamento::atualizarEstruturaPastasRelatorios(c(), nullptr);
+  EXPECT_EQ(texto("select string_agg(nome || idGrupo, ',' order by id) from relatorios"),
+            "a2,b4,c1,d2,e4,f3");
+}
+
 TEST_F(DadosModulos, BenefitMovesOnTheirOwnTables) {
   c().Execute("create table ben_fornecedores (id int primary key, registroANS varchar(20))");
   c().Execute("insert into ben_fornecedores values (1, '12.345-6'), (2, 'ANS 1/2'), (3, null)");
