@@ -59,6 +59,16 @@ class TDadosPadraoFolha {
   static void UpdateHierarquiaModoIntegracao(db::Connection& conexao, IProgressoAnalise* progresso);
   static void exec(db::Connection& conexao, const QString& comando);
 
+  // The partner import triggers follow the integrations that are on; the
+  // triggers that cannot be switched are shown as occurrences.
+  static void TratarTriggersImportacaoMega(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void TratarTriggersImportacaoRFM(db::Connection& conexao, bool ativar);
+  static void TratarTriggersImportacaoRFMAtivar(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void TratarTriggersImportacaoRFMDesativar(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void TratarTriggersImportacaoS3(db::Connection& conexao, bool ativar);
+  static void TratarTriggersImportacaoS3Ativar(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void TratarTriggersImportacaoS3Desativar(db::Connection& conexao, IProgressoAnalise* progresso);
+
   // The payroll's own system e-mail models, each only while no row carries
   // its system code.
   static void inserirModelosEmail(db::Connection& conexao);

@@ -1,6 +1,8 @@
 // Users, portal access and the switches of the partner integrations.
+#include "core/base/Contexto.h"
 #include "core/update/CargaPadrao.h"
 #include "core/update/TDadosPadraoFolha.h"
+#include "core/update/TriggersImportacao.h"
 #include "platform/app/StartupConfig.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Connection.h"
@@ -43,7 +45,40 @@ bool flagGravada(db::Connection& conexao, const QString& coluna) {
   return !r.rows.empty() && r.rows[0][0].toString() == u"1"_s;
 }
 
+void mostrarErros(const QStringList& erros) {
+  if (erros.isEmpty()) return;
+  if (IInteracao* interacao = contextoAtual().interacao) interacao->ocorrencias(u"Ocorrências"_s, erros);
+}
+
 }  // namespace
+
+void TDadosPadraoFolha::TratarTriggersImportacaoMega(db::Connection& conexao, IProgressoAnalise*) {
+  mostrarErros(SetTriggersImportacaoMega(conexao, false));
+}
+
+void TDadosPadraoFolha::TratarTriggersImportacaoRFM(db::Connection& conexao, bool ativar) {
+  mostrarErros(SetTriggersImportacaoRFM(conexao, ativar));
+}
+
+void TDadosPadraoFolha::TratarTriggersImportacaoRFMAtivar(db::Connection& conexao, IProgressoAnalise*) {
+  TratarTriggersImportacaoRFM(conexao, true);
+}
+
+void TDadosPadraoFolha::TratarTriggersImportacaoRFMDesativar(db::Connection& conexao, IProgressoAnalise*) {
+  TratarTriggersImportacaoRFM(conexao, false);
+}
+
+void TDadosPadraoFolha::TratarTriggersImportacaoS3(db::Connection& conexao, bool ativar) {
+  mostrarErros(SetTriggersImportacaoS3(conexao, ativar));
+}
+
+void TDadosPadraoFolha::TratarTriggersImportacaoS3Ativar(db::Connection& conexao, IProgressoAnalise*) {
+  TratarTriggersImportacaoS3(conexao, true);
+}
+
+void TDadosPadraoFolha::TratarTriggersImportacaoS3Desativar(db::Connection& conexao, IProgressoAnalise*) {
+  TratarTriggersImportacaoS3(conexao, false);
+}
 
 void TDadosPadraoFolha::InsereUsuarioSystem(db::Connection& conexao, IProgressoAnalise*) {
   if (!tabelaExiste(conexao, u"usuarios"_s)) return;
