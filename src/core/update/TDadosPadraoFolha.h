@@ -69,6 +69,12 @@ class TDadosPadraoFolha {
   static void TratarTriggersImportacaoS3Ativar(db::Connection& conexao, IProgressoAnalise* progresso);
   static void TratarTriggersImportacaoS3Desativar(db::Connection& conexao, IProgressoAnalise* progresso);
 
+  // The partners' first loads: every row passes through the integration
+  // triggers once, then the parameters record the load.
+  static void inserirDadosIntegracaoNoRFM(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void InserirDadosIntegracaoNoS3(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void MigrarColaboradoresKelpoxS3(db::Connection& conexao);
+
   // The payroll's own system e-mail models, each only while no row carries
   // its system code.
   static void inserirModelosEmail(db::Connection& conexao);

@@ -80,6 +80,40 @@ void TDadosPadraoFolha::TratarTriggersImportacaoS3Desativar(db::Connection& cone
   TratarTriggersImportacaoS3(conexao, false);
 }
 
+void TDadosPadraoFolha::inserirDadosIntegracaoNoRFM(db::Connection& conexao, IProgressoAnalise*) {
+  if (tabelaExiste(conexao, u"cargos"_s)) exec(conexao, u"update cargos set codigo = codigo"_s);
+  if (tabelaExiste(conexao, u"pessoas"_s))
+    exec(conexao,
+         u"update pessoas set codigo = codigo where codhierarquia is not null and codcargo is not null "
+         "and codDepartamento is not null"_s);
+  if (colunaExiste(conexao, u"fp_parametros_gerais"_s, u"dadosjainseridosnoRFM"_s))
+    exec(conexao, u"update fp_parametros_gerais set dadosjainseridosnoRFM = '1'"_s);
+}
+
+void TDadosPadraoFolha::InserirDadosIntegracaoNoS3(db::Connection& conexao, IProgressoAnalise*) {
+  IInteracao* interacao = contextoAtual().interacao;
+  if (interacao)
+    interacao->progresso(
+        u"Integrando colaboradores do Kelpo com o S3. Aguarde... Este processo pode demorar "
+        "vários minutos."_s,
+        0, 0);
+  // A failure is shown and leaves the flag as it was; the work goes on.
+  db::Savepoint ponto(conexao);
+  try {
+    MigrarColaboradoresKelpoxS3(conexao);
+    ponto.release();
+  } catch (const std::exception& e) {
+    ponto.rollback();
+    if (interacao) interacao->mensagem(QString::fromUtf8(e.what()), u"Integração Kelpo x S3"_s);
+  }
+}
+
+void TDadosPadraoFolha::MigrarColaboradoresKelpoxS3(db::Connection& conexao) {
+  if (tabelaExiste(conexao, u"pessoas"_s)) exec(conexao, u"update pessoas set codigo = codigo"_s);
+  if (colunaExiste(conexao, u"fp_parametros_gerais"_s, u"dadosJaInseridosNoS3"_s))
+    exec(conexao, u"update fp_parametros_gerais set dadosJaInseridosNoS3 = '1'"_s);
+}
+
 void TDadosPadraoFolha::InsereUsuarioSystem(db::Connection& conexao, IProgressoAnalise*) {
   if (!tabelaExiste(conexao, u"usuarios"_s)) return;
   const QString senha = senhaArmazenada(conexao);
