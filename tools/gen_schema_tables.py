@@ -376,6 +376,10 @@ def main():
         sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
         import cronograma_atualizacao
         sys.exit(cronograma_atualizacao.main(sys.argv[2:]))
+    if sys.argv[1:2] == ["codigos"]:  # the structure update's built-in code tables
+        sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
+        import tabelas_codigos
+        sys.exit(tabelas_codigos.main(sys.argv[2:]))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
                                      formatter_class=argparse.RawDescriptionHelpFormatter,
                                      epilog=__doc__.split("\n\n", 1)[1])

@@ -14,15 +14,34 @@ rtl::Variant valor(const QString& texto) {
   return texto.isEmpty() ? rtl::Variant() : rtl::Variant(texto);
 }
 
-bool linhaExiste(db::Connection& conexao, const TCargaPadrao& carga, const QStringList& linha) {
+// The condition on the row's key, its values bound in `params`.
+QString condicaoChave(const TCargaPadrao& carga, const QStringList& linha, db::Params& params) {
   QStringList condicoes;
-  db::Params params;
   for (int i = 0; i < carga.colunasChave; ++i) {
     condicoes << QStringLiteral("%1::text = %2").arg(carga.colunas[i], marcador(i));
     params.set(marcador(i).mid(1), linha[i]);
   }
+  return condicoes.join(QStringLiteral(" and "));
+}
+
+bool linhaExiste(db::Connection& conexao, const TCargaPadrao& carga, const QStringList& linha) {
+  db::Params params;
   const QString sql = QStringLiteral("select 1 from %1 where %2 limit 1")
-                          .arg(carga.tabela, condicoes.join(QStringLiteral(" and ")));
+                          .arg(carga.tabela, condicaoChave(carga, linha, params));
+  return !conexao.Query(sql, params).rows.empty();
+}
+
+// Returns whether a row carried the key.
+bool reescreverLinha(db::Connection& conexao, const TCargaPadrao& carga, const QStringList& linha) {
+  db::Params params;
+  const QString condicao = condicaoChave(carga, linha, params);
+  QStringList atribuicoes;
+  for (int i = carga.colunasChave; i < carga.colunas.size(); ++i) {
+    atribuicoes << QStringLiteral("%1 = %2").arg(carga.colunas[i], marcador(i));
+    params.set(marcador(i).mid(1), valor(linha.value(i)));
+  }
+  const QString sql = QStringLiteral("update %1 set %2 where %3 returning 1")
+                          .arg(carga.tabela, atribuicoes.join(u','), condicao);
   return !conexao.Query(sql, params).rows.empty();
 }
 
@@ -64,6 +83,7 @@ int carregarPadrao(db::Connection& conexao, const TCargaPadrao& carga) {
   int escritas = 0;
   for (const QStringList& linha : carga.linhas) {
     if (carga.modo == TModoCarga::chavesAusentes && linhaExiste(conexao, carga, linha)) continue;
+    if (carga.modo == TModoCarga::reescreverChaves && reescreverLinha(conexao, carga, linha)) continue;
     db::Params params;
     for (int i = 0; i < carga.colunas.size(); ++i) params.set(marcador(i).mid(1), valor(linha.value(i)));
     conexao.Execute(insert, params);

@@ -13,8 +13,9 @@ class Connection;
 namespace kelpo::core {
 
 enum class TModoCarga {
-  seVazia,         // the rows go in only while the table has none
-  chavesAusentes,  // a row goes in when no row carries its key
+  seVazia,           // the rows go in only while the table has none
+  chavesAusentes,    // a row goes in when no row carries its key
+  reescreverChaves,  // as chavesAusentes, and a row that carries the key gets the other values
 };
 
 struct TCargaPadrao {
@@ -22,7 +23,7 @@ struct TCargaPadrao {
   QStringList colunas;
   std::vector<QStringList> linhas;  // values in column order; an empty text is written as null
   TModoCarga modo = TModoCarga::seVazia;
-  int colunasChave = 1;  // chavesAusentes: the first columns that identify a row
+  int colunasChave = 1;  // chavesAusentes, reescreverChaves: the first columns that identify a row
 };
 
 // Returns the rows written. A table that does not exist (its module is not

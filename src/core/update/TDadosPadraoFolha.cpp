@@ -2,6 +2,8 @@
 
 #include "core/update/CargaPadrao.h"
 #include "core/update/DadosFixosFolha.h"
+#include "core/update/ModelosEmailSistema.h"
+#include "core/update/TabelasCodigos.h"
 #include "core/util/CamposGrupoPagamento.h"
 #include "platform/db/Connection.h"
 
@@ -87,6 +89,7 @@ void TDadosPadraoFolha::inserirGCIFixo(db::Connection& conexao, IProgressoAnalis
   carregarPadrao(conexao, dadosfixos::situacoes());
   carregarPadrao(conexao, dadosfixos::eventosBase());
   carregarPadrao(conexao, dadosfixos::textosDocumentos());
+  inserirModelosEmail(conexao);
   carregarPadrao(conexao, dadosfixos::contratos());
   inserirChavesGruposPagamento(conexao);
   carregarPadrao(conexao, dadosfixos::clausulasContratos());
@@ -99,6 +102,43 @@ void TDadosPadraoFolha::inserirChavesGruposPagamento(db::Connection& conexao) {
     return;
   if (contarLinhas(conexao, QLatin1String(kChaves)) == 0) primeiraCargaChaves(conexao);
   completarChaves(conexao);
+}
+
+void TDadosPadraoFolha::gerarTabelaPaises(db::Connection& conexao, IProgressoAnalise*) {
+  carregarPadrao(conexao, tabelascodigos::paises());
+}
+
+void TDadosPadraoFolha::carregarTabelaTiposLogradouro(db::Connection& conexao, IProgressoAnalise*) {
+  if (!tabelaExiste(conexao, QStringLiteral("tipo_logradouro"))) return;
+  static const std::pair<const char*, const char*> kTrocas[] = {{"63", "04"}, {"124", "19"}};
+  static const char* const kEnderecos[] = {"departamentos", "pessoas_contratos_trabalho", "pessoas",
+                                           "candidatos"};
+  for (const auto& [antigo, novo] : kTrocas)
+    for (const char* tabela : kEnderecos)
+      if (colunaExiste(conexao, QLatin1String(tabela), QStringLiteral("end_tipoLogradouro")))
+        conexao.Execute(
+            QStringLiteral("update %1 set end_tipoLogradouro = :novo where end_tipoLogradouro = :antigo")
+                .arg(QLatin1String(tabela)),
+            {{QStringLiteral("novo"), QString::fromLatin1(novo)},
+             {QStringLiteral("antigo"), QString::fromLatin1(antigo)}});
+  carregarPadrao(conexao, tabelascodigos::tiposLogradouro());
+  conexao.Execute(QStringLiteral("delete from tipo_logradouro where codigo in ('63', '124')"), db::Params{});
+}
+
+void TDadosPadraoFolha::AtualizarTabelaCID(db::Connection& conexao, IProgressoAnalise*) {
+  carregarPadrao(conexao, tabelascodigos::cid());
+}
+
+void TDadosPadraoFolha::AtualizarTabelaCIDCOVID19(db::Connection& conexao, IProgressoAnalise*) {
+  carregarPadrao(conexao, tabelascodigos::cidCovid19());
+}
+
+void TDadosPadraoFolha::AtualizarTabelaCIDCOVID19_Ajuste(db::Connection& conexao, IProgressoAnalise*) {
+  carregarPadrao(conexao, tabelascodigos::cidCovid19Ajuste());
+}
+
+void TDadosPadraoFolha::inserirModelosEmail(db::Connection& conexao) {
+  inserirModelosEmailSistema(conexao, {QStringLiteral("0008"), QStringLiteral("0013")});
 }
 
 void TDadosPadraoFolha::copiarIncidenciaPIS(db::Connection& conexao) {

@@ -3,6 +3,7 @@
 // overwriting anything.
 #include "core/base/VersionKelpo.h"
 #include "core/update/AtualizacaoBancoNovo.h"
+#include "core/update/RegistroPassos.h"
 #include "core/update/TAtualizacaoEstrutura.h"
 #include "core/update/TDadosPadraoFolha.h"
 #include "fixtures/PrimeiroInicioTeste.h"
@@ -34,7 +35,9 @@ class BancoNovo : public test::PrimeiroInicioTeste {
         "(select count(*) from tabela_contratos_clausulas where codContrato = '00'), "
         "(select count(*) from tabela_contratos_clausulas where codContrato = '01'), "
         "(select count(*) from tabela_grauescolaridades), (select count(*) from "
-        "fp_grupos_pagamento_eventos))");
+        "fp_grupos_pagamento_eventos), (select count(*) from modelo_emails), (select count(*) from layouts), "
+        "(select count(*) from layouts_campos), (select count(*) from tabela_paises), (select count(*) from "
+        "tipo_logradouro), (select count(*) from tabela_cid))");
   }
   void inserirGCIFixo() { TDadosPadraoFolha::inserirGCIFixo(c(), nullptr); }
 };
@@ -42,17 +45,24 @@ class BancoNovo : public test::PrimeiroInicioTeste {
 TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothing) {
   iniciarComAtualizacao();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0");
+  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
   EXPECT_EQ(texto("select versao from bancoDados"), versionkelpo::TVersion().getVersaoAplicacao());
   EXPECT_EQ(texto("select count(*) from bancoDados"), "1");
   // Steps not built yet stay pending; nothing failed.
   const QStringList linhas = log().split('\n', Qt::SkipEmptyParts);
   EXPECT_EQ(linhas.filter(";ERRO;").size(), 0) << linhas.filter(";ERRO;").join('\n');
-  // Several thresholds queue the fixed rows; each run of them succeeded.
-  EXPECT_EQ(linhas.filter(";OK;").size(), 3);
+  // Every queued step that is built ran; several thresholds queue the fixed
+  // rows.
+  int registrados = 0;
+  for (const QString& l : linhas) {
+    const TPasso* passo = passoRegistrado(l.section(';', 1, 1));
+    registrados += passo && passo->executar ? 1 : 0;
+    if (!passo) EXPECT_EQ(l.section(';', 2, 2), "PENDENTE") << l;
+  }
+  EXPECT_EQ(linhas.filter(";OK;").size(), registrados);
+  EXPECT_GE(registrados, 17);
   EXPECT_EQ(linhas.filter("2;TDadosPadraoFolha.inserirGCIFixo;OK;").size(), 3);
   EXPECT_EQ(linhas.filter(QRegularExpression("^P;")).size(), 3);
-  EXPECT_GT(linhas.filter(QRegularExpression("^1;.*;PENDENTE;")).size(), 40);
   EXPECT_EQ(
       texto("select concat_ws('|', tipo, coeficiente, referencia, basePrevSocial, coalesce(basePIS, '-'), "
             "imprimeReciboPag) from fp_eventos where codigo = 'IR13'"),
@@ -63,7 +73,7 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
       texto("select cabecalho from tabela_contratosTrabalho where codigo = '01'").endsWith("desta última. "));
 
   inserirGCIFixo();
-  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0");
+  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
 }
 
 TEST_F(BancoNovo, LiveDataKeepsItsRowsAndGainsOnlyWhatIsMissing) {
