@@ -59,11 +59,11 @@ void TDadosPadraoBeneficio::atualizarParcelasEConsignado(db::Connection& conexao
               uR"(
 update ben_emprestimos_parcelas p
    set numParcela = 1 + (select count(*) from ben_emprestimos_parcelas o
-                          where o.idEmprestimo = p.idEmprestimo and o.naoDescontar = '0'
+                          where o.idPessoaEmprestimo = p.idPessoaEmprestimo and o.naoDescontar = '0'
                             and o.anoDesconto || lpad(o.mesDesconto::text, 2, '0')
                               < p.anoDesconto || lpad(p.mesDesconto::text, 2, '0'))
   from ben_pessoas_emprestimos e join bancos_emprestimos b on b.id = e.idConvenio
- where e.id = p.idEmprestimo and b.tipoConsignado = 'ES')"_s);
+ where e.id = p.idPessoaEmprestimo and b.tipoConsignado = 'ES')"_s);
 }
 
 void TDadosPadraoBeneficio::atualizarBancoEConsignado(db::Connection& conexao, IProgressoAnalise*) {

@@ -69,11 +69,12 @@ TEST_F(DadosModulos, FixedRowsGoInOnceAndRulesAreRewrittenByCode) {
   TDadosPadraoGestaoPessoas::inserirGCIFixo(c(), nullptr);
   EXPECT_EQ(texto("select count(*) from tabela_Caracteristicas"), "1");
 
-  // The rules' table belongs to a module not declared here: the step leaves
-  // a database without it alone, and keeps users' rules where it exists.
+  // The step keeps users' rules (the test gives the table a small shape of
+  // its own, in place of the declared one).
   TDadosPadraoCargoSalario::inserirRegras(c(), nullptr);
   c().Execute(
-      "create table cs_regras_promocao (codigo char(2) primary key, nome varchar(200), "
+      "drop table if exists cs_regras_promocao cascade; create table cs_regras_promocao (codigo char(2) "
+      "primary key, nome varchar(200), "
       "PermitirDuplicidade char(1))");
   c().Execute("insert into cs_regras_promocao values ('04', 'Antiga', '1'), ('13', 'Minha', '0')");
   TDadosPadraoCargoSalario::inserirRegras(c(), nullptr);
@@ -121,17 +122,23 @@ TEST_F(DadosModulos, UsersTrainingReportsMoveToTheUsersFolder) {
 }
 
 TEST_F(DadosModulos, BenefitMovesOnTheirOwnTables) {
-  c().Execute("create table ben_fornecedores (id int primary key, registroANS varchar(20))");
+  c().Execute(
+      "drop table if exists ben_fornecedores cascade; create table ben_fornecedores (id int primary key, "
+      "registroANS varchar(20))");
   c().Execute("insert into ben_fornecedores values (1, '12.345-6'), (2, 'ANS 1/2'), (3, null)");
   TDadosPadraoBeneficio::removeCaracterIlegalRegANS(c(), nullptr);
   EXPECT_EQ(texto("select string_agg(coalesce(registroANS, '-'), ',' order by id) from ben_fornecedores"),
             "123456,ANS12,-");
 
-  c().Execute("create table bancos_emprestimos (id int primary key, tipoConsignado char(2))");
   c().Execute(
-      "create table ben_pessoas_emprestimos (id int primary key, idConvenio int, codbanco varchar(5))");
+      "drop table if exists bancos_emprestimos cascade; create table bancos_emprestimos (id int primary key, "
+      "tipoConsignado char(2))");
   c().Execute(
-      "create table ben_emprestimos_parcelas (id int primary key, idEmprestimo int, numParcela int, "
+      "drop table if exists ben_pessoas_emprestimos cascade; create table ben_pessoas_emprestimos (id int "
+      "primary key, idConvenio int, codbanco varchar(5))");
+  c().Execute(
+      "drop table if exists ben_emprestimos_parcelas cascade; create table ben_emprestimos_parcelas (id int "
+      "primary key, idPessoaEmprestimo int, numParcela int, "
       "naoDescontar char(1), anoDesconto int, mesDesconto int)");
   c().Execute("insert into bancos_emprestimos values (1, 'ES'), (2, 'OU')");
   c().Execute("insert into ben_pessoas_emprestimos values (1, 1, '1'), (2, 2, ' 33 ')");
@@ -150,8 +157,12 @@ TEST_F(DadosModulos, BenefitMovesOnTheirOwnTables) {
   EXPECT_EQ(texto("select string_agg(codbanco, ',' order by id) from ben_pessoas_emprestimos"), "001,033");
 
   // The foreign keys on the delivery unit's code go; the table stays.
-  c().Execute("create table ben_unidades_entrega (codigo varchar(4) primary key)");
-  c().Execute("create table ben_destinos (id int, codUnidade varchar(4) references ben_unidades_entrega)");
+  c().Execute(
+      "drop table if exists ben_unidades_entrega cascade; create table ben_unidades_entrega (codigo "
+      "varchar(4) primary key)");
+  c().Execute(
+      "drop table if exists ben_destinos cascade; create table ben_destinos (id int, codUnidade varchar(4) "
+      "references ben_unidades_entrega)");
   TDadosPadraoBeneficio::removerFkUndEntregaDepto(c(), nullptr);
   EXPECT_EQ(texto("select count(*) from pg_constraint where contype = 'f' and confrelid = "
                   "'ben_unidades_entrega'::regclass"),

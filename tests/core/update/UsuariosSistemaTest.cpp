@@ -63,7 +63,9 @@ TEST_F(UsuariosSistema, WithoutASettingOrRoomForAHashTheUserStaysInactiveWithNoP
   inserir();
   EXPECT_EQ(usuarios(), "0|system_kelpo|I|sem senha");
 
-  // The setting alone does not fit the declared column.
+  // A password column too narrow for a hash (an older database) keeps the
+  // user inactive even with the setting.
+  c().Execute("alter table usuarios alter column senha type varchar(25)");
   qputenv("KELPO_SENHA_USUARIO_SISTEMA", "Segredo-Do-Agenda");
   c().Execute("update usuarios set senha = 'antiga', status = 'A'");
   inserir();
