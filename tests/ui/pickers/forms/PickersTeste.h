@@ -33,6 +33,8 @@ class DicionarioPickers {
     };
     tabela("hierarquias", {{"codigo", {tcChar, 4}}, {"nome", {tcVarchar, 40}}});
     tabela("cargos", {{"codigo", {tcVarchar, 6}}, {"nome", {tcVarchar, 40}}});
+    tabela("setores", {{"codigo", {tcVarchar, 2}}, {"nome", {tcVarchar, 40}}});
+    tabela("niveis", {{"codigo", {tcVarchar, 3}}, {"nome", {tcVarchar, 40}}, {"inativo", {tcChar, 1}}});
     tabela("fp_eventos", {{"codigo", {tcChar, 4}},
                           {"nome", {tcVarchar, 40}},
                           {"tipo", {tcChar, 1}},
@@ -65,6 +67,11 @@ class PickersBanco : public ScratchSchemaTest {
     c.Execute(QStringLiteral(
         "create table hierarquias (codigo char(4) primary key, nome varchar(40));"
         "create table cargos (codigo varchar(6) primary key, nome varchar(40));"
+        "create table setores (codigo varchar(2) primary key, nome varchar(40));"
+        "create table niveis (codigo varchar(3) primary key, nome varchar(40), inativo char(1));"
+        "insert into setores values ('01', 'Pessoal'), ('02', 'Financeiro'), ('03', 'Vendas');"
+        "insert into niveis values ('1', 'Matriz', 'N'), ('101', 'Compras', 'N'), ('102', 'Fábrica', 'S'),"
+        " ('2', 'Filial', 'N');"
         "create table fp_eventos (codigo char(4) primary key, nome varchar(40), tipo char(1), referencia "
         "char(1),"
         " codESocial varchar(4));"
