@@ -1,13 +1,12 @@
 #include "ui/pickers/forms/FrameSelecao.h"
 
 #include "core/db/QueryBuilder.h"
-#include "platform/db/FilterExpression.h"
 #include "platform/db/MemDataSet.h"
 #include "platform/db/Query.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/MessageDialogs.h"
-#include "ui/pickers/SelecaoVarios.h"
+#include "ui/pickers/forms/PesquisaGrid.h"
 
 #include <QEvent>
 #include <QFont>
@@ -333,34 +332,7 @@ void TFrameSelecaoLinearModelo::NaoSelecionaNenhum() {
 }
 
 void TFrameSelecaoLinearModelo::Pesquisar() {
-  if (!tmpSelecao->Active()) return;
-  tmpSelecao->SetFiltered(false);
-  std::vector<TColunaPesquisa> colunas;
-  for (const widgets::GridColumn& c : colunasSelecao_)
-    if (const db::Field* f = c.fieldName.isEmpty() ? nullptr : tmpSelecao->FindField(c.fieldName))
-      if (!f->Calculated()) colunas.emplace_back(f->FieldName(), f->DataType());
-  filtroPesquisa_ = expressaoPesquisa(colunas, txtPesquisa->text());
-  if (filtroPesquisa_.isEmpty()) {
-    tmpSelecao->SetFilterPredicate({});
-    return;
-  }
-  // Text is compared as the user typed it, whatever its case.
-  std::shared_ptr<db::FilterExpression> expressao = db::FilterExpression::parse(filtroPesquisa_);
-  db::MemDataSet* ds = tmpSelecao.get();
-  expressao->bind([ds](const QString& nome) { return ds->FieldByName(nome).Index(); });
-  tmpSelecao->SetFilterPredicate([expressao](const db::DataSet& linha) {
-    db::Row valores;
-    valores.reserve(size_t(linha.FieldCount()));
-    for (int i = 0; i < linha.FieldCount(); ++i) {
-      const db::Field& f = linha.Fields(i);
-      if (f.DataType() == rtl::Variant::Type::String && !f.IsNull())
-        valores.emplace_back(f.AsString().toLower());
-      else
-        valores.push_back(f.Value());
-    }
-    return expressao->evaluate(valores);
-  });
-  tmpSelecao->SetFiltered(true);
+  filtroPesquisa_ = pesquisarDataSet(DBGridSelecao, txtPesquisa->text());
 }
 
 void TFrameSelecaoLinearModelo::txtPesquisaKeyUp() {

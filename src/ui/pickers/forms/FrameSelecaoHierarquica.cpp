@@ -3,7 +3,7 @@
 #include "core/base/Contexto.h"
 #include "core/util/Variavel.h"
 #include "platform/db/MemDataSet.h"
-#include "ui/pickers/SelecaoVarios.h"
+#include "ui/pickers/NiveisMascara.h"
 #include "ui/pickers/forms/PesquisaTreeView.h"
 
 #include <QCheckBox>
