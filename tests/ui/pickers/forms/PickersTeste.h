@@ -35,6 +35,10 @@ class DicionarioPickers {
     tabela("cargos", {{"codigo", {tcVarchar, 6}}, {"nome", {tcVarchar, 40}}});
     tabela("setores", {{"codigo", {tcVarchar, 2}}, {"nome", {tcVarchar, 40}}});
     tabela("niveis", {{"codigo", {tcVarchar, 3}}, {"nome", {tcVarchar, 40}}, {"inativo", {tcChar, 1}}});
+    tabela("tabela_situacoes", {{"codigo", {tcVarchar, 2}}, {"descricao", {tcVarchar, 40}}});
+    tabela("tabela_movimentacoes", {{"codigo", {tcVarchar, 3}},
+                                    {"codsituacao", {tcVarchar, 2}},
+                                    {"descricaoresumida", {tcVarchar, 40}}});
     tabela("fp_eventos", {{"codigo", {tcChar, 4}},
                           {"nome", {tcVarchar, 40}},
                           {"tipo", {tcChar, 1}},
@@ -69,6 +73,12 @@ class PickersBanco : public ScratchSchemaTest {
         "create table cargos (codigo varchar(6) primary key, nome varchar(40));"
         "create table setores (codigo varchar(2) primary key, nome varchar(40));"
         "create table niveis (codigo varchar(3) primary key, nome varchar(40), inativo char(1));"
+        "create table tabela_situacoes (codigo varchar(2) primary key, descricao varchar(40));"
+        "create table tabela_movimentacoes (codigo varchar(3) primary key, codsituacao varchar(2),"
+        " descricaoresumida varchar(40));"
+        "insert into tabela_situacoes values ('AF', 'Afastado'), ('FE', 'Férias'), ('XX', 'Sem movimentos');"
+        "insert into tabela_movimentacoes values ('12', 'AF', 'Doença'), ('15', 'AF', 'Acidente'),"
+        " ('17', 'AF', 'Maternidade'), ('20', 'FE', 'Gozo');"
         "insert into setores values ('01', 'Pessoal'), ('02', 'Financeiro'), ('03', 'Vendas');"
         "insert into niveis values ('1', 'Matriz', 'N'), ('101', 'Compras', 'N'), ('102', 'Fábrica', 'S'),"
         " ('2', 'Filial', 'N');"
