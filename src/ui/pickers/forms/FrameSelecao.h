@@ -62,6 +62,8 @@ class TFrameModeloDBSelecao : public TFrameModeloDBPesquisa {
   virtual void putSelecionados(QStringList& selecionados);
   // Drops the selected rows the user added.
   void CancelarSelecao();
+  // Copies the current row of `de` into `para` with the given origin flag.
+  static void copiarLinha(db::DataSet& de, db::DataSet& para, bool preExistente);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,8 +72,6 @@ class TFrameModeloDBSelecao : public TFrameModeloDBPesquisa {
   // The area below the search row: the available side goes before the
   // selected grid.
   QHBoxLayout* corpo() const { return corpo_; }
-  // Copies the current row of `de` into `para` with the given origin flag.
-  static void copiarLinha(db::DataSet& de, db::DataSet& para, bool preExistente);
   // Moves `ds` to the row whose code is `codigo`.
   bool localizarCodigo(db::DataSet& ds, const QString& codigo) const;
   QString codigoAtual(const db::DataSet& ds) const;
