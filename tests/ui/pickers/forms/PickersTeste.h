@@ -34,6 +34,9 @@ class DicionarioPickers {
     tabela("hierarquias", {{"codigo", {tcChar, 4}}, {"nome", {tcVarchar, 40}}});
     tabela("cargos", {{"codigo", {tcVarchar, 6}}, {"nome", {tcVarchar, 40}}, {"codFamilia", {tcVarchar, 4}}});
     tabela("tabela_habilidades", {{"id", {tcInt, 0}}, {"nome", {tcVarchar, 40}}});
+    tabela(
+        "tabela_municipios",
+        {{"codigo", {tcInt, 0}}, {"codigoDV", {tcInt, 0}}, {"nome", {tcVarchar, 60}}, {"UF", {tcChar, 2}}});
     tabela("setores", {{"codigo", {tcVarchar, 2}}, {"nome", {tcVarchar, 40}}});
     tabela("niveis", {{"codigo", {tcVarchar, 3}}, {"nome", {tcVarchar, 40}}, {"inativo", {tcChar, 1}}});
     tabela("tabela_situacoes", {{"codigo", {tcVarchar, 2}}, {"descricao", {tcVarchar, 40}}});
