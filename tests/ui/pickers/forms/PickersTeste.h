@@ -34,6 +34,7 @@ class DicionarioPickers {
     tabela("hierarquias", {{"codigo", {tcChar, 4}}, {"nome", {tcVarchar, 40}}});
     tabela("cargos", {{"codigo", {tcVarchar, 6}}, {"nome", {tcVarchar, 40}}, {"codFamilia", {tcVarchar, 4}}});
     tabela("tabela_habilidades", {{"id", {tcInt, 0}}, {"nome", {tcVarchar, 40}}});
+    tabela("departamentos", {{"codigo", {tcVarchar, 12}}, {"nome", {tcVarchar, 40}}});
     tabela(
         "tabela_municipios",
         {{"codigo", {tcInt, 0}}, {"codigoDV", {tcInt, 0}}, {"nome", {tcVarchar, 60}}, {"UF", {tcChar, 2}}});
