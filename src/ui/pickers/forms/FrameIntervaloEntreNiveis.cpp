@@ -80,6 +80,15 @@ QString TFrameIntervaloEntreNiveis::gettiposelecao() {
   return QStringLiteral("U");
 }
 
+void TFrameIntervaloEntreNiveis::btnSelecionarVariosClick() {
+  const QString fim = FramePesquisaModeloBase2->txtCodigo->Text().trimmed();
+  if (!fim.isEmpty() && fim != txtCodigo->Text().trimmed() && !getSelecionados().contains(fim))
+    getSelecionados().append(fim);
+  TFramePesquisaModeloMultiplosCheck::btnSelecionarVariosClick();
+  if (getSelecionadosCount() > 1 || !FramePesquisaModeloBase2->getSelecionados().isEmpty())
+    FramePesquisaModeloBase2->clearFrame();
+}
+
 QString TFrameIntervaloEntreNiveis::getvalores() {
   QString r = getStringSelecionados();
   const QString fim = FramePesquisaModeloBase2->getStringSelecionados();

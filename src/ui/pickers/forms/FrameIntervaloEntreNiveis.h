@@ -26,6 +26,8 @@ class TFrameIntervaloEntreNiveis : public TFramePesquisaModeloMultiplosCheck {
   void setEnableControls() override;
   void getValidacao(QStringList* erro, QStringList* advert, const QString& mensInicial) override;
   QString getvalores();
+  // Both ends are preselected; a choice of several keys empties the end.
+  void btnSelecionarVariosClick() override;
 
   // A single value or a range is remembered as "from-to" (5 as "5-5"), a
   // multiple selection as its codes, ";"-separated; the frame's own state

@@ -2,6 +2,7 @@
 
 #include "core/db/QueryBuilder.h"
 #include "platform/db/Query.h"
+#include "ui/pickers/forms/FrameSelecaoHierarquica.h"
 
 #include <QVBoxLayout>
 
@@ -97,6 +98,19 @@ void TFrameModeloDBPesquisa::aplicarfiltros() {
 bool TFrameModeloDBPesquisa::todosSelecionados() {
   return qrTabelaPesquisa && !qrTabelaPesquisa->IsEmpty() &&
          qrTabelaPesquisa->RecordCount() == getSelecionadosCount();
+}
+
+void TFrameModeloDBPesquisa::abrirselecao(QStringList& selecionados, const QString& filtro,
+                                          const QString& camposadicionais) {
+  if (fTituloGridCampoCodigo.isEmpty()) fTituloGridCampoCodigo = fCampoCodigo;
+  if (fTituloGridCampoDescricao.isEmpty()) fTituloGridCampoDescricao = fCampoDescricao;
+  const QStringList campos{fCampoCodigo, fCampoDescricao};
+  const QStringList titulos{fTituloGridCampoCodigo, fTituloGridCampoDescricao};
+  if (!fMask.isEmpty())
+    abrirformhierarquico(QString(), fTabela, campos, titulos, fMask, selecionados, filtro, camposadicionais,
+                         fTexto, fCampo, fValorInativo);
+  else
+    abrirformselecaolinear(QString(), fTabela, campos, titulos, selecionados, filtro, camposadicionais);
 }
 
 QString TFrameModeloDBPesquisa::descCombo() const {

@@ -96,6 +96,10 @@ class TFrameModeloDBPesquisa : public TFrameModelo {
   db::Query* tabelaPesquisa() const { return qrTabelaPesquisa.get(); }
   // The description of the current row followed by " | " and each further column.
   QString descCombo() const;
+  // The several-values dialog over the frame's table, the keys in
+  // `selecionados` preselected: the tree dialog for a masked code, else the
+  // linear one. The list ends holding the final selection.
+  void abrirselecao(QStringList& selecionados, const QString& filtro, const QString& camposadicionais);
 
  protected:
   std::unique_ptr<db::Query> qrTabelaPesquisa;

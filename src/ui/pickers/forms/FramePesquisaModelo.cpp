@@ -191,6 +191,13 @@ TFramePesquisaModeloMultiplos::TFramePesquisaModeloMultiplos(QWidget* parent)
   btnSelecionarVarios->setToolTip(QStringLiteral("Selecionar vários(as)"));
   btnSelecionarVarios->setAutoRaise(true);
   findChild<QHBoxLayout*>(QStringLiteral("linha"))->addWidget(btnSelecionarVarios);
+  connect(btnSelecionarVarios, &QToolButton::clicked, this, [this] { btnSelecionarVariosClick(); });
+}
+
+void TFramePesquisaModeloMultiplos::btnSelecionarVariosClick() {
+  abrirselecao(getSelecionados(), ffiltros, QString());
+  configurarSelecaoMultipla();
+  emit onSelect(btnSelecionarVarios);
 }
 
 QString TFramePesquisaModeloMultiplos::gettiposelecao() {

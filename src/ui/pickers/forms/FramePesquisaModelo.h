@@ -85,6 +85,9 @@ class TFramePesquisaModeloMultiplos : public TFramePesquisaModeloBase, public co
   // Brings the row in line with the selected keys: none, one shown, or the count.
   void configurarSelecaoMultipla();
   void MudaImagemBotao();
+  // The several-values dialog over the selected keys, then the row brought
+  // in line and onSelect.
+  virtual void btnSelecionarVariosClick();
 
   // Remembered as the selected codes, ";"-separated; restored in multiple mode.
   QString valorGravado() override;

@@ -1,8 +1,12 @@
 #include "ui/pickers/forms/FrameIntervaloEntreNiveis.h"
 
 #include "PickersTeste.h"
+#include "platform/db/MemDataSet.h"
 #include "platform/rtl/Exception.h"
 #include "platform/widgets/MaskEdit.h"
+#include "ui/pickers/forms/FrameSelecao.h"
+
+#include <QToolButton>
 
 #include <QCheckBox>
 
@@ -51,6 +55,26 @@ TEST_F(FrameIntervalo, RangeValidationAndConditionsByKind) {
   // Integer keys must be integers: a text code is refused, not written into the statement.
   auto* inteiro = frame(QStringLiteral("A7"), QStringLiteral("A7"), trinteiro);
   EXPECT_THROW(inteiro->getwhere(QString(), QString()), rtl::Exception);
+}
+
+TEST_F(FrameIntervalo, SeveralValuesDialogStartsFromBothEndsAndEmptiesTheFinalOne) {
+  auto* f = frame(QStringLiteral("0001"), QStringLiteral("0105"));
+  f->chkHabilita->click();
+  test::quandoModal([](QWidget* w) {
+    auto* d = qobject_cast<TFormFrameSelecaoLinear*>(w);
+    ASSERT_TRUE(d);
+    db::DataSet& escolhidos = *d->FrameSelecaoLinear->tmpSelecionados;
+    EXPECT_EQ(escolhidos.RecordCount(), 2);
+    test::irPara(d->FrameSelecaoLinear->tmpSelecao.get(), QStringLiteral("0007"));
+    d->FrameSelecaoLinear->btnSeleciona->click();
+    d->btnSalvar->click();
+  });
+  f->btnSelecionarVarios->click();
+  EXPECT_EQ(f->getSelecionados(), (QStringList{"0001", "0105", "0007"}));
+  EXPECT_EQ(f->gettiposelecao(), "M");
+  EXPECT_EQ(f->FramePesquisaModeloBase2->txtCodigo->Text(), "");
+  EXPECT_EQ(f->getwhere(QStringLiteral("x"), QStringLiteral("codigo")),
+            " ( x.codigo in ( '0001' , '0105' , '0007' ) ) ");
 }
 
 }  // namespace
