@@ -1,0 +1,43 @@
+// The menu trees of the modules as data: one line per entry in menu order,
+// nested by level. Conditions: "publica" (public employers only),
+// "privada" (not for them), "estado:XX" (a state of the public-sector
+// remittances), "chave:<switch>", "filhos" (a submenu kept only with
+// entries), "esocialTeste" (a test schema in restricted production), and
+// "habilitado:publicaOuMista" (present always, enabled only for public or
+// mixed employers). `preparo` lists properties set on the screen before it
+// is shown ("name=value", comma-separated).
+#pragma once
+
+#include <QString>
+#include <span>
+
+namespace kelpo::ui::menus {
+
+struct TEntradaMenu {
+  int nivel = 0;
+  const char* descricao = "";
+  const char* acao = "";
+  const char* alvo = "";
+  const char* preparo = "";
+  const char* chave = "";
+  const char* atalho = "";
+  const char* condicao = "";
+  const char* descricaoPublica = nullptr;
+  int icone = -1;
+  bool admin = false;
+};
+
+std::span<const TEntradaMenu> entradasMenuFP();
+std::span<const TEntradaMenu> entradasMenuTorvik();
+std::span<const TEntradaMenu> entradasMenuPTE();
+std::span<const TEntradaMenu> entradasMenuSMT();
+std::span<const TEntradaMenu> entradasMenuGPE();
+std::span<const TEntradaMenu> entradasMenuCS();
+std::span<const TEntradaMenu> entradasMenuBEN();
+std::span<const TEntradaMenu> entradasMenuSEL();
+std::span<const TEntradaMenu> entradasMenuTRE();
+
+// The tree of a module's code; empty for a code without one.
+std::span<const TEntradaMenu> entradasMenu(const QString& codigo);
+
+}  // namespace kelpo::ui::menus
