@@ -14,6 +14,12 @@ bool isBancoVersaoMaior(const QString& versaoBanco, const QString& versaoProgram
   return (p.build > 0 && b.build == 0) || p.build < b.build;
 }
 
+bool iniciaFilaEmail(int tipoBanco, const QString& versaoBanco) {
+  if (tipoBanco != 1) return false;
+  const core::TRecVersao v = core::getVersao(core::getVersionOnlyNumber(versaoBanco.trimmed()));
+  return !core::versaoMenorQue(v, 5, 1, 1, 0);
+}
+
 namespace {
 
 const rtl::Variant* coluna(const db::ResultSet& r, const char* nome) {

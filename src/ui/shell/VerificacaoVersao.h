@@ -19,6 +19,10 @@ namespace kelpo::ui::shell {
 // build 0, or a lower program build.
 bool isBancoVersaoMaior(const QString& versaoBanco, const QString& versaoPrograma);
 
+// Whether the login starts the e-mail queue: a production database (kind 1)
+// whose version is 5.1.1 or later.
+bool iniciaFilaEmail(int tipoBanco, const QString& versaoBanco);
+
 struct TVerificacaoVersao {
   bool atualizarEstruturas = false;  // the user is to be taken to the structure update
   bool terminar = false;             // the program may not go on

@@ -202,3 +202,11 @@ TEST_F(Programas, VersionChecksAfterLogin) {
       interacao.mensagens().last().contains(u"Não é possível acessar com versão inferior a 5.1.1."_qs));
   EXPECT_FALSE(verificar(u"5.1.2"_qs, 3).terminar);
 }
+
+TEST(VersaoBanco, TheMailQueueStartsOnProductionFrom511) {
+  EXPECT_FALSE(iniciaFilaEmail(1, u"5.1.0"_qs));
+  EXPECT_TRUE(iniciaFilaEmail(1, u"5.1.1"_qs));
+  EXPECT_TRUE(iniciaFilaEmail(1, u"6.0.0 Build 2"_qs));
+  EXPECT_FALSE(iniciaFilaEmail(0, u"6.0.0"_qs));  // test database
+  EXPECT_FALSE(iniciaFilaEmail(2, u"6.0.0"_qs));  // undefined
+}
