@@ -18,6 +18,7 @@
 #include "ui/email/uThreadEmail.h"
 #include "ui/forms/FrmOcorrencias.h"
 #include "ui/lists/RegistroListas.h"
+#include "ui/shell/forms/FrmBancoDados.h"
 #include "ui/shell/forms/FrmTorvik.h"
 #include "version.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   ui::instalarClassificacaoBanco();
   ui::instalarCatalogoAcessoGeral();
   ui::instalarVisualizadorLog();
+  ui::shell::registrarFormulariosBancoDados();
   std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));
   std::fflush(stdout);
   ui::shell::TFormTorvik principal;
