@@ -19,6 +19,7 @@
 #include "ui/forms/FrmOcorrencias.h"
 #include "ui/lists/RegistroListas.h"
 #include "ui/shell/forms/FrmBancoDados.h"
+#include "ui/shell/forms/FrmModeloModulo.h"
 #include "ui/shell/forms/FrmTorvik.h"
 #include "version.h"
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   ui::instalarCatalogoAcessoGeral();
   ui::instalarVisualizadorLog();
   ui::shell::registrarFormulariosBancoDados();
+  ui::shell::registrarJanelasModulos();
   std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));
   std::fflush(stdout);
   ui::shell::TFormTorvik principal;
