@@ -148,10 +148,16 @@ def entrada(nivel, corpo, desconhecidas):
     return e
 
 
+BOTAO_PAR = re.compile(r"`(btn\w+)` `([\w.]+)`")
+BOTAO_LINHA = re.compile(r"^\| `(btn\w+)` \| `([\w.]+)` \| ([^|]+) \|")
+
+
 def ler(caminho):
     modulos = OrderedDict()
+    botoes = OrderedDict()
     modulo = None
     na_arvore = False
+    na_barra = False
     desconhecidas = set()
     for linha in open(caminho, encoding="utf-8"):
         linha = linha.rstrip("\n")
@@ -162,6 +168,18 @@ def ler(caminho):
             continue
         if modulo is None:
             continue
+        if linha.startswith("*Toolbar.*"):
+            na_barra = True
+            for botao, acao in BOTAO_PAR.findall(linha):
+                botoes.setdefault(modulo, []).append((botao, acao, False))
+            continue
+        if na_barra:
+            m = BOTAO_LINHA.match(linha)
+            if m:
+                botoes.setdefault(modulo, []).append((m[1], m[2], m[3].strip() == "not for the administrator"))
+                continue
+            if linha.startswith("*") or linha.startswith("**"):
+                na_barra = False
         if linha.startswith("*The tree"):
             na_arvore = True
             continue
@@ -173,10 +191,10 @@ def ler(caminho):
                 na_arvore = False
             continue
         modulos.setdefault(modulo, []).append(entrada(len(m[1]) // 2, m[2].strip(), desconhecidas))
-    return modulos, desconhecidas
+    return modulos, botoes, desconhecidas
 
 
-def escrever(modulos, pasta):
+def escrever(modulos, botoes, pasta):
     for codigo, entradas in modulos.items():
         out = ['#include "ui/menus/MenusModulos.h"', "", "namespace kelpo::ui::menus {", "",
                f"std::span<const TEntradaMenu> entradasMenu{codigo}() {{",
@@ -192,7 +210,18 @@ def escrever(modulos, pasta):
             if e["admin"]:
                 campos.append(".admin = true")
             out.append("      {" + ", ".join(campos) + "},")
-        out += ["  };", "  return entradas;", "}", "", "}  // namespace kelpo::ui::menus", ""]
+        out += ["  };", "  return entradas;", "}", ""]
+        out.append(f"std::span<const TBotaoMenu> botoesMenu{codigo}() {{")
+        lista = botoes.get(codigo, [])
+        if not lista:
+            out += ["  return {};", "}"]
+        else:
+            out.append("  static const TBotaoMenu botoes[] = {")
+            for botao, acao, nao_admin in lista:
+                extra = ", .naoAdministrador = true" if nao_admin else ""
+                out.append(f"      {{.botao = {texto_c(botao)}, .acao = {texto_c(acao)}{extra}}},")
+            out += ["  };", "  return botoes;", "}"]
+        out += ["", "}  // namespace kelpo::ui::menus", ""]
         with open(f"{pasta}/Menu{codigo}.cpp", "w", encoding="utf-8") as f:
             f.write("\n".join(out))
 
@@ -200,9 +229,11 @@ def escrever(modulos, pasta):
 if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    modulos, desconhecidas = ler(sys.argv[1])
+    modulos, botoes, desconhecidas = ler(sys.argv[1])
     for codigo, entradas in modulos.items():
         print(codigo, len(entradas), "entries")
     for d in sorted(desconhecidas):
         print("condition kept as text:", d)
-    escrever(modulos, sys.argv[2])
+    for codigo, lista in botoes.items():
+        print(codigo, len(lista), "toolbar buttons")
+    escrever(modulos, botoes, sys.argv[2])

@@ -29,6 +29,14 @@ void TAbstractMenu::removerSubmenusVazios(const std::vector<TItemMenu*>& candida
   });
 }
 
+TItemMenu* TAbstractMenu::procurarAcao(const QString& nome) const {
+  for (const auto& item : fItemsMenu) {
+    if (item->getEventoClicar().nome == nome) return item.get();
+    if (TItemMenu* achado = item->procurarAcao(nome)) return achado;
+  }
+  return nullptr;
+}
+
 TItemMenu* TAbstractMenu::procurar(const QString& texto) const {
   const QString alvo = semAcelerador(texto);
   for (const auto& item : fItemsMenu) {

@@ -38,6 +38,8 @@ class TAbstractMenu {
   const std::vector<std::unique_ptr<TItemMenu>>& getItemsMenu() const { return fItemsMenu; }
   // The entry of that caption (ampersands ignored), depth first; null without one.
   TItemMenu* procurar(const QString& descricao) const;
+  // The entry whose handler has that name, depth first; null without one.
+  TItemMenu* procurarAcao(const QString& nome) const;
   // Drops, at any depth, those of `candidatos` that hold no entry.
   void removerSubmenusVazios(const std::vector<TItemMenu*>& candidatos);
 

@@ -174,4 +174,12 @@ std::span<const TEntradaMenu> entradasMenuBEN() {
   return entradas;
 }
 
+std::span<const TBotaoMenu> botoesMenuBEN() {
+  static const TBotaoMenu botoes[] = {
+      {.botao = "btnBenefMontagem", .acao = "ClicarBenefMontagem"},
+      {.botao = "btnColetivo", .acao = "Clicarcoletivo"},
+  };
+  return botoes;
+}
+
 }  // namespace kelpo::ui::menus

@@ -155,4 +155,18 @@ std::span<const TEntradaMenu> entradasMenuCS() {
   return entradas;
 }
 
+std::span<const TBotaoMenu> botoesMenuCS() {
+  static const TBotaoMenu botoes[] = {
+      {.botao = "btnPerfilCargo", .acao = "ClicarPerfilCargo"},
+      {.botao = "btnTabelasSalariais", .acao = "ClicarTabelasSalariais"},
+      {.botao = "btnDefLotacaoCargos", .acao = "ClicarDefLotacaoCargos"},
+      {.botao = "btnGestCritLotacaoCargos", .acao = "ClicarGestCritLotacaoCargos"},
+      {.botao = "btnReajusteTabSalariais", .acao = "ClicarReajusteTabSalariais"},
+      {.botao = "btnNivelamentoSalarios", .acao = "ClicarNivelamentoSalarios"},
+      {.botao = "btnPesqSalariais", .acao = "ClicarPesqSalariais"},
+      {.botao = "btnEmpresasParticipantes", .acao = "ClicarEmpresasParticipantes"},
+  };
+  return botoes;
+}
+
 }  // namespace kelpo::ui::menus

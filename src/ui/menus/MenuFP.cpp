@@ -1109,4 +1109,19 @@ std::span<const TEntradaMenu> entradasMenuFP() {
   return entradas;
 }
 
+std::span<const TBotaoMenu> botoesMenuFP() {
+  static const TBotaoMenu botoes[] = {
+      {.botao = "btnTabEvento", .acao = "ClicarTabEventos"},
+      {.botao = "btnTabFormulas", .acao = "ClicarTabFormulas"},
+      {.botao = "btnTabDiasTrab", .acao = "ClicarTabDiasTrab"},
+      {.botao = "btnMovMoviAfast", .acao = "ClicarMovMoviAfast"},
+      {.botao = "btnMovLancamento", .acao = "ClicarMovLancamento"},
+      {.botao = "btnProcFeriasPlanejamento", .acao = "ClicarProcFeriasPlanejamento"},
+      {.botao = "btnProcMudanca", .acao = "ClicarProcMudanca"},
+      {.botao = "btnProcCalcFolha", .acao = "ClicarProcCalcFolha"},
+      {.botao = "btnProcSimCalcIndiv", .acao = "ClicarProcSimCalcIndiv"},
+  };
+  return botoes;
+}
+
 }  // namespace kelpo::ui::menus

@@ -192,4 +192,18 @@ std::span<const TEntradaMenu> entradasMenuGPE() {
   return entradas;
 }
 
+std::span<const TBotaoMenu> botoesMenuGPE() {
+  static const TBotaoMenu botoes[] = {
+      {.botao = "btnCadastro", .acao = "ClicarCadastro"},
+      {.botao = "btnFichaColaborador", .acao = "ClicarFichaColaborador"},
+      {.botao = "btnPlanejamento", .acao = "ClicarPlanejamento"},
+      {.botao = "btnTerceiros", .acao = "ClicarTerceiros"},
+      {.botao = "btnDefGestores", .acao = "ClicarDefGestores"},
+      {.botao = "btnAvaliacaoDesemp", .acao = "ClicarAvaliacaoDesemp"},
+      {.botao = "btnPesqClimaOrganizacional", .acao = "ClicarPesqClimaOrganizacional"},
+      {.botao = "btnGestaoMetas", .acao = "ClicarGestaoMetas"},
+  };
+  return botoes;
+}
+
 }  // namespace kelpo::ui::menus

@@ -221,4 +221,18 @@ std::span<const TEntradaMenu> entradasMenuPTE() {
   return entradas;
 }
 
+std::span<const TBotaoMenu> botoesMenuPTE() {
+  static const TBotaoMenu botoes[] = {
+      {.botao = "btnCrachasProvisoriosColab", .acao = "ClicarCrachasProvisoriosColab"},
+      {.botao = "btnIrregJustificativas", .acao = "ClicarIrregJustificativas"},
+      {.botao = "btnAnaliseIndividual", .acao = "ClicarAnaliseIndividual"},
+      {.botao = "btnPlanejamentoEscala", .acao = "ClicarplanejamentoEscala"},
+      {.botao = "btnPagamentoDesconto", .acao = "ClicarPagamentoDesconto"},
+      {.botao = "btnMudancaCompetencia", .acao = "ClicarMudancaCompetencia"},
+      {.botao = "btnImportacaoBatimentos", .acao = "ClicarImportacaoBatimentos"},
+      {.botao = "btnProcessar", .acao = "ClicarProcessametnoPonto"},
+  };
+  return botoes;
+}
+
 }  // namespace kelpo::ui::menus

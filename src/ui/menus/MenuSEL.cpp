@@ -108,4 +108,17 @@ std::span<const TEntradaMenu> entradasMenuSEL() {
   return entradas;
 }
 
+std::span<const TBotaoMenu> botoesMenuSEL() {
+  static const TBotaoMenu botoes[] = {
+      {.botao = "btnBancosCandidatos", .acao = "ClicarBancosCandidatos"},
+      {.botao = "btnEnvioCandAd", .acao = "ClicarEnvioCandAd"},
+      {.botao = "btnAnotacoesCandidato", .acao = "ClicarAnotacoesCandidato"},
+      {.botao = "btnProcessosSel", .acao = "ClicarProcessosSel"},
+      {.botao = "btnGerenciamentoEtapas", .acao = "ClicarGerenciamentoEtapas"},
+      {.botao = "btnClassificacaoCand", .acao = "ClicarClassificacaoCand"},
+      {.botao = "btnFeedbackProcSel", .acao = "ClicarFeedbackProcSel"},
+  };
+  return botoes;
+}
+
 }  // namespace kelpo::ui::menus

@@ -319,4 +319,19 @@ std::span<const TEntradaMenu> entradasMenuSMT() {
   return entradas;
 }
 
+std::span<const TBotaoMenu> botoesMenuSMT() {
+  static const TBotaoMenu botoes[] = {
+      {.botao = "btnFichaClinica", .acao = "ClicarFichaClinica"},
+      {.botao = "btnMedicamentos", .acao = "ClicarMedicamentos"},
+      {.botao = "btnAtestadosMedicos", .acao = "ClicarAtestadosMedicos"},
+      {.botao = "btnAgendaMedica", .acao = "ClicarAgendaMedica"},
+      {.botao = "btnTodosExames", .acao = "ClicarTodosExames"},
+      {.botao = "btnEntregaEPI", .acao = "ClicarEntregaEPI"},
+      {.botao = "btnDevolucaoEPI", .acao = "ClicarDevolucaoEPI"},
+      {.botao = "btnRegAcidentesRAT", .acao = "ClicarRegAcidentesRAT"},
+      {.botao = "btnItensEPC", .acao = "ClicarItensEPC"},
+  };
+  return botoes;
+}
+
 }  // namespace kelpo::ui::menus

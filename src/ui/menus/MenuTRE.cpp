@@ -73,4 +73,13 @@ std::span<const TEntradaMenu> entradasMenuTRE() {
   return entradas;
 }
 
+std::span<const TBotaoMenu> botoesMenuTRE() {
+  static const TBotaoMenu botoes[] = {
+      {.botao = "btnTurmas", .acao = "ClicarTurmas"},
+      {.botao = "btnFrequencia", .acao = "ClicarFrequencia"},
+      {.botao = "btnNotas", .acao = "ClicarNotas"},
+  };
+  return botoes;
+}
+
 }  // namespace kelpo::ui::menus

@@ -373,4 +373,18 @@ std::span<const TEntradaMenu> entradasMenuTorvik() {
   return entradas;
 }
 
+std::span<const TBotaoMenu> botoesMenuTorvik() {
+  static const TBotaoMenu botoes[] = {
+      {.botao = "btnHierarquias", .acao = "ClicarHierarquiaEmpresarial"},
+      {.botao = "btnDepartamentos", .acao = "ClicarDepartamentos", .naoAdministrador = true},
+      {.botao = "btnCargos", .acao = "ClicarCargos", .naoAdministrador = true},
+      {.botao = "btnFeriados", .acao = "ClicarFeriados", .naoAdministrador = true},
+      {.botao = "btnLayouts", .acao = "ClicarLayoutsEntradaSaida", .naoAdministrador = true},
+      {.botao = "btnMonitorEmail", .acao = "ClicarMonitorEnvioEmail", .naoAdministrador = true},
+      {.botao = "btnAcessos", .acao = "ClicarDefinicaoAcessos"},
+      {.botao = "btnEstrutura", .acao = "ClicarVerificarEstruturaBancoDados"},
+  };
+  return botoes;
+}
+
 }  // namespace kelpo::ui::menus

@@ -15,4 +15,17 @@ std::span<const TEntradaMenu> entradasMenu(const QString& codigo) {
   return {};
 }
 
+std::span<const TBotaoMenu> botoesMenu(const QString& codigo) {
+  if (codigo == u"FP") return botoesMenuFP();
+  if (codigo == u"Torvik") return botoesMenuTorvik();
+  if (codigo == u"PTE") return botoesMenuPTE();
+  if (codigo == u"SMT") return botoesMenuSMT();
+  if (codigo == u"GPE") return botoesMenuGPE();
+  if (codigo == u"CS") return botoesMenuCS();
+  if (codigo == u"BEN") return botoesMenuBEN();
+  if (codigo == u"SEL") return botoesMenuSEL();
+  if (codigo == u"TRE") return botoesMenuTRE();
+  return {};
+}
+
 }  // namespace kelpo::ui::menus

@@ -2,6 +2,9 @@
 
 #include "core/base/Contexto.h"
 #include "platform/widgets/FormRegistry.h"
+#include "ui/menus/MenusModulos.h"
+
+#include <QAbstractButton>
 
 #include <QAction>
 #include <QMenu>
@@ -36,10 +39,41 @@ void adicionar(QMenu* pai, QMenuBar* barra, const TItemMenu& item, QWidget* owne
 
 }  // namespace
 
-QMenuBar* CriarMenu(const TModulo& modulo, QWidget* owner) {
-  auto* barra = new QMenuBar(owner);
-  for (const auto& item : modulo.getMenuPrincipal().getItemsMenu()) adicionar(nullptr, barra, *item, owner);
-  return barra;
+namespace {
+
+// Entries without children stay usable for the built-in administrator only
+// when flagged for him; submenus are left as they are.
+void passeAdministrador(QMenu* menu) {
+  for (QAction* a : menu->actions()) {
+    if (a->menu())
+      passeAdministrador(a->menu());
+    else if (a->property("tag").toInt() != 1)
+      a->setEnabled(false);
+  }
+}
+
+}  // namespace
+
+QMenuBar* CriarMenu(const TModulo& modulo, QWidget* owner, QWidget* barra, bool administrador) {
+  auto* menu = new QMenuBar(owner);
+  for (const auto& item : modulo.getMenuPrincipal().getItemsMenu()) adicionar(nullptr, menu, *item, owner);
+  if (barra) {
+    for (const TBotaoMenu& b : botoesMenu(modulo.getDescricao())) {
+      auto* botao = barra->findChild<QAbstractButton*>(QString::fromLatin1(b.botao));
+      const TItemMenu* entrada = modulo.getMenuPrincipal().procurarAcao(QString::fromLatin1(b.acao));
+      if (!botao || !entrada) continue;
+      const TAcaoMenu evento = entrada->getEventoClicar();
+      QPointer<QWidget> dono(owner);
+      QObject::disconnect(botao, &QAbstractButton::clicked, nullptr, nullptr);
+      QObject::connect(botao, &QAbstractButton::clicked, botao,
+                       [evento, dono] { executarAcaoMenu(evento, dono); });
+      if (b.naoAdministrador) botao->setEnabled(!administrador);
+    }
+  }
+  if (administrador && modulo.getDescricao() == u"Torvik")
+    for (QAction* a : menu->actions())
+      if (a->menu()) passeAdministrador(a->menu());
+  return menu;
 }
 
 void executarAcaoMenu(const TAcaoMenu& acao, QWidget* owner) {

@@ -122,7 +122,8 @@ void TFormModeloModulo::atualizarMenu() {
   }
   const QString atual = core::programasI ? core::programasI->getSiglaModuloAtual() : codigo_;
   if (menus::TModulo* modulo = menus::TEstruturaAcesso::getInstance().getModulo(atual)) {
-    menu_ = menus::CriarMenu(*modulo, this);
+    TUsuario* u = usuarioAtual();
+    menu_ = menus::CriarMenu(*modulo, this, tobAcoes, u && u->isAdmin());
     layout()->setMenuBar(menu_);
   }
 }

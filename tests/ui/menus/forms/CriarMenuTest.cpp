@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 using namespace kelpo;
 using namespace kelpo::ui::menus;
@@ -111,4 +112,46 @@ TEST(CriarMenu, EntriesOpenTheirScreensByClassName) {
 
   widgets::UnregisterFormClass(u"TFormEstatutarioLista"_qs);
   widgets::UnregisterFormClass(u"TFormCaged"_qs);
+}
+
+TEST(CriarMenu, ToolbarButtonsRunTheirEntriesAndTheAdministratorPass) {
+  g_abertos.clear();
+  registrar(u"TFormCalculoPeriodo"_qs);
+  registrar(u"TFormAtualizaEstruturas"_qs);
+  TCondicoesMenu privada;
+  QWidget janela;
+  QWidget barra(&janela);
+  auto* calculo = new QPushButton(&barra);
+  calculo->setObjectName(u"btnProcCalcFolha"_qs);
+  auto* outro = new QPushButton(&barra);
+  outro->setObjectName(u"btnNaoListado"_qs);
+  bool eventoProprio = false;
+  QObject::connect(outro, &QPushButton::clicked, [&] { eventoProprio = true; });
+  CriarMenu(TModulo(u"FP"_qs, privada), &janela, &barra, false);
+  calculo->click();
+  outro->click();
+  EXPECT_EQ(g_abertos.size(), 1u);
+  EXPECT_EQ(g_abertos[0].classe, "TFormCalculoPeriodo");
+  EXPECT_TRUE(eventoProprio);  // a button not listed keeps its own event
+
+  // the built-in administrator in the basic registers
+  QWidget barraAdmin(&janela);
+  auto* estrutura = new QPushButton(&barraAdmin);
+  estrutura->setObjectName(u"btnEstrutura"_qs);
+  auto* cargos = new QPushButton(&barraAdmin);
+  cargos->setObjectName(u"btnCargos"_qs);
+  QMenuBar* admin = CriarMenu(TModulo(u"Torvik"_qs, privada), &janela, &barraAdmin, true);
+  EXPECT_FALSE(procurar(admin, u"&Verificar estrutura do banco de dados"_qs)->isEnabled());
+  EXPECT_TRUE(procurar(admin, u"C&onsultar conexões ativas"_qs)->isEnabled());
+  EXPECT_TRUE(procurar(admin, u"&Cadastros"_qs)->isEnabled());  // submenus stay
+  EXPECT_TRUE(estrutura->isEnabled());
+  EXPECT_FALSE(cargos->isEnabled());
+  estrutura->click();
+  EXPECT_EQ(g_abertos.back().classe, "TFormAtualizaEstruturas");
+  // any other user keeps every entry
+  QMenuBar* comum = CriarMenu(TModulo(u"Torvik"_qs, privada), &janela, &barraAdmin, false);
+  EXPECT_TRUE(procurar(comum, u"&Verificar estrutura do banco de dados"_qs)->isEnabled());
+  EXPECT_TRUE(cargos->isEnabled());
+  widgets::UnregisterFormClass(u"TFormCalculoPeriodo"_qs);
+  widgets::UnregisterFormClass(u"TFormAtualizaEstruturas"_qs);
 }
