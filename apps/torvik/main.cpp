@@ -1,7 +1,6 @@
 // Torvik, the desktop program of the HR, payroll and safety staff.
 #include "core/base/Contexto.h"
 #include "core/base/Ganchos.h"
-#include "core/base/forms/FormTorvik.h"
 #include "core/base/uExceptions.h"
 #include "core/db/Connection.h"
 #include "core/sync/InicioBanco.h"
@@ -20,9 +19,13 @@
 #include "ui/email/uThreadEmail.h"
 #include "ui/forms/FrmOcorrencias.h"
 #include "ui/lists/RegistroListas.h"
+#include "ui/shell/forms/FrmBancoDados.h"
+#include "ui/shell/forms/FrmModeloModulo.h"
+#include "ui/shell/forms/FrmTorvik.h"
 #include "version.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 using namespace kelpo;
@@ -80,15 +83,18 @@ int main(int argc, char** argv) {
   formula::instalarGanchosFormula();
   ui::TInteracaoFormularios interacao;
   core::TContexto contexto;
-  contexto.conexao = conexao.getConnection();
-  contexto.interacao = &interacao;
+  contexto.interacao = &interacao;  // the default connection: the one the login chose
   const core::TContextoScope escopo(contexto);
 
   ui::instalarClassificacaoBanco();
   ui::instalarCatalogoAcessoGeral();
   ui::instalarVisualizadorLog();
   ui::instalarEditorCampoAdicional();
-  core::TFormTorvik principal(QString::fromLatin1(version::kText), status);
+  ui::shell::registrarFormulariosBancoDados();
+  ui::shell::registrarJanelasModulos();
+  std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));
+  std::fflush(stdout);
+  ui::shell::TFormTorvik principal;
   // Competence changes reach the active window or the main one.
   core::ganchos().instalar(
       core::TAvisoCompetencia{.enviar = [&principal](int mensagem, core::TDestinoAviso destino) {
@@ -96,7 +102,9 @@ int main(int argc, char** argv) {
         widgets::PostWindowMessage(alvo ? alvo : &principal, mensagem);
       }});
   principal.show();
-  std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));
-  std::fflush(stdout);
+  // The login runs once the window is up; without a user the program ends.
+  QTimer::singleShot(0, &principal, [&principal] {
+    if (!principal.login(false)) QApplication::exit(0);
+  });
   return application.exec();
 }

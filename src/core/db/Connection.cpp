@@ -1,5 +1,7 @@
 #include "core/db/Connection.h"
 
+#include <QFile>
+
 #include "core/base/ApiUtil.h"
 #include "core/base/uEncrypt.h"
 #include "core/base/uExceptions.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
@@ -99,6 +102,10 @@ int putDatabaseList(QStringList& lista) {
 void gravarSecaoBanco(const QString& database, const QString& banco, const QString& servidor,
                       const QString& porta, const QString& usuario, const QString& schema,
                       const QString& senha) {
+  // The file holds database passwords: only its owner reads it.
+  QFile arquivo(arquivoConfiguracao());
+  if (!arquivo.exists() && arquivo.open(QIODevice::WriteOnly)) arquivo.close();
+  arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   rtl::TIniFile ini(arquivoConfiguracao());
   ini.WriteString(database, u"servidor",
                   isOracle10Tag(banco) && servidor.isEmpty() ? BANCO_ORACLE10 : servidor);
