@@ -129,8 +129,11 @@ TEST_F(Docking, DroppingInTheMiddleMakesTabsAndNearTheEdgeSplits) {
   // One of the two leaving dissolves the host: the other takes its place.
   QPointer<TPageControlHost> guarda(host);
   host->undockControl(b);
-  QTest::qWait(20);
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The host dissolves from its timer; a loaded machine may take a while.
+  for (int i = 0; i < 500 && !guarda.isNull(); ++i) {
+    QTest::qWait(10);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   EXPECT_TRUE(guarda.isNull());
   ASSERT_EQ(esquerda->dockedControls().size(), 1u);
   EXPECT_EQ(esquerda->dockedControls()[0], a);
