@@ -149,11 +149,32 @@ class TEvaluate {
   struct Level;
   struct Step;
   struct Program;
+  // A value during a run: a number in place, or text (or bytes) held by a
+  // literal or by runText_.
+  struct RunValue {
+    TNumber number;
+    const rtl::Variant* text = nullptr;
+  };
+  struct RunPending {
+    RunValue left;
+    int op = 0;
+  };
   void compile();
   rtl::Variant runProgram();
-  rtl::Variant runLevel(const Level& level);
-  const rtl::Variant* directOperand(const Level& level);
-  void runStep(const Step& step, rtl::Variant& acc);
+  RunValue runLevel(const Level& level);
+  void runStep(const Step& step, RunValue& acc);
+  RunValue runValue(const rtl::Variant& value);  // keeps text in runText_
+  static rtl::Variant asVariant(const RunValue& value) {
+    return value.text ? *value.text : value.number.toVariant();
+  }
+  RunValue runArithmetic(char op, const RunValue& a, const RunValue& b);
+  // Text a run computed or read from a variable; emptied when a run starts.
+  std::deque<rtl::Variant> runText_;
+  // Pending values of the compiled form, as pending_ for the walk.
+  std::vector<RunPending> runPending_;
+  // Argument lists of the calls under way, one per depth, kept between runs.
+  std::deque<TFunctionArgs> runArgs_;
+  size_t runArgsDepth_ = 0;
   std::shared_ptr<const Program> program_;
   bool compileTried_ = false;
   bool compiledForm_ = true;
