@@ -51,10 +51,13 @@ struct TTokenItem {
 // neither comes.
 size_t endOfSe(const std::vector<TTokenItem>& items, size_t from, bool stopAtSenao);
 
+// A variable of the formula. Hosts keep the reference addVariable or
+// getVariable gives and set `value` before each run, or set it by name.
 struct TVariable {
   QString name;
   TFormulaType varType = ftUndefined;
   rtl::Variant value;
+  int slot = -1;  // its typed slot in compiled runs, once it has one
 };
 
 using TFunctionArgs = std::vector<rtl::Variant>;
@@ -168,6 +171,20 @@ class TEvaluate {
     return value.text ? *value.text : value.number.toVariant();
   }
   RunValue runArithmetic(char op, const RunValue& a, const RunValue& b);
+  // Numbers of variables during a compiled run: read from `value` once,
+  // written back when the run ends and before each function call (functions
+  // may read variables by name).
+  struct RunSlot {
+    TVariable* variable = nullptr;
+    TNumber number;
+    bool valid = false;
+    bool dirty = false;
+  };
+  std::vector<RunSlot> runSlots_;
+  void flushSlots(bool forget);
+  RunSlot& slotOf(TVariable& variable);
+  RunValue readVariable(size_t item);
+  RunValue rightSide(const Step& step);
   // Text a run computed or read from a variable; emptied when a run starts.
   std::deque<rtl::Variant> runText_;
   // Pending values of the compiled form, as pending_ for the walk.

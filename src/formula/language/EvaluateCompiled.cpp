@@ -45,6 +45,11 @@ struct TEvaluate::Step {
   const TFunction* function = nullptr;
   TNumber number;  // literal: its value, when a number
   bool numberLiteral = false;
+  // Arithmetic and comparison whose right side is one number literal (1)
+  // or one variable (2): read in place, without running a level.
+  int direct = 0;
+  size_t directItem = 0;
+  TNumber directNumber;
   std::unique_ptr<Level> inner;  // group, operand, right side, SE condition
   std::vector<Level> list;       // call arguments; SE: the statements of the true branch
   std::vector<Level> otherList;  // SE: the statements of the false branch
@@ -109,6 +114,19 @@ class FormulaCompiler {
       if (entrance == TEntrance::teMethod && (next == t_TOKEN_3 || next == t_TOKEN_4)) break;
     }
     return out;
+  }
+
+  static void markDirect(Step& s) {
+    const Level& inner = *s.inner;
+    if (inner.segments.size() != 1 || inner.segments.front().steps.size() != 1) return;
+    const Step& only = inner.segments.front().steps.front();
+    if (only.kind == Step::Kind::Literal && only.numberLiteral) {
+      s.direct = 1;
+      s.directNumber = only.number;
+    } else if (only.kind == Step::Kind::Variable) {
+      s.direct = 2;
+      s.directItem = only.item;
+    }
   }
 
   std::unique_ptr<Level> operand() { return std::make_unique<Level>(level(TEntrance::teOperation)); }
@@ -201,6 +219,7 @@ class FormulaCompiler {
         } else {
           s.kind = Step::Kind::Arithmetic;
         }
+        markDirect(s);
         return s;
       }
       case t_logic:
@@ -208,6 +227,7 @@ class FormulaCompiler {
         s.op = item.op;
         ++at_;
         s.inner = operand();
+        markDirect(s);
         return s;
       case t_e:
       case t_ou:
@@ -294,8 +314,44 @@ Variant TEvaluate::runProgram() {
   runText_.clear();
   runPending_.clear();
   runArgsDepth_ = 0;
+  for (RunSlot& slot : runSlots_) slot.valid = slot.dirty = false;  // hosts set values between runs
+  struct Flush {
+    TEvaluate& self;
+    ~Flush() { self.flushSlots(true); }
+  } flush{*this};
   for (const Level& statement : program->statements) runLevel(statement);
+  flushSlots(true);
   return variables_.front().value;  // `resultado`, declared first
+}
+
+void TEvaluate::flushSlots(bool forget) {
+  for (RunSlot& slot : runSlots_) {
+    if (slot.dirty) slot.variable->value = slot.number.toVariant();
+    slot.dirty = false;
+    if (forget) slot.valid = false;
+  }
+}
+
+TEvaluate::RunValue TEvaluate::readVariable(size_t item) {
+  TVariable* variable = variableAt(item);
+  if (!variable)
+    throw ESemanticError(QStringLiteral("Variável inexistente \"%1\"").arg(items_[item].lexeme),
+                         items_[item].pos);
+  if (variable->slot >= 0 && runSlots_[size_t(variable->slot)].valid)
+    return RunValue{runSlots_[size_t(variable->slot)].number, nullptr};
+  if (!TNumber::holds(variable->value)) return runValue(variable->value);
+  RunSlot& slot = slotOf(*variable);
+  slot.number = TNumber::of(variable->value);
+  slot.valid = true;
+  return RunValue{slot.number, nullptr};
+}
+
+TEvaluate::RunSlot& TEvaluate::slotOf(TVariable& variable) {
+  if (variable.slot < 0) {
+    variable.slot = int(runSlots_.size());
+    runSlots_.push_back(RunSlot{&variable, TNumber(), false, false});
+  }
+  return runSlots_[size_t(variable.slot)];
 }
 
 TEvaluate::RunValue TEvaluate::runValue(const Variant& value) {
@@ -312,6 +368,12 @@ TEvaluate::RunValue TEvaluate::runValue(const Variant& value) {
 TEvaluate::RunValue TEvaluate::runArithmetic(char op, const RunValue& a, const RunValue& b) {
   if (!a.text && !b.text) return RunValue{arithmetic(op, a.number, b.number), nullptr};
   return runValue(arithmetic(op, asVariant(a), asVariant(b)));
+}
+
+TEvaluate::RunValue TEvaluate::rightSide(const Step& s) {
+  if (s.direct == 1) return RunValue{s.directNumber, nullptr};
+  if (s.direct == 2) return readVariable(s.directItem);
+  return runLevel(*s.inner);
 }
 
 TEvaluate::RunValue TEvaluate::runLevel(const Level& level) {
@@ -361,14 +423,9 @@ void TEvaluate::runStep(const Step& s, RunValue& acc) {
       else
         acc = RunValue{TNumber(), &items_[s.item].value};
       return;
-    case Kind::Variable: {
-      const TVariable* variable = variableAt(s.item);
-      if (!variable)
-        throw ESemanticError(QStringLiteral("Variável inexistente \"%1\"").arg(items_[s.item].lexeme),
-                             items_[s.item].pos);
-      acc = runValue(variable->value);
+    case Kind::Variable:
+      acc = readVariable(s.item);
       return;
-    }
     case Kind::Group:
       acc = runLevel(*s.inner);
       return;
@@ -382,11 +439,12 @@ void TEvaluate::runStep(const Step& s, RunValue& acc) {
       } depth{++runArgsDepth_};
       args.clear();
       for (const Level& a : s.list) args.push_back(asVariant(runLevel(a)));
+      flushSlots(true);  // the function may read or set variables by name
       acc = s.function ? runValue(s.function->execute(args)) : RunValue{};
       return;
     }
     case Kind::Arithmetic:
-      acc = runArithmetic(char(s.op.unicode()), acc, runLevel(*s.inner));
+      acc = runArithmetic(char(s.op.unicode()), acc, rightSide(s));
       return;
     case Kind::Divide:
       try {
@@ -409,7 +467,7 @@ void TEvaluate::runStep(const Step& s, RunValue& acc) {
       }
       return;
     case Kind::Compare: {
-      const RunValue right = runLevel(*s.inner);
+      const RunValue right = rightSide(s);
       const bool result = !acc.text && !right.text ? compareWith(s.op, acc.number, right.number)
                                                    : compareWith(s.op, asVariant(acc), asVariant(right));
       acc = RunValue{TNumber::boolean(result), nullptr};
@@ -426,6 +484,19 @@ void TEvaluate::runStep(const Step& s, RunValue& acc) {
     case Kind::Assign: {
       const RunValue value = runLevel(*s.inner);
       current_ = s.end;  // where the walk reports a value of the wrong type
+      TVariable* variable = s.hasTarget ? variableAt(s.item) : nullptr;
+      if (variable && !value.text && value.number.type != Variant::Type::Null &&
+          (variable->varType == ftUndefined || varIsCompatibleType(value.number.type, variable->varType))) {
+        // As assignVariable, into the variable's slot.
+        if (variable->varType == ftUndefined) variable->varType = typeCodeOf(value.number.toVariant());
+        RunSlot& slot = slotOf(*variable);
+        slot.number = value.number;
+        slot.valid = slot.dirty = true;
+        acc = value;
+        return;
+      }
+      if (variable && variable->slot >= 0)
+        runSlots_[size_t(variable->slot)].valid = runSlots_[size_t(variable->slot)].dirty = false;
       assignVariable(s.hasTarget ? variableAt(s.item) : nullptr,
                      s.hasTarget ? items_[s.item].lexeme : QString(), asVariant(value));
       acc = value;

@@ -158,17 +158,22 @@ bool isNumericValue(const Variant& value) {
 }
 
 bool varIsCompatibleType(const Variant& value, TFormulaType type) {
+  return varIsCompatibleType(value.type(), type);
+}
+
+bool varIsCompatibleType(Type valueType, TFormulaType type) {
   switch (type) {
     case ftDateTime:
-      return value.type() == Type::DateTime;
+      return valueType == Type::DateTime;
     case ftText8:
     case ftString:
     case ftText258:
-      return value.type() == Type::String;
+      return valueType == Type::String;
     case ftBoolean:
-      return value.type() == Type::Boolean;
+      return valueType == Type::Boolean;
     default:
-      return isNumericValue(value);
+      return valueType == Type::Integer || valueType == Type::Float || valueType == Type::Currency ||
+             valueType == Type::Boolean;
   }
 }
 

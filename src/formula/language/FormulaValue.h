@@ -30,6 +30,7 @@ TFormulaType typeCodeOf(const rtl::Variant& value);
 bool isNumericValue(const rtl::Variant& value);  // integer, money, float or boolean
 // Whether a variable or parameter declared with `type` takes `value`.
 bool varIsCompatibleType(const rtl::Variant& value, TFormulaType type);
+bool varIsCompatibleType(rtl::Variant::Type valueType, TFormulaType type);
 // The placeholder a function of that return type gives in validation runs.
 rtl::Variant valueByType(TFormulaType type);
 
