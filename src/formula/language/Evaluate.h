@@ -51,10 +51,13 @@ struct TTokenItem {
 // neither comes.
 size_t endOfSe(const std::vector<TTokenItem>& items, size_t from, bool stopAtSenao);
 
+// A variable of the formula. Hosts keep the reference addVariable or
+// getVariable gives and set `value` before each run, or set it by name.
 struct TVariable {
   QString name;
   TFormulaType varType = ftUndefined;
   rtl::Variant value;
+  int slot = -1;  // its typed slot in compiled runs, once it has one
 };
 
 using TFunctionArgs = std::vector<rtl::Variant>;
@@ -149,11 +152,46 @@ class TEvaluate {
   struct Level;
   struct Step;
   struct Program;
+  // A value during a run: a number in place, or text (or bytes) held by a
+  // literal or by runText_.
+  struct RunValue {
+    TNumber number;
+    const rtl::Variant* text = nullptr;
+  };
+  struct RunPending {
+    RunValue left;
+    int op = 0;
+  };
   void compile();
   rtl::Variant runProgram();
-  rtl::Variant runLevel(const Level& level);
-  const rtl::Variant* directOperand(const Level& level);
-  void runStep(const Step& step, rtl::Variant& acc);
+  RunValue runLevel(const Level& level);
+  void runStep(const Step& step, RunValue& acc);
+  RunValue runValue(const rtl::Variant& value);  // keeps text in runText_
+  static rtl::Variant asVariant(const RunValue& value) {
+    return value.text ? *value.text : value.number.toVariant();
+  }
+  RunValue runArithmetic(char op, const RunValue& a, const RunValue& b);
+  // Numbers of variables during a compiled run: read from `value` once,
+  // written back when the run ends and before each function call (functions
+  // may read variables by name).
+  struct RunSlot {
+    TVariable* variable = nullptr;
+    TNumber number;
+    bool valid = false;
+    bool dirty = false;
+  };
+  std::vector<RunSlot> runSlots_;
+  void flushSlots(bool forget);
+  RunSlot& slotOf(TVariable& variable);
+  RunValue readVariable(size_t item);
+  RunValue rightSide(const Step& step);
+  // Text a run computed or read from a variable; emptied when a run starts.
+  std::deque<rtl::Variant> runText_;
+  // Pending values of the compiled form, as pending_ for the walk.
+  std::vector<RunPending> runPending_;
+  // Argument lists of the calls under way, one per depth, kept between runs.
+  std::deque<TFunctionArgs> runArgs_;
+  size_t runArgsDepth_ = 0;
   std::shared_ptr<const Program> program_;
   bool compileTried_ = false;
   bool compiledForm_ = true;

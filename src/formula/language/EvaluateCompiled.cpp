@@ -43,6 +43,13 @@ struct TEvaluate::Step {
   size_t end = 0;     // the walk's position after it (positions of errors)
   int errorPos = -1;  // SE: where a condition of the wrong type is reported
   const TFunction* function = nullptr;
+  TNumber number;  // literal: its value, when a number
+  bool numberLiteral = false;
+  // Arithmetic and comparison whose right side is one number literal (1)
+  // or one variable (2): read in place, without running a level.
+  int direct = 0;
+  size_t directItem = 0;
+  TNumber directNumber;
   std::unique_ptr<Level> inner;  // group, operand, right side, SE condition
   std::vector<Level> list;       // call arguments; SE: the statements of the true branch
   std::vector<Level> otherList;  // SE: the statements of the false branch
@@ -109,6 +116,19 @@ class FormulaCompiler {
     return out;
   }
 
+  static void markDirect(Step& s) {
+    const Level& inner = *s.inner;
+    if (inner.segments.size() != 1 || inner.segments.front().steps.size() != 1) return;
+    const Step& only = inner.segments.front().steps.front();
+    if (only.kind == Step::Kind::Literal && only.numberLiteral) {
+      s.direct = 1;
+      s.directNumber = only.number;
+    } else if (only.kind == Step::Kind::Variable) {
+      s.direct = 2;
+      s.directItem = only.item;
+    }
+  }
+
   std::unique_ptr<Level> operand() { return std::make_unique<Level>(level(TEntrance::teOperation)); }
 
   // Where the walk resumes after a failed operand of "/" or "^".
@@ -167,6 +187,8 @@ class FormulaCompiler {
       case t_verdadeiro:
       case t_falso:
         s.kind = Step::Kind::Literal;
+        s.numberLiteral = TNumber::holds(item.value);
+        if (s.numberLiteral) s.number = TNumber::of(item.value);
         ++at_;
         return s;
       case FUNC: {
@@ -197,6 +219,7 @@ class FormulaCompiler {
         } else {
           s.kind = Step::Kind::Arithmetic;
         }
+        markDirect(s);
         return s;
       }
       case t_logic:
@@ -204,6 +227,7 @@ class FormulaCompiler {
         s.op = item.op;
         ++at_;
         s.inner = operand();
+        markDirect(s);
         return s;
       case t_e:
       case t_ou:
@@ -287,133 +311,202 @@ void TEvaluate::compile() {
 
 Variant TEvaluate::runProgram() {
   const std::shared_ptr<const Program> program = program_;  // a host may load again while it runs
+  runText_.clear();
+  runPending_.clear();
+  runArgsDepth_ = 0;
+  for (RunSlot& slot : runSlots_) slot.valid = slot.dirty = false;  // hosts set values between runs
+  struct Flush {
+    TEvaluate& self;
+    ~Flush() { self.flushSlots(true); }
+  } flush{*this};
   for (const Level& statement : program->statements) runLevel(statement);
+  flushSlots(true);
   return variables_.front().value;  // `resultado`, declared first
 }
 
-// An operand that is one literal or one variable is read where it stands,
-// without a copy.
-const Variant* TEvaluate::directOperand(const Level& level) {
-  if (level.segments.size() != 1 || level.segments.front().steps.size() != 1) return nullptr;
-  const Step& s = level.segments.front().steps.front();
-  if (s.kind == Step::Kind::Literal) return &items_[s.item].value;
-  if (s.kind == Step::Kind::Variable) {
-    const TVariable* variable = variableAt(s.item);
-    return variable ? &variable->value : nullptr;  // the walk reports a missing one
+void TEvaluate::flushSlots(bool forget) {
+  for (RunSlot& slot : runSlots_) {
+    if (slot.dirty) slot.variable->value = slot.number.toVariant();
+    slot.dirty = false;
+    if (forget) slot.valid = false;
   }
-  return nullptr;
 }
 
-Variant TEvaluate::runLevel(const Level& level) {
+TEvaluate::RunValue TEvaluate::readVariable(size_t item) {
+  TVariable* variable = variableAt(item);
+  if (!variable)
+    throw ESemanticError(QStringLiteral("Variável inexistente \"%1\"").arg(items_[item].lexeme),
+                         items_[item].pos);
+  if (variable->slot >= 0 && runSlots_[size_t(variable->slot)].valid)
+    return RunValue{runSlots_[size_t(variable->slot)].number, nullptr};
+  if (!TNumber::holds(variable->value)) return runValue(variable->value);
+  RunSlot& slot = slotOf(*variable);
+  slot.number = TNumber::of(variable->value);
+  slot.valid = true;
+  return RunValue{slot.number, nullptr};
+}
+
+TEvaluate::RunSlot& TEvaluate::slotOf(TVariable& variable) {
+  if (variable.slot < 0) {
+    variable.slot = int(runSlots_.size());
+    runSlots_.push_back(RunSlot{&variable, TNumber(), false, false});
+  }
+  return runSlots_[size_t(variable.slot)];
+}
+
+TEvaluate::RunValue TEvaluate::runValue(const Variant& value) {
+  RunValue out;
+  if (TNumber::holds(value)) {
+    out.number = TNumber::of(value);
+  } else {
+    runText_.push_back(value);
+    out.text = &runText_.back();
+  }
+  return out;
+}
+
+TEvaluate::RunValue TEvaluate::runArithmetic(char op, const RunValue& a, const RunValue& b) {
+  if (!a.text && !b.text) return RunValue{arithmetic(op, a.number, b.number), nullptr};
+  return runValue(arithmetic(op, asVariant(a), asVariant(b)));
+}
+
+TEvaluate::RunValue TEvaluate::rightSide(const Step& s) {
+  if (s.direct == 1) return RunValue{s.directNumber, nullptr};
+  if (s.direct == 2) return readVariable(s.directItem);
+  return runLevel(*s.inner);
+}
+
+TEvaluate::RunValue TEvaluate::runLevel(const Level& level) {
+  RunValue acc;
+  acc.number = TNumber::integer(0);
   if (level.segments.size() == 1) {
-    Variant acc(0);
     for (const Step& s : level.segments.front().steps) runStep(s, acc);
     return acc;
   }
-  const size_t base = pending_.size();
+  const size_t base = runPending_.size();
   struct Unwind {
-    std::vector<Pending>& stack;
+    std::vector<RunPending>& stack;
     size_t base;
-    ~Unwind() {
-      if (stack.size() > base) stack.erase(stack.begin() + std::ptrdiff_t(base), stack.end());
-    }
-  } unwind{pending_, base};
-  Variant acc(0);
+    ~Unwind() { stack.resize(base); }
+  } unwind{runPending_, base};
   for (size_t i = 0; i < level.segments.size(); ++i) {
     const Level::Segment& segment = level.segments[i];
     if (i > 0) {
-      pending_.push_back({std::move(acc), level.segments[i - 1].op});
-      acc = Variant(0);
+      runPending_.push_back({acc, level.segments[i - 1].op});
+      acc = RunValue{TNumber::integer(0), nullptr};
     }
     for (const Step& s : segment.steps) runStep(s, acc);
   }
-  while (pending_.size() > base) {
-    const Pending p = std::move(pending_.back());
-    pending_.pop_back();
-    if (p.op == t_e || p.op == t_ou)
-      acc = logical(p.op == t_e, p.left, acc);
-    else
-      acc = arithmetic(char(p.op), p.left, acc);
+  while (runPending_.size() > base) {
+    const RunPending p = runPending_.back();
+    runPending_.pop_back();
+    if (p.op == t_e || p.op == t_ou) {
+      if (!p.left.text && !acc.text)
+        acc = RunValue{logical(p.op == t_e, p.left.number, acc.number), nullptr};
+      else
+        acc = runValue(logical(p.op == t_e, asVariant(p.left), asVariant(acc)));
+    } else {
+      acc = runArithmetic(char(p.op), p.left, acc);
+    }
   }
   return acc;
 }
 
-void TEvaluate::runStep(const Step& s, Variant& acc) {
+void TEvaluate::runStep(const Step& s, RunValue& acc) {
   using Kind = Step::Kind;
   switch (s.kind) {
     case Kind::Skip:
       return;
     case Kind::Literal:
-      acc = items_[s.item].value;
+      if (s.numberLiteral)
+        acc = RunValue{s.number, nullptr};
+      else
+        acc = RunValue{TNumber(), &items_[s.item].value};
       return;
-    case Kind::Variable: {
-      const TVariable* variable = variableAt(s.item);
-      if (!variable)
-        throw ESemanticError(QStringLiteral("Variável inexistente \"%1\"").arg(items_[s.item].lexeme),
-                             items_[s.item].pos);
-      acc = variable->value;
+    case Kind::Variable:
+      acc = readVariable(s.item);
       return;
-    }
     case Kind::Group:
       acc = runLevel(*s.inner);
       return;
     case Kind::Call: {
-      TFunctionArgs args;
-      args.reserve(s.list.size());
-      for (const Level& a : s.list) args.push_back(runLevel(a));
-      acc = s.function ? s.function->execute(args) : Variant();
+      // One argument list per depth of nested calls, kept between runs.
+      if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
+      TFunctionArgs& args = runArgs_[runArgsDepth_];
+      struct Depth {
+        size_t& depth;
+        ~Depth() { --depth; }
+      } depth{++runArgsDepth_};
+      args.clear();
+      for (const Level& a : s.list) args.push_back(asVariant(runLevel(a)));
+      flushSlots(true);  // the function may read or set variables by name
+      acc = s.function ? runValue(s.function->execute(args)) : RunValue{};
       return;
     }
     case Kind::Arithmetic:
-      if (const Variant* right = directOperand(*s.inner))
-        acc = arithmetic(char(s.op.unicode()), acc, *right);
-      else
-        acc = arithmetic(char(s.op.unicode()), acc, runLevel(*s.inner));
+      acc = runArithmetic(char(s.op.unicode()), acc, rightSide(s));
       return;
     case Kind::Divide:
       try {
-        Variant computed;
-        const Variant* divisor = directOperand(*s.inner);
-        if (!divisor) divisor = &(computed = runLevel(*s.inner));
-        acc = isZero(*divisor) ? Variant(0) : arithmetic('/', acc, *divisor);
+        const RunValue divisor = runLevel(*s.inner);
+        const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
+        acc = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', acc, divisor);
       } catch (const rtl::Exception&) {
-        acc = Variant(0);
+        acc = RunValue{TNumber::integer(0), nullptr};
       }
       return;
     case Kind::Power:
       try {
-        const double base = toFloat(acc);
-        const double power = std::pow(base, toFloat(runLevel(*s.inner)));
-        acc = std::isfinite(power) ? Variant(power) : Variant(0);
+        const double base = acc.text ? toFloat(*acc.text) : toFloat(acc.number);
+        const RunValue exponent = runLevel(*s.inner);
+        const double power =
+            std::pow(base, exponent.text ? toFloat(*exponent.text) : toFloat(exponent.number));
+        acc = RunValue{std::isfinite(power) ? TNumber::real(power) : TNumber::integer(0), nullptr};
       } catch (const rtl::Exception&) {
-        acc = Variant(0);
+        acc = RunValue{TNumber::integer(0), nullptr};
       }
       return;
     case Kind::Compare: {
-      if (const Variant* right = directOperand(*s.inner)) {
-        acc = Variant(compareWith(s.op, acc, *right));
-        return;
-      }
-      const Variant right = runLevel(*s.inner);
-      acc = Variant(compareWith(s.op, acc, right));
+      const RunValue right = rightSide(s);
+      const bool result = !acc.text && !right.text ? compareWith(s.op, acc.number, right.number)
+                                                   : compareWith(s.op, asVariant(acc), asVariant(right));
+      acc = RunValue{TNumber::boolean(result), nullptr};
       return;
     }
-    case Kind::Logical:
-      acc = logical(s.op == u'E', acc, runLevel(*s.inner));
+    case Kind::Logical: {
+      const RunValue right = runLevel(*s.inner);
+      if (!acc.text && !right.text)
+        acc = RunValue{logical(s.op == u'E', acc.number, right.number), nullptr};
+      else
+        acc = runValue(logical(s.op == u'E', asVariant(acc), asVariant(right)));
       return;
+    }
     case Kind::Assign: {
-      Variant value = runLevel(*s.inner);
+      const RunValue value = runLevel(*s.inner);
       current_ = s.end;  // where the walk reports a value of the wrong type
+      TVariable* variable = s.hasTarget ? variableAt(s.item) : nullptr;
+      if (variable && !value.text && value.number.type != Variant::Type::Null &&
+          (variable->varType == ftUndefined || varIsCompatibleType(value.number.type, variable->varType))) {
+        // As assignVariable, into the variable's slot.
+        if (variable->varType == ftUndefined) variable->varType = typeCodeOf(value.number.toVariant());
+        RunSlot& slot = slotOf(*variable);
+        slot.number = value.number;
+        slot.valid = slot.dirty = true;
+        acc = value;
+        return;
+      }
+      if (variable && variable->slot >= 0)
+        runSlots_[size_t(variable->slot)].valid = runSlots_[size_t(variable->slot)].dirty = false;
       assignVariable(s.hasTarget ? variableAt(s.item) : nullptr,
-                     s.hasTarget ? items_[s.item].lexeme : QString(), value);
-      acc = std::move(value);
+                     s.hasTarget ? items_[s.item].lexeme : QString(), asVariant(value));
+      acc = value;
       return;
     }
     case Kind::Se: {
-      const Variant condition = runLevel(*s.inner);
-      if (condition.type() != Variant::Type::Boolean)
+      const RunValue condition = runLevel(*s.inner);
+      if (condition.text || condition.number.type != Variant::Type::Boolean)
         throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), s.errorPos);
-      for (const Level& statement : condition.toBool() ? s.list : s.otherList) runLevel(statement);
+      for (const Level& statement : condition.number.b ? s.list : s.otherList) runLevel(statement);
       return;
     }
   }

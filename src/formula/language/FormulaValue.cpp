@@ -19,73 +19,105 @@ bool isOrdinal(Type t) {
   return t == Type::Integer || t == Type::Boolean;
 }
 
-Variant checkedDouble(double value) {
+double checkedFinite(double value) {
   if (!std::isfinite(value)) throw rtl::EMathError(QStringLiteral("Operação de ponto flutuante inválida"));
-  return Variant(value);
+  return value;
 }
 
 int sign(long double d) {
   return d < 0 ? -1 : (d > 0 ? 1 : 0);
 }
 
-Variant floatOp(char op, double x, double y) {
+TNumber floatOp(char op, double x, double y) {
   switch (op) {
     case '+':
-      return checkedDouble(x + y);
+      return TNumber::real(checkedFinite(x + y));
     case '-':
-      return checkedDouble(x - y);
+      return TNumber::real(checkedFinite(x - y));
     case '*':
-      return checkedDouble(x * y);
+      return TNumber::real(checkedFinite(x * y));
     default:
       if (y == 0) throw rtl::EMathError(QStringLiteral("Divisão por zero"));
-      return checkedDouble(x / y);
+      return TNumber::real(checkedFinite(x / y));
   }
 }
 
-Variant integerOp(char op, int64_t x, int64_t y) {
+TNumber integerOp(char op, int64_t x, int64_t y) {
   int64_t r = 0;
   switch (op) {
     case '+':
       if (__builtin_add_overflow(x, y, &r)) return floatOp(op, double(x), double(y));
-      return Variant(r);
+      return TNumber::integer(r);
     case '-':
       if (__builtin_sub_overflow(x, y, &r)) return floatOp(op, double(x), double(y));
-      return Variant(r);
+      return TNumber::integer(r);
     case '*':
       if (__builtin_mul_overflow(x, y, &r)) return floatOp(op, double(x), double(y));
-      return Variant(r);
+      return TNumber::integer(r);
     default:
       return floatOp(op, double(x), double(y));
   }
 }
 
-// num / den (den > 0) rounded to the nearest integer, ties to even: the
-// rounding of money's own multiply and divide, in 64 bits.
-int64_t divideHalfEven64(int64_t num, int64_t den) {
-  int64_t q = num / den;
-  const int64_t r = num % den;
-  const int64_t twice = (r < 0 ? -r : r) * 2;
+// num / den (den != 0) rounded to the nearest integer, ties to even: the
+// rounding of money's own multiply and divide.
+template <typename Int>
+Int divideHalfEven(Int num, Int den) {
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  Int q = num / den;
+  const Int r = num % den;
+  const Int twice = (r < 0 ? -r : r) * 2;
   if (twice > den || (twice == den && q % 2 != 0)) q += num < 0 ? -1 : 1;
   return q;
 }
 
-Variant moneyOp(char op, Currency x, Currency y) {
+// Money's product or quotient, in 64 bits when it fits and in 128 bits
+// otherwise; beyond money's range, the float of the same operation.
+TNumber moneyOp(char op, Currency x, Currency y) {
   int64_t wide = 0;
   switch (op) {
     case '+':
-      return Variant(x + y);
+      return TNumber::money(x + y);
     case '-':
-      return Variant(x - y);
-    case '*':
-      // Most products fit 64 bits; the rest take money's 128-bit path.
+      return TNumber::money(x - y);
+    case '*': {
       if (!__builtin_mul_overflow(x.raw(), y.raw(), &wide))
-        return Variant(Currency::fromRaw(divideHalfEven64(wide, Currency::kScale)));
-      return Variant(x * y);
-    default:
+        return TNumber::money(Currency::fromRaw(divideHalfEven<int64_t>(wide, Currency::kScale)));
+      const __int128 q = divideHalfEven<__int128>(__int128(x.raw()) * y.raw(), Currency::kScale);
+      if (q >= __int128(INT64_MIN) && q <= __int128(INT64_MAX))
+        return TNumber::money(Currency::fromRaw(int64_t(q)));
+      return floatOp(op, x.toDouble(), y.toDouble());
+    }
+    default: {
+      if (y.raw() == 0) return TNumber::money(x / y);  // raises
       if (y.raw() > 0 && !__builtin_mul_overflow(x.raw(), Currency::kScale, &wide))
-        return Variant(Currency::fromRaw(divideHalfEven64(wide, y.raw())));
-      return Variant(x / y);
+        return TNumber::money(Currency::fromRaw(divideHalfEven<int64_t>(wide, y.raw())));
+      const __int128 q = divideHalfEven<__int128>(__int128(x.raw()) * Currency::kScale, y.raw());
+      if (q >= __int128(INT64_MIN) && q <= __int128(INT64_MAX))
+        return TNumber::money(Currency::fromRaw(int64_t(q)));
+      return floatOp(op, x.toDouble(), y.toDouble());
+    }
   }
+}
+
+Currency moneyOf(TNumber n) {
+  switch (n.type) {
+    case Type::Currency:
+      return Currency::fromRaw(n.i);
+    case Type::Boolean:
+      return n.b ? Currency(-1) : Currency();
+    case Type::Null:
+      return Currency();
+    default:
+      return n.toVariant().toCurrency();
+  }
+}
+
+int64_t integerOf(TNumber n) {  // integer or boolean
+  return n.type == Type::Boolean ? (n.b ? -1 : 0) : n.i;
 }
 
 }  // namespace
@@ -126,17 +158,22 @@ bool isNumericValue(const Variant& value) {
 }
 
 bool varIsCompatibleType(const Variant& value, TFormulaType type) {
+  return varIsCompatibleType(value.type(), type);
+}
+
+bool varIsCompatibleType(Type valueType, TFormulaType type) {
   switch (type) {
     case ftDateTime:
-      return value.type() == Type::DateTime;
+      return valueType == Type::DateTime;
     case ftText8:
     case ftString:
     case ftText258:
-      return value.type() == Type::String;
+      return valueType == Type::String;
     case ftBoolean:
-      return value.type() == Type::Boolean;
+      return valueType == Type::Boolean;
     default:
-      return isNumericValue(value);
+      return valueType == Type::Integer || valueType == Type::Float || valueType == Type::Currency ||
+             valueType == Type::Boolean;
   }
 }
 
@@ -172,32 +209,164 @@ int64_t toInteger(const Variant& value) {
   return value.toInt64();
 }
 
+TNumber TNumber::of(const Variant& value) {
+  switch (value.type()) {
+    case Type::Boolean:
+      return boolean(value.toBool());
+    case Type::Integer:
+      return integer(value.toInt64());
+    case Type::Float:
+      return real(value.toDouble());
+    case Type::Currency:
+      return money(value.toCurrency());
+    case Type::DateTime:
+      return date(value.toDateTime());
+    default:
+      return TNumber();
+  }
+}
+
+Variant TNumber::toVariant() const {
+  switch (type) {
+    case Type::Boolean:
+      return Variant(b);
+    case Type::Integer:
+      return Variant(i);
+    case Type::Float:
+      return Variant(f);
+    case Type::Currency:
+      return Variant(Currency::fromRaw(i));
+    case Type::DateTime:
+      return Variant::fromDateTime(rtl::TDateTime(f));
+    default:
+      return Variant();
+  }
+}
+
+double toFloat(TNumber value) {
+  switch (value.type) {
+    case Type::Boolean:
+      return value.b ? -1.0 : 0.0;
+    case Type::Integer:
+      return double(value.i);
+    case Type::Currency:
+      return Currency::fromRaw(value.i).toDouble();
+    case Type::Float:
+    case Type::DateTime:
+      return value.f;
+    default:
+      return 0.0;
+  }
+}
+
+TNumber arithmetic(char op, TNumber a, TNumber b) {
+  const Type ta = a.type;
+  const Type tb = b.type;
+  if (ta == Type::Null || tb == Type::Null) return TNumber();
+  if ((ta == Type::DateTime || tb == Type::DateTime) && (op == '+' || op == '-')) {
+    if (op == '-' && ta == Type::DateTime && tb == Type::DateTime)
+      return TNumber::real(checkedFinite(a.f - b.f));
+    return TNumber::date(checkedDateTime(floatOp(op, toFloat(a), toFloat(b)).f));
+  }
+  if (ta == Type::Currency || tb == Type::Currency) {
+    if (op == '/' && ta != Type::Currency) return floatOp(op, toFloat(a), toFloat(b));
+    if (ta != Type::DateTime && tb != Type::DateTime) return moneyOp(op, moneyOf(a), moneyOf(b));
+  }
+  if (isOrdinal(ta) && isOrdinal(tb)) return integerOp(op, integerOf(a), integerOf(b));
+  return floatOp(op, toFloat(a), toFloat(b));
+}
+
 Variant arithmetic(char op, const Variant& a, const Variant& b) {
+  if (TNumber::holds(a) && TNumber::holds(b))
+    return arithmetic(op, TNumber::of(a), TNumber::of(b)).toVariant();
   const Type ta = a.type();
   const Type tb = b.type();
   if (ta == Type::Null || tb == Type::Null) return Variant();
   if ((ta == Type::DateTime || tb == Type::DateTime) && (op == '+' || op == '-')) {
-    if (op == '-' && ta == Type::DateTime && tb == Type::DateTime)
-      return checkedDouble(a.toDateTime() - b.toDateTime());
     const double x = ta == Type::DateTime ? a.toDateTime().dayNumber() : toFloat(a);
     const double y = tb == Type::DateTime ? b.toDateTime().dayNumber() : toFloat(b);
-    return Variant::fromDateTime(checkedDateTime(floatOp(op, x, y).toDouble()));
+    return Variant::fromDateTime(checkedDateTime(floatOp(op, x, y).f));
   }
   if (ta == Type::Currency || tb == Type::Currency) {
-    if (op == '/' && ta != Type::Currency) return floatOp(op, toFloat(a), toFloat(b));
-    if (ta != Type::DateTime && tb != Type::DateTime) return moneyOp(op, toMoney(a), toMoney(b));
+    if (op == '/' && ta != Type::Currency) return floatOp(op, toFloat(a), toFloat(b)).toVariant();
+    if (ta != Type::DateTime && tb != Type::DateTime) return moneyOp(op, toMoney(a), toMoney(b)).toVariant();
   }
-  if (ta == Type::String && tb == Type::String) {
-    if (op == '+') return Variant(a.toString() + b.toString());
-    return floatOp(op, toFloat(a), toFloat(b));
-  }
-  if (isOrdinal(ta) && isOrdinal(tb)) return integerOp(op, toInteger(a), toInteger(b));
+  if (ta == Type::String && tb == Type::String && op == '+') return Variant(a.toString() + b.toString());
   const double x = ta == Type::DateTime ? a.toDateTime().dayNumber() : toFloat(a);
   const double y = tb == Type::DateTime ? b.toDateTime().dayNumber() : toFloat(b);
-  return floatOp(op, x, y);
+  return floatOp(op, x, y).toVariant();
+}
+
+int compareValues(TNumber a, TNumber b) {
+  const Type ta = a.type;
+  const Type tb = b.type;
+  if (ta == Type::Null || tb == Type::Null) return (ta == Type::Null ? 0 : 1) - (tb == Type::Null ? 0 : 1);
+  if ((ta == Type::Currency && tb == Type::Currency) || (isOrdinal(ta) && isOrdinal(tb))) {
+    const int64_t x = ta == Type::Currency ? a.i : integerOf(a);
+    const int64_t y = tb == Type::Currency ? b.i : integerOf(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  // Mixed kinds meet as numbers: money keeps its exact digits.
+  auto wide = [](TNumber v) -> long double {
+    switch (v.type) {
+      case Type::Currency:
+        return Currency::fromRaw(v.i).toLongDouble();
+      case Type::Integer:
+      case Type::Boolean:
+        return (long double)integerOf(v);
+      default:
+        return toFloat(v);
+    }
+  };
+  return sign(wide(a) - wide(b));
+}
+
+bool compareWith(QChar op, TNumber a, TNumber b) {
+  const int c = compareValues(a, b);
+  switch (op.unicode()) {
+    case '=':
+      return c == 0;
+    case '>':
+      return c > 0;
+    case '<':
+      return c < 0;
+    case '}':
+      return c >= 0;
+    case '{':
+      return c <= 0;
+    default:
+      return c != 0;
+  }
+}
+
+TNumber logical(bool isAnd, TNumber a, TNumber b) {
+  if (a.type == Type::Null || b.type == Type::Null) return TNumber();
+  if (a.type == Type::Boolean && b.type == Type::Boolean)
+    return TNumber::boolean(isAnd ? (a.b && b.b) : (a.b || b.b));
+  if (isOrdinal(a.type) && isOrdinal(b.type)) {
+    const int64_t x = integerOf(a);
+    const int64_t y = integerOf(b);
+    return TNumber::integer(isAnd ? (x & y) : (x | y));
+  }
+  return TNumber::of(logical(isAnd, a.toVariant(), b.toVariant()));
+}
+
+bool isZero(TNumber value) {
+  switch (value.type) {
+    case Type::Null:
+      return false;
+    case Type::Currency:
+    case Type::Integer:
+      return value.i == 0;
+    case Type::Boolean:
+      return !value.b;
+    default:
+      return toFloat(value) == 0;
+  }
 }
 
 int compareValues(const Variant& a, const Variant& b) {
+  if (TNumber::holds(a) && TNumber::holds(b)) return compareValues(TNumber::of(a), TNumber::of(b));
   const Type ta = a.type();
   const Type tb = b.type();
   if (ta == Type::Null || tb == Type::Null) return (ta == Type::Null ? 0 : 1) - (tb == Type::Null ? 0 : 1);
@@ -261,6 +430,7 @@ Variant logical(bool isAnd, const Variant& a, const Variant& b) {
 }
 
 bool isZero(const Variant& value) {
+  if (TNumber::holds(value)) return isZero(TNumber::of(value));
   switch (value.type()) {
     case Type::Null:
       return false;

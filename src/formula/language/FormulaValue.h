@@ -30,6 +30,7 @@ TFormulaType typeCodeOf(const rtl::Variant& value);
 bool isNumericValue(const rtl::Variant& value);  // integer, money, float or boolean
 // Whether a variable or parameter declared with `type` takes `value`.
 bool varIsCompatibleType(const rtl::Variant& value, TFormulaType type);
+bool varIsCompatibleType(rtl::Variant::Type valueType, TFormulaType type);
 // The placeholder a function of that return type gives in validation runs.
 rtl::Variant valueByType(TFormulaType type);
 
@@ -38,8 +39,68 @@ double toFloat(const rtl::Variant& value);
 rtl::Currency toMoney(const rtl::Variant& value);
 int64_t toInteger(const rtl::Variant& value);
 
+// A value of the language that is no text and no bytes: null, boolean,
+// integer, money (its raw count of ten-thousandths), float or date (its day
+// number), in one word and a tag. Runs compute with it and hold the general
+// variant only for text.
+struct TNumber {
+  using Type = rtl::Variant::Type;
+  Type type = Type::Null;
+  union {
+    bool b;
+    int64_t i;  // integer; money's raw count
+    double f;   // float; date's day number
+  };
+  TNumber() : i(0) {}
+  static TNumber boolean(bool v) {
+    TNumber n;
+    n.type = Type::Boolean;
+    n.b = v;
+    return n;
+  }
+  static TNumber integer(int64_t v) {
+    TNumber n;
+    n.type = Type::Integer;
+    n.i = v;
+    return n;
+  }
+  static TNumber money(rtl::Currency v) {
+    TNumber n;
+    n.type = Type::Currency;
+    n.i = v.raw();
+    return n;
+  }
+  static TNumber real(double v) {
+    TNumber n;
+    n.type = Type::Float;
+    n.f = v;
+    return n;
+  }
+  static TNumber date(rtl::TDateTime v) {
+    TNumber n;
+    n.type = Type::DateTime;
+    n.f = v.dayNumber();
+    return n;
+  }
+  // Whether `value` is one (it is neither text nor bytes).
+  static bool holds(const rtl::Variant& value) {
+    return value.type() != Type::String && value.type() != Type::Blob;
+  }
+  static TNumber of(const rtl::Variant& value);  // `value` holds one
+  rtl::Variant toVariant() const;
+};
+
+// The operations below on numbers, with the same results as on variants.
+TNumber arithmetic(char op, TNumber a, TNumber b);
+int compareValues(TNumber a, TNumber b);
+bool compareWith(QChar op, TNumber a, TNumber b);
+TNumber logical(bool isAnd, TNumber a, TNumber b);
+bool isZero(TNumber value);
+double toFloat(TNumber value);
+
 // op is one of '+', '-', '*', '/'. Null in gives null out. Division by zero
-// raises EMathError (the interpreter turns it into 0).
+// raises EMathError (the interpreter turns it into 0). Money multiplied or
+// divided beyond its range gives a float.
 rtl::Variant arithmetic(char op, const rtl::Variant& a, const rtl::Variant& b);
 // Negative, zero or positive. Null equals only null and sorts first.
 int compareValues(const rtl::Variant& a, const rtl::Variant& b);

@@ -93,9 +93,23 @@ TEST(TEvaluate, EvaluatesLeftToRightWithTheLanguagesOwnOrder) {
   }
 }
 
-TEST(TEvaluate, MoneyBeyondItsRangeIsAnError) {
-  EXPECT_THROW(evaluate("resultado := 400000000 * 400000000"), rtl::Exception);
-  EXPECT_EQ(evaluate("resultado := 900000000000 / 0.0001"), "3:0");  // as any failed "/"
+TEST(TEvaluate, MoneyBeyondItsRangeFallsBackToFloat) {
+  // Product and quotient beyond money's range: the float of the same
+  // operation, through the compiled form and the walk alike.
+  for (const char* text : {"resultado := 400000000 * 400000000", "resultado := 900000000000 / 0.0001",
+                           "resultado := 0.5 * 4000000000 * 400000000"}) {
+    SCOPED_TRACE(text);
+    Compiled compiled(QString::fromUtf8(text));
+    Compiled walk(QString::fromUtf8(text));
+    walk.evaluator->setCompiledForm(false);
+    const Variant a = compiled.run();
+    EXPECT_EQ(a.type(), Variant::Type::Float);
+    EXPECT_EQ(describe(a), describe(walk.run()));
+  }
+  EXPECT_EQ(Compiled(QStringLiteral("resultado := 400000000 * 400000000")).run().toDouble(), 1.6e17);
+  EXPECT_EQ(Compiled(QStringLiteral("resultado := 900000000000 / 0.0001")).run().toDouble(), 9e15);
+  // Within the range, still exact money.
+  EXPECT_EQ(evaluate("resultado := 90000000000000 * 10"), "6:900000000000000");
 }
 
 TEST(TEvaluate, RunsVeryLongAndDeeplyNestedFormulas) {
