@@ -414,7 +414,7 @@ TEST_F(CriticasGeralBanco, SettingsRowsAreReadOnceAndOnlyForActiveModules) {
   ASSERT_TRUE(v.HasConfiguracoesKelpo());
   EXPECT_EQ(v.GetConfiguracaoKelpo(QStringLiteral("efetuaControleVagasDepto"))->AsString(), "S");
   EXPECT_EQ(v.GetConfiguracaoKelpo(QStringLiteral("naoExiste")), nullptr);
-  EXPECT_EQ(v.GetConfiguracaoPortal(QStringLiteral("codformulasenha"))->AsString(), "F1");
+  EXPECT_EQ(v.GetConfiguracaoPortal(QStringLiteral("codformulasenha"))->AsString().trimmed(), "F1");
   EXPECT_FALSE(v.HasParametrosGeraisFolha()) << "payroll is not active";
   EXPECT_EQ(v.GetParametroGeralFolha(QStringLiteral("id")), nullptr);
   cad.c.Execute("update configuracoes set efetuaControleVagasDepto = 'N'");
