@@ -88,6 +88,15 @@ class ControlesTeste : public IControlesDepartamentoValidacao {
   int bits_;
 };
 
+// Reaches the rules the worker validators call.
+class TRemuneradoTeste : public TCriticasRemunerado {
+ public:
+  using TCriticasRemunerado::doValidarInformacoesComplementares;
+  using TCriticasRemunerado::DoValidarValeRefeicao;
+  using TCriticasRemunerado::DoValidarValeTransporte;
+  using TCriticasRemunerado::TCriticasRemunerado;
+};
+
 class CriticasRemunerado : public ::testing::Test {
  protected:
   CriticasRemunerado() {
@@ -202,4 +211,52 @@ TEST_F(CriticasRemunerado, ESocialRegistrationChangeDatesAndComplementaryData) {
            {{{"tipoSalario", "2"}}, {"descsistemaremuneracao:094"}},
        })
     EXPECT_EQ(validar(com(esocial, c.mudancas), vtESocial), c.esperado) << c.mudancas.dump();
+}
+
+TEST_F(CriticasRemunerado, VouchersAndComplementaryData) {
+  struct Caso {
+    Json registro;
+    QStringList esperado;
+  };
+  for (const Caso& c : std::vector<Caso>{
+           // Days from elsewhere: no day table asked.
+           {{{"chkVR", "1"}, {"baseProcessoVales", "E"}, {"idvalerefeicao", 0}, {"quantidadepordia", 0}},
+            {"tabelavr:360", "quantidadepordia:362"}},
+           {{{"chkVR", "1"}, {"idvalerefeicao", 1}, {"tabelaDias", 0}, {"quantidadepordia", 1}},
+            {"tabeladiasvr:361"}},
+           // The food block has no columns of its own: it keeps the meal's values.
+           {{{"chkVR", "1"},
+             {"chkVA", "1"},
+             {"idvalerefeicao", 1},
+             {"tabelaDias", 1},
+             {"quantidadepordia", 1}},
+            {}},
+           {{{"totalRegistroVT", 0},
+             {"bilheteEletronico", "X"},
+             {"TabelaDiasValeTransporte", "1"},
+             {"percentualValeTrasporte", "8"},
+             {"percentualMaximoVT", 6}},
+            {"transportepercentualdesconto:111"}},
+           {{{"totalRegistroVT", 0}, {"bilheteEletronico", ""}, {"percentualValeTrasporte", ""}}, {}},
+           {{{"totalRegistroVT", 1}, {"TabelaDiasValeTransporte", ""}, {"percentualValeTrasporte", ""}},
+            {"transportetabeladias:109", "transportepercentualdesconto:110"}},
+       }) {
+    TRemuneradoTeste v(QStringLiteral("TFormFuncionario"), QStringLiteral("pessoas"),
+                       com(remunerado(), c.registro));
+    v.DoValidarValeRefeicao();
+    v.DoValidarValeTransporte();
+    EXPECT_EQ(codigos(v), c.esperado) << c.registro.dump();
+  }
+  const Json complementar{{"CodCategoriaEsocial", "304"}, {"info_compl_categoria", "101"},
+                          {"info_compl_inscricao", ""},   {"info_compl_matricula", "1"},
+                          {"info_compl_data", nullptr},   {"info_compl_onus", ""},
+                          {"info_compl_regtrab", "1"},    {"info_compl_regprev", "1"}};
+  TRemuneradoTeste v(QStringLiteral("TFormFuncionario"), QStringLiteral("pessoas"),
+                     com(remunerado(), complementar));
+  v.doValidarInformacoesComplementares();
+  EXPECT_EQ(test::mensagens(v),
+            (QStringList{"Geral|E|info_compl_inscricao||Inscrição de origem do mandato eletivo "
+                         "não informado",
+                         "Geral|E|info_compl_data||Data de exercício do mandato eletivo não "
+                         "informada"}));
 }
