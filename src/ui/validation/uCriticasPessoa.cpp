@@ -232,11 +232,13 @@ QString TCriticasPessoa::getVinculoColaborador() const {
   return vinculoDaCategoriaEsocial(GetTexto(QStringLiteral("codCategoriaEsocial")));
 }
 
-rtl::TDateTime TCriticasPessoa::getDataFaseamento(const QString& pCodigoHierarquia) {
+rtl::TDateTime TCriticasPessoa::getDataFaseamento(const QString& pCodigoHierarquia,
+                                                  const QString& pESocialEvento) {
   const db::ResultSet r = core::getConnection().Query(
       QStringLiteral("select pck_kelpo_esocial.getdatafaseamentohierarquia(cast(:pCodHierarquia as text), "
                      "cast(:pESocialEvento as text)) as pRetorno"),
-      {{QStringLiteral("pCodHierarquia"), pCodigoHierarquia}, {QStringLiteral("pESocialEvento"), "S-2200"}});
+      {{QStringLiteral("pCodHierarquia"), pCodigoHierarquia},
+       {QStringLiteral("pESocialEvento"), pESocialEvento.toUpper()}});
   try {
     if (r.rows.empty() || r.rows.front().at(0).isNull()) return {};
     return r.rows.front().at(0).toDateTime();

@@ -34,7 +34,8 @@ class TCriticasPessoa : public TCriticasGeral {
   // by the eSocial category; empty when unknown.
   virtual QString getVinculoColaborador() const;
   // The phase-in date of the employer's S-2200 events, 0 when unreadable.
-  static rtl::TDateTime getDataFaseamento(const QString& pCodigoHierarquia);
+  static rtl::TDateTime getDataFaseamento(const QString& pCodigoHierarquia,
+                                          const QString& pESocialEvento = QStringLiteral("S-2200"));
 
  protected:
   void LoadRelacaoGrupoCampo() override;
