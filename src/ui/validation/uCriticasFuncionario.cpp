@@ -252,14 +252,8 @@ void TCriticasFuncionario::DoValidarEstabelecimentoLotacao() {
   if (!IsCampoObrigatorio(lotacao) && IsEmpty(lotacao, ccValor))
     AddErro(lotacao, s("Lotação tributária do colaborador não informada"), "197");
   const QString hierarquia = GetTexto(QStringLiteral("codHierarquia"));
-  // The row's employer is the person's or one of its heads: a text prefix,
-  // so "%" and "_" in codes are plain characters.
   auto daHierarquia = [&](const char* tabela, const QString& campo) {
-    return existeRegistro(
-        s(tabela),
-        QStringLiteral("t.id = :id and (trim(t.codHierarquia) = :h or "
-                       "left(:h, length(trim(t.codHierarquia))) = trim(t.codHierarquia))"),
-        {{QStringLiteral("id"), int64_t(GetNumero(campo))}, {QStringLiteral("h"), hierarquia}}, false);
+    return registroDaHierarquia(s(tabela), int64_t(GetNumero(campo)), hierarquia);
   };
   if (GetNumero(estab) > 0 && !daHierarquia("estabelecimentos", estab))
     AddErro(estab, s("O estabelecimento informado não faz parte da hierarquia definida"), "198");
