@@ -1,8 +1,10 @@
 #include "ui/validation/uCriticasEstagiario.h"
 
+#include "core/db/QueryBuilder.h"
 #include "core/util/Util.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/rtl/EditMask.h"
 #include "ui/validation/uCriticasApoio.h"
 
@@ -111,12 +113,16 @@ void TCriticasEstagiario::ValidarGrupoAgenteIntegracao() {
   const QString campo = QStringLiteral("idagente_integracao");
   const QString id = GetTexto(campo);
   if (id.isEmpty() || id == u"0") return;
-  const QStringList linha = lerRegistro(
-      QStringLiteral("tabela_estabelecimentos_ensino"),
-      QStringLiteral("coalesce(t.nome, ''), coalesce(t.end_logradouro, ''), coalesce(t.end_numero, ''), "
-                     "coalesce(t.end_cep, ''), coalesce(t.end_uf, '')"),
-      QStringLiteral("t.id = :id"), {{QStringLiteral("id"), int64_t(id.toLongLong())}}, false);
-  if (linha.isEmpty() || linha.join(QString()).trimmed().isEmpty()) return;
+  // The agent's columns as stored: a value of blanks counts as given.
+  core::TQueryBuilder b(QStringLiteral("tabela_estabelecimentos_ensino"), QStringLiteral("t"), false);
+  b.setFields(QStringLiteral("t.nome, t.end_logradouro, t.end_numero, t.end_cep, t.end_uf"));
+  b.addWhere(QStringLiteral("t.id = :id"), {{QStringLiteral("id"), int64_t(id.toLongLong())}});
+  auto q = b.CreateQuery();
+  if (q->IsEmpty()) return;
+  q->First();
+  QStringList linha;
+  for (int i = 0; i < 5; ++i) linha << (q->Fields(i).IsNull() ? QString() : q->Fields(i).AsString());
+  if (linha.join(QString()).trimmed().isEmpty()) return;
   struct Regra {
     int coluna;
     const char *codigo, *mensagem;
