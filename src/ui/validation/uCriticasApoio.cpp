@@ -44,6 +44,13 @@ bool existeRegistro(const QString& tabela, const QString& condicao, const db::Pa
   return !lerRegistro(tabela, QStringLiteral("1"), condicao, valores, comRestricao).isEmpty();
 }
 
+bool registroDaHierarquia(const QString& tabela, int64_t id, const QString& codHierarquia) {
+  return existeRegistro(tabela,
+                        QStringLiteral("t.id = :id and (trim(t.codHierarquia) = :h or "
+                                       "left(:h, length(trim(t.codHierarquia))) = trim(t.codHierarquia))"),
+                        {{QStringLiteral("id"), id}, {QStringLiteral("h"), codHierarquia.trimmed()}}, false);
+}
+
 QString textoData(const db::Field& campo) {
   if (campo.IsNull()) return {};
   if (campo.DataType() == rtl::Variant::Type::DateTime) {

@@ -30,6 +30,10 @@ bool existeRegistro(const QString& tabela, const QString& condicao, const db::Pa
 QStringList lerRegistro(const QString& tabela, const QString& campos, const QString& condicao,
                         const db::Params& valores, bool comRestricao = true);
 
+// The row `id` of `tabela` belongs to the employer `codHierarquia` or to one
+// of its heads (its code is a text prefix: "%" and "_" are plain characters).
+bool registroDaHierarquia(const QString& tabela, int64_t id, const QString& codHierarquia);
+
 // "dd/mm/yyyy" for a date, the text of a text field, empty for null.
 QString textoData(const db::Field& campo);
 

@@ -86,7 +86,7 @@ class TCriticasGeral {
 
   // Record.
   void SetDataSet(db::DataSet* dataset, const QString& tabela = {});
-  void SetDataSet(const QString& tabela, const Json& json);
+  virtual void SetDataSet(const QString& tabela, const Json& json);
   db::DataSet* GetDataSet() const { return fDataSet; }
   bool FieldExists(const QString& nome) const;
   // "O campo "%s" solicitado não foi encontrado." when the record lacks it.
