@@ -103,16 +103,45 @@ TEST_F(RemessaLayoutTest, ChildDrivenOutputWritesOnlyParentsWithChildren) {
   EXPECT_EQ(conteudo(), "Bruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\n");
 }
 
-TEST_F(RemessaLayoutTest, ChildDrivenGroupsCloseWithTheirGeneralRecords) {
+TEST_F(RemessaLayoutTest, ChildDrivenGroupsCloseWithTheRecordsBesideTheirChildren) {
   const int pai = paisEFilhos("0");
   banco.c().Execute(QStringLiteral("insert into pessoas_dependentes (idPessoa, nome) values (1, 'Fia')"));
+  // A closing record over the parent's table: one line per group, written as
+  // the group ends (the last at the record's own turn), whatever its kind and
+  // also when the caller feeds it and the parent from one data set.
   const int rodape = banco.registro("0001", 3, "G", "pessoas", {}, pai);
   banco.quebra(rodape, "id", "id");
   banco.campos(rodape, {{.tipo = "V", .valorFixo = "T", .tamanho = 1},
                         {.tabela = "pessoas", .campo = "nome", .tamanho = 5}});
-  EXPECT_TRUE(executar("0001"));
-  EXPECT_EQ(conteudo(),
-            "Ana   \r\nDFia  Ana  \r\nTAna  \r\nBruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\nTBruno\r\n");
+  struct Caso {
+    const char* tipo;
+    bool dadosDoChamador;
+    const char* esperado;
+  };
+  const char* anaPrimeiro =
+      "Ana   \r\nDFia  Ana  \r\nTAna  \r\nBruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\nTBruno\r\n";
+  // The caller's dependants come in their own order: Bruno's first.
+  const char* brunoPrimeiro =
+      "Bruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\nTBruno\r\nAna   \r\nDFia  Ana  \r\nTAna  \r\n";
+  for (const Caso& caso : {Caso{"G", false, anaPrimeiro}, Caso{"M", false, anaPrimeiro},
+                           Caso{"G", true, brunoPrimeiro}, Caso{"M", true, brunoPrimeiro}}) {
+    SCOPED_TRACE(std::string(caso.tipo) + (caso.dadosDoChamador ? " caller" : " query"));
+    banco.c().Execute(QStringLiteral("update layouts_registros set tipogeracao = :t where id = :r"),
+                      {{"t", QString::fromLatin1(caso.tipo)}, {"r", rodape}});
+    db::Query pessoas(banco.c()), dependentes(banco.c());
+    pessoas.SetSQL(QStringLiteral("select * from pessoas order by id"));
+    dependentes.SetSQL(QStringLiteral("select * from pessoas_dependentes order by id"));
+    pessoas.Open();
+    dependentes.Open();
+    TProcessarLayouts run(QStringLiteral("0001"), arquivo());
+    if (caso.dadosDoChamador) {
+      run.SetArrayTabelas({"pessoas", "pessoas_dependentes"});
+      run.SetArrayDataSet({&pessoas, &dependentes});
+    }
+    QFile::remove(arquivo());
+    EXPECT_TRUE(executar("0001", &run)) << erros(run);
+    EXPECT_EQ(conteudo(), caso.esperado);
+  }
 }
 
 TEST_F(RemessaLayoutTest, ParentDrivenOutputWritesEveryParentFollowedByItsChildren) {
