@@ -1,5 +1,6 @@
 // Exports through small layouts over the people and their dependants.
 #include "core/base/Ganchos.h"
+#include "core/dictionary/Tabela.h"
 #include "fixtures/LayoutsTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "formula/layouts/ProcessarLayouts.h"
@@ -289,6 +290,41 @@ TEST_F(RemessaLayoutTest, ABrokenParentChainEndsTheWalk) {
   EXPECT_EQ(conteudo(), QStringLiteral("%1\r\n%2\r\n%3\r\n")
                             .arg(QString::number(a).leftJustified(4), QString::number(b).leftJustified(4),
                                  QString::number(orfao).leftJustified(4)));
+}
+
+TEST_F(RemessaLayoutTest, ATwentySeventhTableReachedByForeignKeyIsAClearError) {
+  // A record table with a foreign key to each of 27 small tables, its
+  // fields naming a column of every one of them.
+  auto estrutura = std::make_unique<core::TEstruturaTorvik>();
+  estrutura->montarCamposExtras();
+  core::TDatabase& db = estrutura->Estrutura();
+  auto tabela = [&](const QString& nome, const QStringList& campos) {
+    auto t = std::make_unique<core::TTabela>(nome, QStringLiteral("teste"));
+    for (const QString& c : campos)
+      t->addCampo(std::make_unique<core::TCampo>(c, c, core::tcVarchar, 10, core::tcNull));
+    t->enableLog(false);
+    return db.addTabela(std::move(t));
+  };
+  QStringList chaves;
+  for (int i = 1; i <= 27; ++i) chaves << QStringLiteral("id%1").arg(i);
+  core::TTabela* registroTabela = tabela(QStringLiteral("muitas_chaves"), chaves);
+  banco.layout("0001", "E", "F", "muitas_chaves");
+  const int r = banco.registro("0001", 1, "M", "muitas_chaves");
+  std::vector<CampoTeste> campos;
+  for (int i = 1; i <= 27; ++i) {
+    const QString nome = QStringLiteral("ref%1").arg(i);
+    registroTabela->addForeignKey({chaves[i - 1]}, tabela(nome, {"id", "nome"}), {"id"}, core::tfRestrict,
+                                  core::tfRestrict, false);
+    campos.push_back({.tabela = nome, .campo = "nome", .tamanho = 1});
+  }
+  banco.campos(r, campos);
+  const auto anterior = core::publicarDicionario(core::congelarEstrutura(std::move(estrutura)));
+
+  TProcessarLayouts run(QStringLiteral("0001"), arquivo());
+  EXPECT_FALSE(executar("0001", &run));
+  core::publicarDicionario(anterior);
+  EXPECT_EQ(erros(run), "O layout alcança mais de 26 tabelas por chave estrangeira.");
+  EXPECT_FALSE(QFile::exists(arquivo()));
 }
 
 TEST_F(RemessaLayoutTest, SpreadsheetOutputTypesItsCells) {
