@@ -227,7 +227,8 @@ std::unique_ptr<db::Query> TRemessaLayout::montarConsulta(const TLayoutRegistro&
     }
   }
   auto builder = std::make_unique<core::TQueryBuilder>(registro.tabela, registro.tabela);
-  std::set<QString> tabelasJuntadas;
+  // A parent over the record's own table reads the same row: no join.
+  std::set<QString> tabelasJuntadas{registro.tabela.toLower()};
   builder->setFields(tabela + QStringLiteral(".*"));
   if (!juntas.empty()) {
     QStringList campos{tabela + QStringLiteral(".*")};
@@ -379,7 +380,7 @@ void TRemessaLayout::escreverFechamento(const TLayoutRegistro& registroPai, cons
   db::DataSet* dsPai = fontes_[registroPai.id].dataSet;
   if (!dsPai) return;
   for (const TLayoutRegistro* s : filhos(registroPai)) {
-    if (s == exceto || (somente && s != somente) || s->tipoGeracao == u"M") continue;
+    if (s == exceto || (somente && s != somente)) continue;
     TFonte& fonte = prepararFonte(*s);
     if (fonte.ignorada || !fonte.dataSet) continue;
     db::DataSet& ds = *fonte.dataSet;
@@ -461,9 +462,9 @@ void TRemessaLayout::processaRegistro(const TLayoutRegistro& registro) {
   db::DataSet& ds = *fonte.dataSet;
   const bool temFilhos = !filhos(registro).empty();
   if (!paiParaFilho && temFilhos) return;  // written by its children
-  // A general record beside children that wrote a group closes the last group.
-  if (!paiParaFilho && pai(registro) && registro.tipoGeracao != u"M" &&
-      !chaveQuebra_[pai(registro)->id].isEmpty()) {
+  // A record beside children that wrote their groups closed each group as it
+  // ended; its own turn closes the last one.
+  if (!paiParaFilho && pai(registro) && !chaveQuebra_[pai(registro)->id].isEmpty()) {
     escreverFechamento(*pai(registro), nullptr, &registro);
     return;
   }

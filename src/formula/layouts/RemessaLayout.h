@@ -111,8 +111,9 @@ class TRemessaLayout {
   void escreverPais(const TLayoutRegistro& registro);
   // The key of the parent row a record's line belongs to (its values and position).
   QString chavePai(const TLayoutRegistro& registro) const;
-  // Child-driven output: the general records among the parent's children
-  // (all but `exceto`, or only `somente`) written for the parent's current row.
+  // Child-driven output: the records among the parent's children (all but
+  // `exceto`, or only `somente`) close the parent's current row, one line
+  // each, from their first row that belongs to it.
   void escreverFechamento(const TLayoutRegistro& registroPai, const TLayoutRegistro* exceto,
                           const TLayoutRegistro* somente);
   QString chave(const QStringList& campos, const db::DataSet& dataSet) const;

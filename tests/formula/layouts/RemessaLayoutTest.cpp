@@ -1,5 +1,6 @@
 // Exports through small layouts over the people and their dependants.
 #include "core/base/Ganchos.h"
+#include "core/dictionary/Tabela.h"
 #include "fixtures/LayoutsTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "formula/layouts/ProcessarLayouts.h"
@@ -103,16 +104,45 @@ TEST_F(RemessaLayoutTest, ChildDrivenOutputWritesOnlyParentsWithChildren) {
   EXPECT_EQ(conteudo(), "Bruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\n");
 }
 
-TEST_F(RemessaLayoutTest, ChildDrivenGroupsCloseWithTheirGeneralRecords) {
+TEST_F(RemessaLayoutTest, ChildDrivenGroupsCloseWithTheRecordsBesideTheirChildren) {
   const int pai = paisEFilhos("0");
   banco.c().Execute(QStringLiteral("insert into pessoas_dependentes (idPessoa, nome) values (1, 'Fia')"));
+  // A closing record over the parent's table: one line per group, written as
+  // the group ends (the last at the record's own turn), whatever its kind and
+  // also when the caller feeds it and the parent from one data set.
   const int rodape = banco.registro("0001", 3, "G", "pessoas", {}, pai);
   banco.quebra(rodape, "id", "id");
   banco.campos(rodape, {{.tipo = "V", .valorFixo = "T", .tamanho = 1},
                         {.tabela = "pessoas", .campo = "nome", .tamanho = 5}});
-  EXPECT_TRUE(executar("0001"));
-  EXPECT_EQ(conteudo(),
-            "Ana   \r\nDFia  Ana  \r\nTAna  \r\nBruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\nTBruno\r\n");
+  struct Caso {
+    const char* tipo;
+    bool dadosDoChamador;
+    const char* esperado;
+  };
+  const char* anaPrimeiro =
+      "Ana   \r\nDFia  Ana  \r\nTAna  \r\nBruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\nTBruno\r\n";
+  // The caller's dependants come in their own order: Bruno's first.
+  const char* brunoPrimeiro =
+      "Bruno \r\nDDuda Bruno\r\nDEdu  Bruno\r\nTBruno\r\nAna   \r\nDFia  Ana  \r\nTAna  \r\n";
+  for (const Caso& caso : {Caso{"G", false, anaPrimeiro}, Caso{"M", false, anaPrimeiro},
+                           Caso{"G", true, brunoPrimeiro}, Caso{"M", true, brunoPrimeiro}}) {
+    SCOPED_TRACE(std::string(caso.tipo) + (caso.dadosDoChamador ? " caller" : " query"));
+    banco.c().Execute(QStringLiteral("update layouts_registros set tipogeracao = :t where id = :r"),
+                      {{"t", QString::fromLatin1(caso.tipo)}, {"r", rodape}});
+    db::Query pessoas(banco.c()), dependentes(banco.c());
+    pessoas.SetSQL(QStringLiteral("select * from pessoas order by id"));
+    dependentes.SetSQL(QStringLiteral("select * from pessoas_dependentes order by id"));
+    pessoas.Open();
+    dependentes.Open();
+    TProcessarLayouts run(QStringLiteral("0001"), arquivo());
+    if (caso.dadosDoChamador) {
+      run.SetArrayTabelas({"pessoas", "pessoas_dependentes"});
+      run.SetArrayDataSet({&pessoas, &dependentes});
+    }
+    QFile::remove(arquivo());
+    EXPECT_TRUE(executar("0001", &run)) << erros(run);
+    EXPECT_EQ(conteudo(), caso.esperado);
+  }
 }
 
 TEST_F(RemessaLayoutTest, ParentDrivenOutputWritesEveryParentFollowedByItsChildren) {
@@ -260,6 +290,41 @@ TEST_F(RemessaLayoutTest, ABrokenParentChainEndsTheWalk) {
   EXPECT_EQ(conteudo(), QStringLiteral("%1\r\n%2\r\n%3\r\n")
                             .arg(QString::number(a).leftJustified(4), QString::number(b).leftJustified(4),
                                  QString::number(orfao).leftJustified(4)));
+}
+
+TEST_F(RemessaLayoutTest, ATwentySeventhTableReachedByForeignKeyIsAClearError) {
+  // A record table with a foreign key to each of 27 small tables, its
+  // fields naming a column of every one of them.
+  auto estrutura = std::make_unique<core::TEstruturaTorvik>();
+  estrutura->montarCamposExtras();
+  core::TDatabase& db = estrutura->Estrutura();
+  auto tabela = [&](const QString& nome, const QStringList& campos) {
+    auto t = std::make_unique<core::TTabela>(nome, QStringLiteral("teste"));
+    for (const QString& c : campos)
+      t->addCampo(std::make_unique<core::TCampo>(c, c, core::tcVarchar, 10, core::tcNull));
+    t->enableLog(false);
+    return db.addTabela(std::move(t));
+  };
+  QStringList chaves;
+  for (int i = 1; i <= 27; ++i) chaves << QStringLiteral("id%1").arg(i);
+  core::TTabela* registroTabela = tabela(QStringLiteral("muitas_chaves"), chaves);
+  banco.layout("0001", "E", "F", "muitas_chaves");
+  const int r = banco.registro("0001", 1, "M", "muitas_chaves");
+  std::vector<CampoTeste> campos;
+  for (int i = 1; i <= 27; ++i) {
+    const QString nome = QStringLiteral("ref%1").arg(i);
+    registroTabela->addForeignKey({chaves[i - 1]}, tabela(nome, {"id", "nome"}), {"id"}, core::tfRestrict,
+                                  core::tfRestrict, false);
+    campos.push_back({.tabela = nome, .campo = "nome", .tamanho = 1});
+  }
+  banco.campos(r, campos);
+  const auto anterior = core::publicarDicionario(core::congelarEstrutura(std::move(estrutura)));
+
+  TProcessarLayouts run(QStringLiteral("0001"), arquivo());
+  EXPECT_FALSE(executar("0001", &run));
+  core::publicarDicionario(anterior);
+  EXPECT_EQ(erros(run), "O layout alcança mais de 26 tabelas por chave estrangeira.");
+  EXPECT_FALSE(QFile::exists(arquivo()));
 }
 
 TEST_F(RemessaLayoutTest, SpreadsheetOutputTypesItsCells) {
