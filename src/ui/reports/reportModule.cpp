@@ -12,10 +12,12 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportStorage.h"
 #include "ui/access/uAcesso.h"
+#include "ui/reports/FuncoesRelatorio.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <mutex>
 
 namespace kelpo::ui::reports {
 
@@ -96,6 +98,8 @@ void aplicarParametros(report::ReportTemplate& modelo, const TParametrosRelatori
 
 std::unique_ptr<report::Report> montarRelatorio(report::ReportTemplate modelo,
                                                 const TImpressaoRelatorio& impressao) {
+  static std::once_flag funcoes;
+  std::call_once(funcoes, registrarFuncoesRelatorio);
   aplicarParametros(modelo, impressao.parametros);
   auto rel = std::make_unique<report::Report>(std::move(modelo));
   rel->setConnection(&core::getConnection());
