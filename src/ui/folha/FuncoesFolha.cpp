@@ -4,6 +4,7 @@
 #include "core/base/Ganchos.h"
 #include "core/base/ModeloTexto.h"
 #include "core/db/FragmentoSql.h"
+#include "core/db/QueryBuilder.h"
 #include "core/db/uCompetencia.h"
 #include "core/db/uConnection.h"
 #include "core/util/WrapperClasses.h"
@@ -144,6 +145,20 @@ bool getUltimoProcessoFechado(int idGrupo, int& mes, int& ano) {
   mes = inteiro(r.rows.front()[0]);
   ano = inteiro(r.rows.front()[1]);
   return mes >= 1 && ano > 0;
+}
+
+std::unique_ptr<db::Query> getHierarquiasEpoca(int mes, int ano, bool& isTabelaHistorica) {
+  isTabelaHistorica = false;
+  core::TQueryBuilder b(QStringLiteral("hierarquias"), QStringLiteral("h"));
+  b.setOrderBy(QStringLiteral("h.codigo"));
+  if (mes < 1 || ano < 1) return b.CreateQuery();
+  core::TCompetencia epoca;
+  epoca.setMesAno(uint8_t(mes), uint16_t(ano));
+  b.setModoHistorico(true);
+  b.setCompetencia(&epoca);
+  auto q = b.CreateQuery();
+  isTabelaHistorica = epoca.hasDadosHistoricos(nullptr, nullptr);
+  return q;
 }
 
 QString getProcessoHistorico(const core::TCompetencia& competencia, const QString& idsGrupos) {

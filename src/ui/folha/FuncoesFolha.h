@@ -36,6 +36,10 @@ std::unique_ptr<db::Query> consultaProcessos(unsigned estado, int idGrupo, const
                                              int idCompetencia, bool porDataPagamento,
                                              bool cancelarDataPagamento);
 bool getUltimoProcessoFechado(int idGrupo, int& mes, int& ano);
+// The employers and their units ordered by code. With a month and a year the
+// rows of that payroll competence (its monthly snapshot when it has one, which
+// isTabelaHistorica then tells); otherwise the live table.
+std::unique_ptr<db::Query> getHierarquiasEpoca(int mes, int ano, bool& isTabelaHistorica);
 // idsGrupos: a parenthesised list of payment group ids, or blank.
 QString getProcessoHistorico(const core::TCompetencia& competencia, const QString& idsGrupos);
 std::map<QString, int> getPrioridadesCalculo();

@@ -1,7 +1,9 @@
 #include "ui/folha/FuncoesFolhaCodigos.h"
 
+#include "core/base/Ganchos.h"
 #include "core/db/uConnection.h"
 #include "core/dictionary/SqlLiteral.h"
+#include "core/util/CamposGrupoPagamento.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -150,6 +152,33 @@ QString formataValorHomologNet(rtl::Currency valor) {
 
 QString formataInteiroHomologNet(rtl::Currency valor) {
   return QString::number(valor.truncatedToInt());
+}
+
+QString formatDescricaoESocial(int index) {
+  static const TNaturezasRubricas padrao{
+      {{QStringLiteral("0000"), QStringLiteral("Não enviar para o eSocial (Sistema)"), QString()}}};
+  const auto instalada = core::ganchos().obter<TNaturezasRubricas>();
+  const std::vector<TNaturezaRubrica>& linhas = instalada ? instalada->linhas : padrao.linhas;
+  if (index < 0 || index >= int(linhas.size())) return {};
+  const TNaturezaRubrica& n = linhas[size_t(index)];
+  return n.codigo + QStringLiteral(" - ") + n.descricao;
+}
+
+namespace {
+QStringList camposProvisao(const QString& marca) {
+  QStringList r;
+  for (const QString& c : core::CAMPOS_GRUPO_PAGAMENTO())
+    if (c.startsWith(QStringLiteral("prov_")) && c.contains(marca)) r << c;
+  return r;
+}
+}  // namespace
+
+QStringList getCamposProvisaoFeriasGrupoPagamento() {
+  return camposProvisao(QStringLiteral("_Fer"));
+}
+
+QStringList getCamposProvisaoDecimoGrupoPagamento() {
+  return camposProvisao(QStringLiteral("_Dec"));
 }
 
 QString eventosParaConsulta(const QString& eventos) {

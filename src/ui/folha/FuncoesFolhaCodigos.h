@@ -8,7 +8,9 @@
 #include "platform/rtl/Currency.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace kelpo::db {
 class DataSet;
@@ -42,6 +44,26 @@ QString formataValorHomologNet(rtl::Currency valor);  // "1234.50"
 QString formataInteiroHomologNet(rtl::Currency valor);
 // "'a','b'" for an IN list; each code a quoted literal. Empty for a blank input.
 QString eventosParaConsulta(const QString& eventos);
+
+// The eSocial rubric natures, each with the filter on the payroll item's kind
+// it admits ("tipo='V'"). The table belongs to the events' classification,
+// which installs it at start-up (core::ganchos()); until then it holds the
+// "do not send" row alone.
+struct TNaturezaRubrica {
+  QString codigo;
+  QString descricao;
+  QString condicao;
+};
+struct TNaturezasRubricas {
+  std::vector<TNaturezaRubrica> linhas;
+};
+// "codigo - descricao" of row `index`; empty outside the table.
+QString formatDescricaoESocial(int index);
+
+// The provision keys of a payment group, in the key list's order: vacation
+// ("prov_" and "_Fer") and 13th salary ("prov_" and "_Dec").
+QStringList getCamposProvisaoFeriasGrupoPagamento();
+QStringList getCamposProvisaoDecimoGrupoPagamento();
 
 // Accounting masks, from fp_parametros_gerais when none is given.
 QString getMascaraContabil();

@@ -6,7 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FormatSettings.h"
-#include "ui/lists/FuncoesFolha.h"
+#include "ui/folha/FuncoesFolha.h"
 #include "ui/lists/putFP.h"
 #include "ui/lists/uProcesso.h"
 
@@ -141,8 +141,17 @@ void putProcessosRelatoriosEx(TComboEx& cmbProcessos, db::DataSet& consulta, boo
 namespace kelpo::ui {
 
 namespace {
+// The process codes as the quoted list the process query reads.
+QString listaCitada(const QStringList& processamento) {
+  QStringList citados;
+  for (const QString& p : processamento)
+    citados << QLatin1Char('\'') + p.left(3).replace(QStringLiteral("'"), QStringLiteral("''")) +
+                   QLatin1Char('\'');
+  return citados.join(QLatin1Char(','));
+}
+
 void processosDaCompetencia(TComboEx& cmb, int idGrupo, unsigned estado, const QStringList& processamento) {
-  auto q = consultaProcessos(estado, idGrupo, processamento, -1, false, false);
+  auto q = folha::consultaProcessos(estado, idGrupo, listaCitada(processamento), -1, false, false);
   putProcessosEx(cmb, *q, idGrupo != -1);
 }
 }  // namespace
@@ -170,8 +179,8 @@ void putProcessosRelatorios(TComboEx& cmbProcessos, const QStringList& processam
     auto q = b.CreateQuery();
     agrupar = !q->IsEmpty() && q->Fields(0).AsString() == u"1";
   }
-  auto q =
-      consultaProcessos(estado, -1, processamento, idCompetencia, lTratarMesAnoPagamento, DARFPISSelecionado);
+  auto q = folha::consultaProcessos(estado, -1, listaCitada(processamento), idCompetencia,
+                                    lTratarMesAnoPagamento, DARFPISSelecionado);
   putProcessosRelatoriosEx(cmbProcessos, *q, agrupar);
 }
 

@@ -8,8 +8,8 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/FormatSettings.h"
-#include "ui/lists/FuncoesFolha.h"
 #include "ui/lists/putPTE.h"
+#include "ui/ponto/uFuncoesPontoPeriodos.h"
 
 #include <cmath>
 #include <memory>
@@ -167,12 +167,12 @@ void putHorarioTrabalho(int idHorarioDia, rtl::TDateTime data, THorarioTrabalho&
 namespace kelpo::ui::ponto {
 
 void putProcessos(TComboEx& cmbProcessos, int idGrupo) {
-  auto q = consultaPeriodos(0, idGrupo, -1);
+  auto q = consultaProcessos(0, idGrupo, QString(), -1);
   putProcessosEx(cmbProcessos, *q);
 }
 
 void putProcessosAbertor(TComboEx& cmbProcessos, int idGrupo) {
-  auto q = consultaPeriodos(pAberto, idGrupo, -1);
+  auto q = consultaProcessos(pAberto, idGrupo, QString(), -1);
   putProcessosEx(cmbProcessos, *q);
 }
 

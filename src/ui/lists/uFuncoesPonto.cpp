@@ -8,7 +8,7 @@ namespace kelpo::ui {
 
 TPeriodoPonto::TPeriodoPonto(const db::DataSet& consulta)
     : id(consulta.FieldByName(QStringLiteral("id")).AsInteger()),
-      idGrupo(consulta.FieldByName(QStringLiteral("idGrupo")).AsInteger()),
+      idGrupo(consulta.FieldByName(QStringLiteral("idGrupoBatimento")).AsInteger()),
       nomeGrupo(consulta.FieldByName(QStringLiteral("nome")).AsString()),
       dataInicio(consulta.FieldByName(QStringLiteral("dataInicio")).AsDateTime()),
       dataFim(consulta.FieldByName(QStringLiteral("dataFim")).AsDateTime()),

@@ -91,6 +91,29 @@ TEST_F(SalvarCampoAdicional, ALeftoverColumnIsDroppedOnlyAfterAYes) {
   EXPECT_EQ(tipo("pessoas", "usr_abc"), "character varying(10)");
 }
 
+TEST_F(SalvarCampoAdicional, AFieldTakenOutOfTheDictionaryKeepsItsRowAndTheOthers) {
+  ASSERT_FALSE(HasFatalFailure());
+  for (const char* nome : {"abc", "xyz"})
+    ASSERT_EQ(salvar({nome, nome, 'B', 10, 0, ""}, true).situacao, TSituacaoSalvar::salvo) << nome;
+  const auto antes = dicionarioPublicado();
+
+  EXPECT_EQ(retirarCampoAdicionalDoDicionario("tabela_que_nao_existe", "usr_abc"), nullptr);
+  EXPECT_EQ(dicionarioPublicado(), antes);
+  // A column of the table's own is not an additional one: it stays.
+  ASSERT_NE(retirarCampoAdicionalDoDicionario("pessoas", "nome"), nullptr);
+  EXPECT_NE(dicionarioPublicado()->getTabela("pessoas")->getCampo("nome"), nullptr);
+
+  const auto novo = retirarCampoAdicionalDoDicionario("pessoas", "USR_ABC");
+  ASSERT_NE(novo, nullptr);
+  EXPECT_EQ(dicionarioPublicado(), novo);
+  const TTabela* pessoas = novo->getTabela("pessoas");
+  EXPECT_EQ(pessoas->getCampoAdicional("usr_abc"), nullptr);
+  EXPECT_EQ(pessoas->getCampo("usr_abc"), nullptr);
+  EXPECT_NE(pessoas->getCampoAdicional("usr_xyz"), nullptr);
+  EXPECT_NE(antes->getTabela("pessoas")->getCampoAdicional("usr_abc"), nullptr);  // readers keep theirs
+  EXPECT_EQ(texto("select count(*) from custom_campos where nome = 'usr_abc'"), "1");
+}
+
 TEST_F(SalvarCampoAdicional, UnknownTablesAndUnsafeNamesAreRefusedAndAFailureLeavesNothing) {
   ASSERT_FALSE(HasFatalFailure());
   const auto antes = dicionarioPublicado();

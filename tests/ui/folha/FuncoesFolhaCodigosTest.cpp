@@ -1,6 +1,7 @@
 // Code descriptions, registration masks, homologation amounts, payroll-item
 // limits and the feature switches of the payroll screens.
 #include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
 #include "platform/db/MemDataSet.h"
 #include "ui/folha/FuncoesFolhaCodigos.h"
 
@@ -67,6 +68,27 @@ TEST(FuncoesFolhaCodigos, TextsForFilesAndQueries) {
   EXPECT_EQ(getIndiceMascaraContabil("9.9.99.99"), 6);
   EXPECT_TRUE(isSintetica("12345", "9.9.99.99"));
   EXPECT_FALSE(isSintetica("123456", "9.9.99.99"));
+}
+
+TEST(FuncoesFolhaCodigos, RubricNaturesAndProvisionKeys) {
+  EXPECT_EQ(formatDescricaoESocial(0), "0000 - Não enviar para o eSocial (Sistema)");
+  EXPECT_EQ(formatDescricaoESocial(1), "");
+  core::ganchos().instalar(TNaturezasRubricas{
+      {{"0000", "Não enviar", ""}, {"1000", "Salário", "tipo='V'"}, {"9201", "Contribuição", "tipo='D'"}}});
+  EXPECT_EQ(formatDescricaoESocial(2), "9201 - Contribuição");
+  EXPECT_EQ(formatDescricaoESocial(3), "");
+  EXPECT_EQ(formatDescricaoESocial(-1), "");
+
+  const QStringList ferias = getCamposProvisaoFeriasGrupoPagamento();
+  const QStringList decimo = getCamposProvisaoDecimoGrupoPagamento();
+  ASSERT_EQ(ferias.size(), 24);
+  ASSERT_EQ(decimo.size(), 20);
+  EXPECT_EQ(ferias.first(), "prov_Ferias_Mes");
+  EXPECT_EQ(decimo.first(), "prov_Decimo_Mes");
+  for (const QString& f : ferias) EXPECT_FALSE(decimo.contains(f)) << f;
+  for (const char* k : {"prov_Ac_Fer_Baixa", "prov_Pis_Fer_Saldo", "prov_PrevPropria_Fer_Estorno"})
+    EXPECT_TRUE(ferias.contains(k)) << k;
+  for (const char* k : {"prov_Pis_Dec_Baixa", "prov_FGTS_Dec_Mes"}) EXPECT_TRUE(decimo.contains(k)) << k;
 }
 
 TEST(FuncoesFolhaCodigos, ParameterTables) {

@@ -8,6 +8,7 @@
 #include "ui/folha/FuncoesFolha.h"
 #include "ui/lists/uProcesso.h"
 
+#include "fixtures/DicionarioTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/ScratchSchemaTest.h"
 
@@ -274,4 +275,56 @@ TEST_F(Colaboradores, NoticeDaysByFormulaOrRule) {
   EXPECT_EQ(aviso(1), 33);  // truncated
   EXPECT_EQ(aviso(2), 0);   // a failing formula
   EXPECT_EQ(aviso(3), 42);  // the statutory rule
+}
+
+namespace {
+// An open payroll month, as the program's payroll competence answers it.
+class CompetenciaAberta : public core::TCompetencia {
+ public:
+  CompetenciaAberta() {
+    setMesAno(1, 2024);
+    setId(1);
+  }
+  bool isCompetenciaAtual(db::Connection*) override { return true; }
+};
+}  // namespace
+
+TEST(FuncoesFolhaHierarquias, AClosedCompetenceReadsItsSnapshot) {
+  test::DicionarioTeste dicionario;
+  test::ScratchSchema banco;
+  banco.connection().Execute(QStringLiteral(R"(
+    create table hierarquias (codigo varchar(10), nome varchar(40));
+    insert into hierarquias values ('02', 'Filial'), ('01', 'Matriz'), ('03', 'Nova');
+    create table hist_hierarquias (hist_ano int, hist_mes int, hist_processo varchar(3), codigo varchar(10),
+      nome varchar(40));
+    insert into hist_hierarquias values (2023, 4, 'fol', '02', 'Filial antiga'), (2023, 4, 'fol', '01', 'Matriz'),
+      (2023, 4, 'adt', '09', 'Outro processo'), (2023, 3, 'fol', '05', 'Outro mês');
+    create table hist_cargos (hist_ano int, hist_mes int, hist_processo varchar(3), codigo varchar(10));
+    insert into hist_cargos values (2023, 4, 'fol', '1');
+  )"));
+  CompetenciaAberta aberta;
+  core::TContexto ctx{.conexao = &banco.connection()};
+  ctx.competenciaFolha = &aberta;
+  core::TContextoScope escopo(ctx);
+  auto nomes = [](std::unique_ptr<db::Query> q) {
+    QStringList r;
+    for (q->First(); !q->Eof(); q->Next()) r << q->FieldByName("nome").AsString();
+    return r.join(',');
+  };
+
+  const struct {
+    int mes, ano;
+    bool historica;
+    const char* nomes;
+  } casos[] = {
+      {4, 2023, true, "Matriz,Filial antiga"},  // the month's payroll snapshot
+      {5, 2023, false, "Matriz,Filial,Nova"},   // no snapshot: the live rows
+      {0, 2023, false, "Matriz,Filial,Nova"},   // no month: the live table
+      {4, 0, false, "Matriz,Filial,Nova"},
+  };
+  for (const auto& c : casos) {
+    bool historica = !c.historica;
+    EXPECT_EQ(nomes(getHierarquiasEpoca(c.mes, c.ano, historica)), c.nomes) << c.mes << "/" << c.ano;
+    EXPECT_EQ(historica, c.historica) << c.mes << "/" << c.ano;
+  }
 }

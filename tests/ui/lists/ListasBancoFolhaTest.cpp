@@ -74,7 +74,7 @@ insert into fp_processos values
   (4, 'fol', 1, 1, '2024-02-01', '2024-02-29', '2024-03-05', null, '', '0', '0', '0', '0');
 create table pt_grupos_batimentos (id int, nome varchar(40));
 insert into pt_grupos_batimentos values (1, 'Fábrica'), (2, 'Escritório');
-create table pt_periodos (id int, idCompetencia int, idGrupo int, idCompetenciaFolha int, dataInicio date,
+create table pt_periodos (id int, idCompetencia int, idGrupoBatimento int, idCompetenciaFolha int, dataInicio date,
   dataFim date, fechado char(1), bloqueado char(1), processado char(1));
 insert into pt_periodos values (1, 2, 1, 2, '2024-02-16', '2024-03-15', '0', '0', '0'),
   (2, 2, 2, 2, '2024-02-16', '2024-03-15', '1', '0', '0');

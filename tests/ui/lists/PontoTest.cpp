@@ -20,7 +20,7 @@ namespace {
 
 std::unique_ptr<db::MemDataSet> periodos(const std::vector<std::vector<Variant>>& linhas) {
   return report::test::memData({{"id", T::Integer},
-                                {"idGrupo", T::Integer},
+                                {"idGrupoBatimento", T::Integer},
                                 {"nome", T::String},
                                 {"dataInicio", T::DateTime},
                                 {"dataFim", T::DateTime},

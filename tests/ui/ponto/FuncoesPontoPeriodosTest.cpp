@@ -120,7 +120,7 @@ TEST_F(PeriodosDoPonto, ReviewFlagBothOrNeither) {
 
 TEST_F(PeriodosDoPonto, PeriodComboAndDates) {
   db::MemDataSet linhas;
-  for (const char* campo : {"id", "idGrupo", "idCompetenciaFolha"})
+  for (const char* campo : {"id", "idGrupoBatimento", "idCompetenciaFolha"})
     linhas.AddField(campo, rtl::Variant::Type::Integer);
   linhas.AddField("nome", rtl::Variant::Type::String, 40);
   linhas.AddField("dataInicio", rtl::Variant::Type::DateTime);
@@ -133,7 +133,7 @@ TEST_F(PeriodosDoPonto, PeriodComboAndDates) {
   for (auto [id, grupo] : {std::pair{12, 1}, {15, 2}}) {
     linhas.Append();
     linhas.FieldByName("id").SetValue(id);
-    linhas.FieldByName("idGrupo").SetValue(grupo);
+    linhas.FieldByName("idGrupoBatimento").SetValue(grupo);
     linhas.FieldByName("dataInicio").SetValue(EncodeDate(2024, 3, 1));
     linhas.FieldByName("dataFim").SetValue(EncodeDate(2024, 3, id == 12 ? 15 : 31));
     linhas.Post();

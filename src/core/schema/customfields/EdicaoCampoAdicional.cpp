@@ -276,4 +276,17 @@ TResultadoSalvarCampo salvarCampoAdicional(const QString& tabela, const TCampoAd
   }
 }
 
+std::shared_ptr<const TDatabase> retirarCampoAdicionalDoDicionario(const QString& tabela,
+                                                                   const QString& nome) {
+  auto estrutura = std::make_unique<TEstruturaTorvik>(TVarianteEstrutura::Torvik);
+  estrutura->montarCamposExtras();
+  TTabela* t = estrutura->Estrutura().getTabela(tabela);
+  if (!t) return nullptr;
+  const QString campo = nome.trimmed().toLower();
+  if (t->getCampoAdicional(campo)) t->deleteCampoAdicional(campo);
+  std::shared_ptr<const TDatabase> novo = congelarEstrutura(std::move(estrutura));
+  publicarDicionario(novo);
+  return novo;
+}
+
 }  // namespace kelpo::core

@@ -96,4 +96,10 @@ QString tabelaHistoricaCampoAdicional(const QString& tabela);
 TResultadoSalvarCampo salvarCampoAdicional(const QString& tabela, const TCampoAdicionalEditado& campo,
                                            bool incluir, const TSincronizarTabela& sincronizar);
 
+// Builds the dictionary again as a save does, leaves out the additional
+// column `nome` of `tabela` (the catalogue row is not touched) and publishes
+// it. Null, and nothing published, when the table is unknown.
+std::shared_ptr<const TDatabase> retirarCampoAdicionalDoDicionario(const QString& tabela,
+                                                                   const QString& nome);
+
 }  // namespace kelpo::core

@@ -4,6 +4,7 @@
 #include "core/dictionary/Database.h"
 #include "core/dictionary/DicionarioPublicado.h"
 #include "core/dictionary/Tabela.h"
+#include "core/schema/customfields/EdicaoCampoAdicional.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/StrConvert.h"
 #include "platform/widgets/DBGrid.h"
@@ -126,6 +127,13 @@ void TFrmCampoAdicional::btnAlterarCampoClick() {
   const auto dialogos = core::ganchos().obter<TDialogosCampoAdicional>();
   if (!dialogos || !dialogos->criaAlteraCampo || tmpDataset_.IsEmpty()) return;
   dialogos->criaAlteraCampo(fTabela, tmpDataset_.FieldByName(QStringLiteral("nome")).AsString());
+}
+
+void TFrmCampoAdicional::excluirCampoAdicional() {
+  if (tmpDataset_.IsEmpty()) return;
+  core::retirarCampoAdicionalDoDicionario(fTabela,
+                                          tmpDataset_.FieldByName(QStringLiteral("nome")).AsString());
+  preencheCampos();
 }
 
 void TFrmCampoAdicional::btnAlterarValorClick() {

@@ -41,6 +41,9 @@ class TFrmCampoAdicional : public QFrame {
   void preencheCampos();
   void btnIncluirCampoClick();
   void btnAlterarCampoClick();
+  // Takes the selected field out of the published dictionary (the list of
+  // fields calls it once the field is deleted) and lists the rest.
+  void excluirCampoAdicional();
   void btnAlterarValorClick();
   void grdCamposDblClick();
   void DataSource1DataChange();
