@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/DateTime.h"
+#include "ui/esocial/FuncoesESocial.h"
 #include "ui/validation/uCriticasApoio.h"
 
 #include <cmath>
@@ -180,7 +181,7 @@ void TCriticasEstatutario::DoValidarDataEntradaExercicioEsocial() {
   const int entrada = dia(GetData(QStringLiteral("pub_dt_ini_exercicio")));
   QString evento;
   if (FieldExists(QStringLiteral("codCategoriaEsocial")))
-    evento = vinculoDaCategoriaEsocial(GetTexto(QStringLiteral("codCategoriaEsocial"))) == u"S"
+    evento = esocial::getVinculoEsocial(GetTexto(QStringLiteral("codCategoriaEsocial"))) == u"S"
                  ? QStringLiteral("S-2300")
                  : QStringLiteral("S-2200");
   if (hierarquia.isEmpty()) return;

@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateTime.h"
+#include "ui/esocial/FuncoesESocial.h"
 #include "ui/validation/uCriticasApoio.h"
 
 #include <QRegularExpression>
@@ -70,17 +71,6 @@ int diasInteiros(rtl::TDateTime d) {
 }
 
 }  // namespace
-
-QString vinculoDaCategoriaEsocial(const QString& categoria) {
-  static const QStringList comVinculo{"101", "102", "103", "104", "105", "106", "107", "108", "111",
-                                      "301", "302", "303", "306", "307", "309", "310", "312"};
-  static const QStringList semVinculo{"201", "202", "304", "305", "308", "311", "313", "401", "410", "501",
-                                      "701", "711", "712", "721", "722", "723", "731", "734", "738", "741",
-                                      "751", "761", "771", "781", "901", "902", "903", "904"};
-  if (comVinculo.contains(categoria, Qt::CaseInsensitive)) return QStringLiteral("C");
-  if (semVinculo.contains(categoria, Qt::CaseInsensitive)) return QStringLiteral("S");
-  return {};
-}
 
 // ---------------------------------------------------------------- construction
 
@@ -229,7 +219,7 @@ bool TCriticasPessoa::IsPaisExtinto(int64_t idPais) {
 QString TCriticasPessoa::getVinculoColaborador() const {
   const QString tipo = GetTexto(QStringLiteral("tipoPessoa")).toUpper();
   if (tipo == u"T" || tipo == u"P") return QStringLiteral("B");
-  return vinculoDaCategoriaEsocial(GetTexto(QStringLiteral("codCategoriaEsocial")));
+  return esocial::getVinculoEsocial(GetTexto(QStringLiteral("codCategoriaEsocial")));
 }
 
 rtl::TDateTime TCriticasPessoa::getDataFaseamento(const QString& pCodigoHierarquia,

@@ -114,8 +114,4 @@ class TCriticasPessoa : public TCriticasGeral {
   void DoValidarEmail();
 };
 
-// The link kind of an eSocial category: "C" with employment link, "S"
-// without, empty otherwise.
-QString vinculoDaCategoriaEsocial(const QString& categoria);
-
 }  // namespace kelpo::ui
