@@ -404,8 +404,21 @@ void TRemessaLayout::escreverPais(const TLayoutRegistro& registro) {
   TFonte& fontePai = fontes_[p->id];
   const QString k = chavePai(registro);
   if (chaveQuebra_[p->id] == k) return;
+  // The parent's own parent moves on too: its previous group ends here, and is
+  // closed from the row it was written from (the walk up has already moved on).
+  if (const TLayoutRegistro* avo = pai(*p)) {
+    const QString anterior = chaveQuebra_[avo->id];
+    db::DataSet* dsAvo = fontes_[avo->id].dataSet;
+    if (dsAvo && !anterior.isEmpty() && anterior != chavePai(*p)) {
+      const int posicao = dsAvo->RecNo();
+      dsAvo->SetRecNo(linhaEscrita_[avo->id]);
+      escreverFechamento(*avo, p, nullptr);
+      dsAvo->SetRecNo(posicao);
+    }
+  }
   escreverPais(*p);
   chaveQuebra_[p->id] = k;
+  linhaEscrita_[p->id] = fontePai.dataSet->RecNo();
   // A new parent line restarts the record counters of its children.
   for (const TLayoutRegistro* f : filhos(*p))
     for (TTipoSequencial& s : arrayTipoSequencial)

@@ -143,7 +143,8 @@ class TRemessaLayout {
   std::map<int, const TLayoutRegistro*> paiValido_;  // records whose parent chain is sound
   std::map<int, TFonte> fontes_;
   std::map<int, QString> chaveQuebra_;
-  std::map<int, int> escritas_;  // lines written per record
+  std::map<int, int> escritas_;      // lines written per record
+  std::map<int, int> linhaEscrita_;  // the row a parent record last wrote its line from
   std::vector<std::unique_ptr<db::Query>> dataSetsAtuais;
   QStringList aliasAsFile;
   TContextosLayout formulasRegistro;

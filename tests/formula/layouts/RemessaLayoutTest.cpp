@@ -145,6 +145,37 @@ TEST_F(RemessaLayoutTest, ChildDrivenGroupsCloseWithTheRecordsBesideTheirChildre
   }
 }
 
+TEST_F(RemessaLayoutTest, ChildDrivenGroupsCloseAtEveryLevel) {
+  // Person (grandparent), dependant (parent) and a detail line per dependant;
+  // a closing record over the person sits beside the dependants and must close
+  // every person's group, not only the last.
+  banco.c().Execute(QStringLiteral("insert into pessoas_dependentes (idPessoa, nome) values (1, 'Fia')"));
+  banco.layout("0001", "E", "F", "pessoas");
+  const int pessoa = banco.registro("0001", 1, "M", "pessoas");
+  banco.campos(pessoa, {{.tipo = "V", .valorFixo = "P", .tamanho = 1},
+                        {.tabela = "pessoas", .campo = "nome", .tamanho = 5}});
+  banco.ordem(pessoa, 1, "id");
+  const int dependente = banco.registro("0001", 2, "M", "pessoas_dependentes", {}, pessoa);
+  banco.campos(dependente, {{.tipo = "V", .valorFixo = "D", .tamanho = 1},
+                            {.tabela = "pessoas_dependentes", .campo = "nome", .tamanho = 4}});
+  banco.ordem(dependente, 1, "id");
+  banco.quebra(dependente, "idPessoa", "id");
+  const int detalhe = banco.registro("0001", 3, "M", "pessoas_dependentes", {}, dependente);
+  banco.campos(detalhe, {{.tipo = "V", .valorFixo = "d", .tamanho = 1},
+                         {.tabela = "pessoas_dependentes", .campo = "id", .tamanho = 1}});
+  banco.ordem(detalhe, 1, "id");
+  banco.quebra(detalhe, "id", "id");
+  const int rodape = banco.registro("0001", 4, "G", "pessoas", {}, pessoa);
+  banco.quebra(rodape, "id", "id");
+  banco.campos(rodape, {{.tipo = "V", .valorFixo = "T", .tamanho = 1},
+                        {.tabela = "pessoas", .campo = "nome", .tamanho = 5}});
+  TProcessarLayouts run(QStringLiteral("0001"), arquivo());
+  EXPECT_TRUE(executar("0001", &run)) << erros(run);
+  EXPECT_EQ(conteudo(),
+            "PAna  \r\nDFia \r\nd3\r\nTAna  \r\n"
+            "PBruno\r\nDDuda\r\nd1\r\nDEdu \r\nd2\r\nTBruno\r\n");
+}
+
 TEST_F(RemessaLayoutTest, ParentDrivenOutputWritesEveryParentFollowedByItsChildren) {
   const int pai = paisEFilhos("1");
   {
