@@ -168,7 +168,7 @@ void TFrmCampoAdicional::btnAlterarValorClick() {
       return;
   }
   QString valor = tmpDataset_.FieldByName(QStringLiteral("valor")).AsString();
-  if (!dialogos->informaValor(tipo, campo->getDescricao(), campo->getPrecisao(), valor)) return;
+  if (!dialogos->informaValor(tipo, campo->getDescricao(), *campo, valor)) return;
   // The record is written, not posted: saving the register saves the values.
   switch (tipo) {
     case TTipoValor::Texto:

@@ -14,8 +14,9 @@ class QPushButton;
 class QGroupBox;
 
 namespace kelpo::core {
+class IField;
 class TTabela;
-}
+}  // namespace kelpo::core
 namespace kelpo::widgets {
 class DBGrid;
 }
@@ -27,8 +28,10 @@ namespace kelpo::ui::camposadicionais {
 // asking for a value or for a definition does nothing.
 struct TDialogosCampoAdicional {
   enum class TTipoValor { Texto, TextoLongo, Data, Inteiro, Decimal };
-  // true when confirmed; `valor` holds the proposal and then the answer.
-  std::function<bool(TTipoValor tipo, const QString& titulo, int precisao, QString& valor)> informaValor;
+  // true when confirmed; `valor` holds the proposal and then the answer. The
+  // column gives a decimal its precision and size.
+  std::function<bool(TTipoValor tipo, const QString& titulo, const core::IField& campo, QString& valor)>
+      informaValor;
   // Opens the definition editor of `tabela`: a new field, or the one named.
   std::function<void(const QString& tabela, const QString& campo)> criaAlteraCampo;
 };

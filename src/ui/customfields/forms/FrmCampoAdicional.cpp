@@ -9,6 +9,7 @@
 #include "platform/widgets/FormRegistry.h"
 #include "ui/camposadicionais/forms/FrmCampoAdicional.h"
 #include "ui/forms/FraDbNavigator.h"
+#include "ui/pickers/forms/CampoAdicionalValor.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,6 +28,24 @@ QLabel* rotulo(const QString& texto, bool obrigatorio, QWidget* pai) {
   auto* l = new QLabel(texto, pai);
   if (obrigatorio) l->setStyleSheet(QStringLiteral("color: red"));
   return l;
+}
+
+using TTipoValorCampo = camposadicionais::TDialogosCampoAdicional::TTipoValor;
+
+TTypesAcept tipoDoValor(TTipoValorCampo tipo) {
+  switch (tipo) {
+    case TTipoValorCampo::Texto:
+      return taText;
+    case TTipoValorCampo::TextoLongo:
+      return taMemo;
+    case TTipoValorCampo::Data:
+      return taDate;
+    case TTipoValorCampo::Inteiro:
+      return taInt;
+    case TTipoValorCampo::Decimal:
+      return taValor;
+  }
+  return taText;
 }
 
 }  // namespace
@@ -224,6 +243,14 @@ void instalarEditorCampoAdicional() {
       atuais ? *atuais : camposadicionais::TDialogosCampoAdicional{};
   dialogos.criaAlteraCampo = [](const QString& tabela, const QString& campo) {
     TFormCampoAdicional::criaAlteraCampo(tabela, campo, campo.isEmpty());
+  };
+  dialogos.informaValor = [](TTipoValorCampo tipo, const QString& titulo, const core::IField& campo,
+                             QString& valor) {
+    QString resposta;
+    if (!informaValor(tipoDoValor(tipo), valor, resposta, {}, tipo == TTipoValorCampo::Data, titulo, &campo))
+      return false;
+    valor = resposta;
+    return true;
   };
   core::ganchos().instalar(std::move(dialogos));
 }

@@ -69,7 +69,8 @@ class TFormCampoAdicional : public TFormModelo {
 // Registers the editor under its class name.
 void registrarFormCampoAdicional();
 // The desktop's start-up: the editor registered, and the custom-field frame
-// of the registers opening it for its table (a new field, or the one named).
+// of the registers opening it for its table (a new field, or the one named)
+// and asking a field's value in the value dialog.
 void instalarEditorCampoAdicional();
 
 }  // namespace kelpo::ui

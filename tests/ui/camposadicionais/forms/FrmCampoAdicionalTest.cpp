@@ -96,7 +96,7 @@ TEST_F(CampoAdicional, ValuesTypedGoToTheRecord) {
   QStringList pedidos;
   QString resposta;
   core::ganchos().instalar(
-      TDialogosCampoAdicional{[&](TTipoValor, const QString& titulo, int, QString& valor) {
+      TDialogosCampoAdicional{[&](TTipoValor, const QString& titulo, const core::IField&, QString& valor) {
                                 pedidos << titulo + "<" + valor;
                                 valor = resposta;
                                 return true;

@@ -4,19 +4,23 @@
 
 #include "core/base/Contexto.h"
 #include "core/base/Ganchos.h"
+#include "core/dictionary/Campo.h"
 #include "fixtures/PrimeiroInicioTeste.h"
 #include "fixtures/QStringPrinter.h"
 #include "platform/widgets/FormRegistry.h"
 #include "platform/widgets/Screenshot.h"
 #include "ui/camposadicionais/forms/FrmCampoAdicional.h"
+#include "ui/controls/forms/MaskEditData.h"
 #include "ui/forms/FormsTeste.h"
 #include "ui/forms/FraDbNavigator.h"
+#include "ui/pickers/forms/CampoAdicionalValor.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 namespace kelpo::ui {
 namespace {
@@ -107,6 +111,38 @@ TEST_F(FormCampoAdicional, TheCustomFieldFrameOpensTheEditorForItsTable) {
   });
   dialogos->criaAlteraCampo(QStringLiteral("pessoas"), QString());
   EXPECT_EQ(visto, "Campo adicional: novo");
+}
+
+TEST_F(FormCampoAdicional, TheCustomFieldFrameAsksValuesInTheValueDialog) {
+  ASSERT_FALSE(HasFatalFailure());
+  instalarEditorCampoAdicional();
+  const auto dialogos = core::ganchos().obter<camposadicionais::TDialogosCampoAdicional>();
+  ASSERT_TRUE(dialogos && dialogos->informaValor);
+  using TTipoValor = camposadicionais::TDialogosCampoAdicional::TTipoValor;
+  // A decimal takes the column's precision; a date may be cleared; cancel keeps the proposal.
+  const core::TCampo decimal(QStringLiteral("usr_v"), QStringLiteral("Bônus"), core::tcDecimal, 9, 3,
+                             core::tcNull);
+  QString valor = QStringLiteral("2,5");
+  test::quandoModal([](QWidget* w) {
+    auto* d = qobject_cast<TFormCampoAdicionalValor*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Caption(), u"Bônus"_qs);
+    EXPECT_EQ(d->txtValor->Text(), "R$2,500");
+    d->btnSalvar->click();
+  });
+  EXPECT_TRUE(dialogos->informaValor(TTipoValor::Decimal, u"Bônus"_qs, decimal, valor));
+  EXPECT_EQ(valor, "2,5");
+
+  const core::TCampo data(QStringLiteral("usr_d"), QStringLiteral("Validade"), core::tcDate, 0, 0,
+                          core::tcNull);
+  valor = QStringLiteral("01/05/2024");
+  test::quandoModal([](QWidget* w) { qobject_cast<TFormCampoAdicionalValor*>(w)->btnLimparValor->click(); });
+  EXPECT_TRUE(dialogos->informaValor(TTipoValor::Data, QStringLiteral("Validade"), data, valor));
+  EXPECT_EQ(valor, "");
+  valor = QStringLiteral("01/05/2024");
+  test::quandoModal([](QWidget* w) { qobject_cast<TFormCampoAdicionalValor*>(w)->btnCancelar->click(); });
+  EXPECT_FALSE(dialogos->informaValor(TTipoValor::Data, QStringLiteral("Validade"), data, valor));
+  EXPECT_EQ(valor, "01/05/2024");
 }
 
 TEST_F(FormCampoAdicional, AChangeKeepsTheNameAndRefusesASmallerSize) {
