@@ -87,6 +87,8 @@ class DataSetModel : public QAbstractTableModel, public db::DataSetObserver {
 
   // The text a cell shows.
   QString CellText(int row, int column) const;
+  // A field's value on a visible row, without moving the dataset's cursor.
+  const rtl::Variant& RowValue(int row, int field) const { return cellValue(row, field); }
 
  signals:
   void currentRowChanged(int row);

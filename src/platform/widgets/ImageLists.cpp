@@ -24,7 +24,8 @@ enum class Simbolo {
   Cadeado,
   Refazer,
   Todos,
-  Proibido
+  Proibido,
+  AlertaDisco
 };
 
 // One pictogram on a transparent square of `lado` pixels.
@@ -67,6 +68,9 @@ QPixmap desenhar(Simbolo s, const QColor& cor, int lado = 16, int altura = 0) {
       break;
     case Simbolo::Info:
       texto(QStringLiteral("i"), cor);
+      break;
+    case Simbolo::AlertaDisco:
+      texto(QStringLiteral("!"), cor);
       break;
     case Simbolo::Exclamacao: {
       QPolygonF tri{QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()};
@@ -192,7 +196,32 @@ Listas& criar() {
     icones.Set(kIconeErro, icone(Simbolo::Xis, QColor(0xC0, 0x20, 0x20)));
     icones.Set(kIconeAdvertencia, icone(Simbolo::Exclamacao, QColor(0xF2, 0xC0, 0x1E)));
     icones.Set(kIconeCritica, icone(Simbolo::Info, QColor(0x2A, 0x6E, 0xBB)));
+    icones.Set(kIconeAfastado, icone(Simbolo::Circulo, QColor(0xE0, 0x8A, 0x00)));
+    icones.Set(kIconeAtivo, icone(Simbolo::Circulo, QColor(0x3C, 0xB0, 0x44)));
+    icones.Set(kIconeFerias, icone(Simbolo::Circulo, QColor(0x2A, 0x6E, 0xBB)));
+    icones.Set(kIconeInativo, icone(Simbolo::Circulo, QColor(0x90, 0x90, 0x90)));
     r.listas.insert(int(Imagens::imgIcones), icones);
+    // By status, in the list's order: ignored, not validated, validated,
+    // rejected, awaiting processing, processed with errors, protocolled,
+    // processed, processed with warnings, server error, inactive environment,
+    // excluded, and the two contribution-difference variants.
+    const QColor laranja(0xE0, 0x8A, 0x00);
+    ImageList esocial;
+    esocial.Add(icone(Simbolo::Proibido, QColor(0x80, 0x80, 0x80)));
+    esocial.Add(icone(Simbolo::Interrogacao, QColor(0x90, 0x90, 0x90)));
+    esocial.Add(icone(Simbolo::Visto, QColor(0x2A, 0x6E, 0xBB)));
+    esocial.Add(icone(Simbolo::Xis, QColor(0xC0, 0x20, 0x20)));
+    esocial.Add(icone(Simbolo::Refazer, laranja));
+    esocial.Add(icone(Simbolo::Exclamacao, QColor(0xD0, 0x30, 0x30)));
+    esocial.Add(icone(Simbolo::Info, QColor(0x00, 0x80, 0x80)));
+    esocial.Add(icone(Simbolo::Visto, QColor(0x2E, 0x8B, 0x2E)));
+    esocial.Add(icone(Simbolo::Exclamacao, QColor(0xF2, 0xC0, 0x1E)));
+    esocial.Add(icone(Simbolo::AlertaDisco, QColor(0x8B, 0x00, 0x00)));
+    esocial.Add(icone(Simbolo::Circulo, QColor(0xC8, 0xC8, 0xC8)));
+    esocial.Add(icone(Simbolo::Xis, QColor(0x70, 0x70, 0x70)));
+    esocial.Add(icone(Simbolo::Visto, laranja));
+    esocial.Add(icone(Simbolo::Exclamacao, laranja));
+    r.listas.insert(int(Imagens::imgESocial), esocial);
     ImageList botoes;
     botoes.Add(icone(Simbolo::Porta, QColor(0x8A, 0x5A, 0x2B)));
     botoes.Add(icone(Simbolo::Xis, QColor(0xC0, 0x20, 0x20)));

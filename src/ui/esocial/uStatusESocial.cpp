@@ -229,7 +229,11 @@ QString TStatuseSocial::GetDescricaoByIconIndex(int AIconIdex) const {
 
 QString TStatuseSocial::GetDetalheByIconIndex(int AIconIdex) const {
   if (!ambienteAtivo()) return kDetalheInativo;
-  const Status* s = porIcone(AIconIdex);
+  return detalheTabela(AIconIdex);
+}
+
+QString TStatuseSocial::detalheTabela(int icone) {
+  const Status* s = porIcone(icone);
   return s ? QString::fromUtf8(s->detalhe) : QString();
 }
 

@@ -56,6 +56,9 @@ class TStatuseSocial : public TBrennSpedStatusAbstract {
   QString GetHintByIconIndex(int AIconIdex) const;
   QString GetDescricaoByIconIndex(int AIconIdex) const;
   QString GetDetalheByIconIndex(int AIconIdex) const;
+  // The status table's detail of an icon whether or not a version is active
+  // (the legend lists them all); empty for an icon the table lacks.
+  static QString detalheTabela(int icone);
   // Puts the record in edit mode, sets its esocial_status and posts it.
   static void setStatus(db::DataSet& dataset, int status);
 

@@ -1,53 +1,19 @@
 // The status icons and texts, the active-version flag read on the shared
 // background connection, and the reload thread that stops when asked.
-#include "core/db/Connection.h"
-#include "platform/db/Connection.h"
 #include "platform/db/MemDataSet.h"
 #include "ui/esocial/uStatusESocial.h"
 
+#include "StatusESocialTeste.h"
+
 #include "fixtures/QStringPrinter.h"
-#include "fixtures/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 using namespace kelpo;
 using namespace kelpo::ui::esocial;
-
-namespace {
-
-// The program's default connection on a scratch schema, from a Config.ini of the test.
-class StatusESocial : public ::testing::Test {
- protected:
-  void SetUp() override {
-    c.Execute(QStringLiteral("create table esocial_versao (id int, versao varchar(20), ativo char(1))"));
-    const QString caminho = dir.filePath(QStringLiteral("Config.ini"));
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("[KELPO]\r\nservidor=") + qgetenv("PGHOST") + "\r\nporta=" + qgetenv("PGPORT") +
-            "\r\ndatabase=" + qgetenv("PGDATABASE") + "\r\nusuario=" + qgetenv("PGUSER") +
-            "\r\nschema=" + schema.name().toUtf8() + "\r\n");
-    f.close();
-    qputenv("KELPO_CONFIG", caminho.toUtf8());
-    conexao.setDefaultConnection();
-    conexao.connect(QStringLiteral("KELPO"));
-  }
-  void TearDown() override {
-    TStatuseSocial::ReleaseInstance();
-    qputenv("KELPO_CONFIG", anterior);
-  }
-
-  test::ScratchSchema schema;
-  db::Connection& c = schema.connection();
-  QTemporaryDir dir;
-  QByteArray anterior = qgetenv("KELPO_CONFIG");
-  core::TConnection conexao;
-};
-
-}  // namespace
+using kelpo::test::StatusESocial;
 
 TEST_F(StatusESocial, WithoutAnActiveVersionEveryRecordIsInactive) {
   TStatuseSocial* s = TStatuseSocial::GetInstance();
