@@ -5,12 +5,11 @@
 #include "core/db/SafeConnection.h"
 #include "fixtures/DicionarioTeste.h"
 #include "fixtures/QStringPrinter.h"
+#include "fixtures/ConfigEsquema.h"
 #include "fixtures/TestDatabase.h"
 #include "platform/db/Connection.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
-#include <QTemporaryDir>
 #include <thread>
 
 using namespace kelpo;
@@ -21,22 +20,12 @@ namespace {
 // The program's default connection on the test schema, from a Config.ini of the test.
 struct ConexaoPadrao {
   test::ScratchSchema db;
-  QTemporaryDir dir;
-  QByteArray anterior = qgetenv("KELPO_CONFIG");
+  test::ConfigEsquema config{db};
   TConnection conexao;
   ConexaoPadrao() {
-    const QString caminho = dir.filePath(QStringLiteral("Config.ini"));
-    QFile f(caminho);
-    f.open(QIODevice::WriteOnly);
-    f.write(QByteArray("[KELPO]\r\nservidor=") + qgetenv("PGHOST") + "\r\nporta=" + qgetenv("PGPORT") +
-            "\r\ndatabase=" + qgetenv("PGDATABASE") + "\r\nusuario=" + qgetenv("PGUSER") +
-            "\r\nschema=" + db.name().toUtf8() + "\r\n");
-    f.close();
-    qputenv("KELPO_CONFIG", caminho.toUtf8());
     conexao.setDefaultConnection();
     conexao.connect(QStringLiteral("KELPO"));
   }
-  ~ConexaoPadrao() { qputenv("KELPO_CONFIG", anterior); }
 };
 
 struct Requerente {};
