@@ -51,7 +51,11 @@ const char* const kTabelas[] = {"pessoas",
                                 "lotacoes_tributarias",
                                 "tabela_municipios",
                                 "cargos",
-                                "funcoes"};
+                                "funcoes",
+                                "portal_configuracao",
+                                "pt_parametros_gerais",
+                                "fp_parametros_gerais",
+                                "esocial_validadeeventos"};
 
 void setUp() {
   g_schema = QStringLiteral("bench_validacao_%1").arg(QCoreApplication::applicationPid());
@@ -67,9 +71,10 @@ void setUp() {
   estrutura->montarCamposExtras();
   core::publicarDicionario(core::congelarEstrutura(std::move(estrutura)));
   const auto dic = core::dicionarioPublicado();
+  // The settings tables the rules read only when the dictionary declares them.
   for (const char* nome : kTabelas)
-    for (const QString& sql : core::createTableSql(*dic->getTabela(QString::fromLatin1(nome))))
-      g_conn->Execute(sql);
+    if (const core::TTabela* t = dic->getTabela(QString::fromLatin1(nome)))
+      for (const QString& sql : core::createTableSql(*t)) g_conn->Execute(sql);
   // Only the keys stay required: the rows fill what the rules read.
   g_conn->Execute(QStringLiteral(
       "do $$ declare r record; begin for r in select a.attrelid::regclass::text t, a.attname c from "

@@ -385,6 +385,7 @@ void TConsultaCriticasCadastro::processarRegistro(const TRegistro& registro,
   if (progresso.parcial) progresso.parcial(0, total);
 
   fObjCriticas.reset();
+  fColunasResultado = {};
   if (!registro.pessoas) fObjCriticas = criarValidador(registro);
   QString tipoAnterior;
   int posicao = 0;
@@ -512,6 +513,18 @@ std::unique_ptr<TCriticasGeral> TConsultaCriticasCadastro::criarValidador(const 
 
 void TConsultaCriticasCadastro::adicionarOcorrencias(const TRegistro& registro) {
   db::MemDataSet& t = *fListaConsulta[registro.resultado];
+  // The columns are found once per register: the persons' rows are wide.
+  if (fColunasResultado.tabela != &t) {
+    fColunasResultado.tabela = &t;
+    for (const QString& coluna : registro.identificacao)
+      if (db::Field* origem = fConsulta->FindField(coluna))
+        fColunasResultado.identificacao.emplace_back(origem, &t.FieldByName(coluna));
+  }
+  db::Field& idMaster = t.FieldByName(QStringLiteral("idMaster"));
+  db::Field& grupoOcorrencia = t.FieldByName(QStringLiteral("grupoOcorrencia"));
+  db::Field& tipoOcorrencia = t.FieldByName(QStringLiteral("tipoOcorrencia"));
+  db::Field& campo = t.FieldByName(QStringLiteral("campo"));
+  db::Field& ocorrencia = t.FieldByName(QStringLiteral("ocorrencia"));
   const struct {
     TCriticaTipo tipo;
     bool incluir;
@@ -524,20 +537,18 @@ void TConsultaCriticasCadastro::adicionarOcorrencias(const TRegistro& registro) 
       if (!k.incluir) continue;
       for (const TCriticaItem& item : itens->Get(k.tipo)) {
         t.Append();
-        t.FieldByName(QStringLiteral("idMaster")).SetValue(int64_t(1));
-        for (const QString& coluna : registro.identificacao) {
-          const db::Field* origem = fConsulta->FindField(coluna);
-          db::Field& destino = t.FieldByName(coluna);
-          if (!origem || origem->IsNull()) continue;
-          if (destino.DataType() == Tipo::Integer)
-            destino.SetValue(origem->AsLargeInt());
+        idMaster.SetValue(int64_t(1));
+        for (const auto& [origem, destino] : fColunasResultado.identificacao) {
+          if (origem->IsNull()) continue;
+          if (destino->DataType() == Tipo::Integer)
+            destino->SetValue(origem->AsLargeInt());
           else
-            destino.SetAsString(origem->AsString().trimmed());
+            destino->SetAsString(origem->AsString().trimmed());
         }
-        t.FieldByName(QStringLiteral("grupoOcorrencia")).SetAsString(grupo);
-        t.FieldByName(QStringLiteral("tipoOcorrencia")).SetValue(int64_t(k.codigo));
-        t.FieldByName(QStringLiteral("campo")).SetAsString(item.FieldName());
-        t.FieldByName(QStringLiteral("ocorrencia")).SetAsString(item.ItemMessage());
+        grupoOcorrencia.SetAsString(grupo);
+        tipoOcorrencia.SetValue(int64_t(k.codigo));
+        campo.SetAsString(item.FieldName());
+        ocorrencia.SetAsString(item.ItemMessage());
         t.Post();
       }
     }

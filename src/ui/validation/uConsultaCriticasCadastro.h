@@ -12,9 +12,12 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace kelpo::db {
 class DataSet;
+class Field;
 class MemDataSet;
 class Query;
 }  // namespace kelpo::db
@@ -94,6 +97,10 @@ class TConsultaCriticasCadastro {
   struct TSubCadastros;
   std::unique_ptr<TSubCadastros> fSubCadastros;
   int fValidadoresCriados = 0;
+  struct TColunasResultado {
+    const db::MemDataSet* tabela = nullptr;  // set on the register's first message
+    std::vector<std::pair<db::Field*, db::Field*>> identificacao;  // row's field, result's field
+  } fColunasResultado;
 };
 
 }  // namespace kelpo::ui
