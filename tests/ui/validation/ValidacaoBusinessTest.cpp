@@ -85,7 +85,8 @@ class ValidacaoBusiness : public ::testing::Test {
   }
 
   test::CadastrosTeste cad{{"pessoas", "pessoas_movimentacoes", "rescisoes", "terminoContratos",
-                            "esocial_protocolo", "configuracoes", "camposobrigatorios"}};
+                            "esocial_protocolo", "configuracoes", "camposobrigatorios",
+                            "pessoas_contratos_trabalho"}};
   Dialogo dialogo;
   core::TContexto contexto;
   std::unique_ptr<core::TContextoScope> escopo;
@@ -220,4 +221,30 @@ TEST_F(ValidacaoBusiness, PersonObjectsFailOnAKindThatIsNotANumber) {
                                              }));
   ASSERT_EQ(dialogo.mostrados.size(), 1);
   EXPECT_TRUE(dialogo.mostrados[0].startsWith("E 500: Erro interno - ")) << dialogo.mostrados[0];
+}
+
+TEST_F(ValidacaoBusiness, TheCallToWorkAnswersWithItsStatus) {
+  const auto convocacao = [](const char* dataFinal) {
+    return [=](Json& form) {
+      form = Json{{"id", 2},
+                  {"idPessoa", 1},
+                  {"codConv", "C2"},
+                  {"dataInicial", "2024-03-01"},
+                  {"dataFinal", dataFinal},
+                  {"idHorario", "3"},
+                  {"descJornada", ""},
+                  {"indLocal", "2"}};
+    };
+  };
+  bool status = false;
+  const auto lerStatus = [&](bool, api::TApiAbstractBusiness& b) { status = b.getStatus(); };
+  EXPECT_TRUE(TApiBusinessCommons::Validate(classeBusiness<TApieSocialValidarContratoTrabalho>(), nullptr,
+                                            convocacao("2024-03-05"), {}, lerStatus));
+  EXPECT_TRUE(status);
+  EXPECT_EQ(dialogo.chamadas, 0);
+  EXPECT_FALSE(TApiBusinessCommons::Validate(classeBusiness<TApieSocialValidarContratoTrabalho>(), nullptr,
+                                             convocacao("2024-02-28"), {}, lerStatus));
+  EXPECT_FALSE(status);
+  ASSERT_EQ(dialogo.mostrados.size(), 1);
+  EXPECT_TRUE(dialogo.mostrados[0].startsWith("E 005: ")) << dialogo.mostrados[0];
 }
