@@ -22,6 +22,7 @@
 #include "ui/shell/forms/FrmBancoDados.h"
 #include "ui/shell/forms/FrmModeloModulo.h"
 #include "ui/shell/forms/FrmTorvik.h"
+#include "ui/validation/uControlesDepartamentoValidacao.h"
 #include "version.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ QString abrirBanco(core::TConnection& conexao, core::IProgressoAnalise& progress
     opcoes.pastaLogs = app::dataFolder();
     opcoes.progresso = &progresso;
     ui::registrarListas();
+    ui::registrarControlesDepartamentoPadrao();
     // A new database also gets the structure update's default data.
     core::registrarAtualizacaoPrimeiroInicio();
     const core::TResultadoInicio inicio = core::iniciarBanco(conexao, opcoes);

@@ -35,3 +35,11 @@ void registrarControlesDepartamento(TFabricaControlesDepartamento fabrica);
 std::unique_ptr<IControlesDepartamentoValidacao> criarControlesDepartamento();
 
 }  // namespace kelpo::ui
+
+namespace kelpo::ui {
+
+// Sets the department screens' own controls as the validators' controls;
+// the desktop calls it at start-up.
+void registrarControlesDepartamentoPadrao();
+
+}  // namespace kelpo::ui

@@ -3,6 +3,7 @@
 #include "core/dictionary/Database.h"
 #include "core/dictionary/DicionarioPublicado.h"
 #include "core/dictionary/Tabela.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "ui/validation/uCriticasApoio.h"
 
@@ -104,7 +105,10 @@ void TCriticasCargo::DoValidacoesComum() {
   if (codigo.isEmpty()) AddErro(QStringLiteral("codigo"), s("Código não informado"), "001");
   validarCodigoZerado();
   // Duplicates are looked for over every position, whatever the user may see.
-  if (!codigo.isEmpty() && !StateIsEdit() &&
+  // A stored row being browsed (the batch validation walks them) is the
+  // position itself, not a duplicate.
+  const bool gravado = isFromDataset() && GetDSState() == db::dsBrowse;
+  if (!codigo.isEmpty() && !StateIsEdit() && !gravado &&
       existeRegistro(QStringLiteral("cargos"), QStringLiteral("t.codigo = :codigo"),
                      {{QStringLiteral("codigo"), codigo}}, false))
     AddErro(QStringLiteral("codigo"), s("Já existe um cargo com o código informado"), "004");

@@ -17,6 +17,7 @@
 #include "platform/rtl/StrConvert.h"
 #include "ui/lists/putGeral.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -825,16 +826,17 @@ std::unique_ptr<db::MemDataSet> TCriticasGeral::JSONToDataSet(const QString& tab
   auto ds = std::make_unique<db::MemDataSet>();
   const core::TTabela* t = tabelaDoDicionario(tabela);
   if (!t) return ds;
+  // The table's fields by lower-case name, read once: a person's record
+  // carries hundreds of keys and the batch validation converts one per row.
+  QHash<QString, const core::TCampo*> campos;
+  for (const core::TCampo* c : t->getCampos()) campos.insert(c->getNome(true), c);
   std::set<QString> nomes;
+  std::vector<QString> chaves;  // the field of each key, lower case; a repeated name writes again
   for (auto it = value.begin(); it != value.end(); ++it) {
     const QString chave = QString::fromStdString(it.key());
-    const core::TCampo* c = nullptr;
-    try {
-      c = t->getCampo(chave);
-    } catch (const std::exception&) {
-      c = nullptr;
-    }
+    const core::TCampo* c = campos.value(chave.toLower(), nullptr);
     QString nome = c ? c->getNome().toLower() : chave;
+    chaves.push_back(nome.toLower());
     if (!nomes.insert(nome.toLower()).second) continue;
     if (c) {
       int tamanho = 0;
@@ -847,17 +849,13 @@ std::unique_ptr<db::MemDataSet> TCriticasGeral::JSONToDataSet(const QString& tab
   }
   ds->CreateDataSet();
   if (value.empty()) return ds;
+  QHash<QString, db::Field*> campoDe;
+  for (int f = 0; f < ds->FieldCount(); ++f)
+    campoDe.insert(ds->Fields(f).FieldName().toLower(), &ds->Fields(f));
   ds->Append();
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    const QString chave = QString::fromStdString(it.key());
-    const core::TCampo* c = nullptr;
-    try {
-      c = t->getCampo(chave);
-    } catch (const std::exception&) {
-      c = nullptr;
-    }
-    if (db::Field* f = ds->FindField(c ? c->getNome() : chave)) preencher(*f, *it);
-  }
+  size_t i = 0;
+  for (auto it = value.begin(); it != value.end(); ++it, ++i)
+    if (db::Field* f = campoDe.value(chaves[i], nullptr)) preencher(*f, *it);
   ds->Post();
   return ds;
 }
