@@ -147,25 +147,23 @@ class TEvaluate {
   void runPercorra();
 
   // The compiled form (EvaluateCompiled.cpp): the same walk done once over
-  // the items into a tree that a run follows without reading tokens again.
-  // Formulas with objects or PERCORRA, and validation mode, keep the walk.
+  // the items into a flat list of instructions on numbered registers, which
+  // a run follows without reading tokens again. Formulas with objects or
+  // PERCORRA, and validation mode, keep the walk.
   struct Level;
   struct Step;
+  struct Instr;
   struct Program;
+  friend class FormulaLowering;
   // A value during a run: a number in place, or text (or bytes) held by a
   // literal or by runText_.
   struct RunValue {
     TNumber number;
     const rtl::Variant* text = nullptr;
   };
-  struct RunPending {
-    RunValue left;
-    int op = 0;
-  };
   void compile();
   rtl::Variant runProgram();
-  RunValue runLevel(const Level& level);
-  void runStep(const Step& step, RunValue& acc);
+  void runCode(const Program& program, RunValue* regs, size_t& pc);
   RunValue runValue(const rtl::Variant& value);  // keeps text in runText_
   static rtl::Variant asVariant(const RunValue& value) {
     return value.text ? *value.text : value.number.toVariant();
@@ -184,11 +182,13 @@ class TEvaluate {
   void flushSlots(bool forget);
   RunSlot& slotOf(TVariable& variable);
   RunValue readVariable(size_t item);
-  RunValue rightSide(const Step& step);
+  RunValue readSlot(RunSlot& slot);
+  void assignCompiled(const Instr& in, const RunValue& value);
   // Text a run computed or read from a variable; emptied when a run starts.
   std::deque<rtl::Variant> runText_;
-  // Pending values of the compiled form, as pending_ for the walk.
-  std::vector<RunPending> runPending_;
+  // Registers of the run under way, kept between runs.
+  std::vector<RunValue> runRegs_;
+  bool runRegsBusy_ = false;
   // Argument lists of the calls under way, one per depth, kept between runs.
   std::deque<TFunctionArgs> runArgs_;
   size_t runArgsDepth_ = 0;

@@ -1,8 +1,10 @@
 // The compiled form of a formula. The compiler follows exactly the walk of
 // evaluateLevel/step over the items (what each level consumes depends on the
-// items alone), recording what the walk would do instead of doing it; a run
-// then replays the record. Wherever the walk's course could depend on values
-// in a way the record cannot follow, the formula is left to the walk.
+// items alone), recording what the walk would do instead of doing it, as a
+// tree of levels and steps; the tree is then flattened into a list of
+// instructions on numbered registers, which a run replays. Wherever the
+// walk's course could depend on values in a way the record cannot follow,
+// the formula is left to the walk.
 #include "formula/language/AnalysisError.h"
 #include "formula/language/Evaluate.h"
 #include "platform/rtl/Exception.h"
@@ -55,8 +57,49 @@ struct TEvaluate::Step {
   std::vector<Level> otherList;  // SE: the statements of the false branch
 };
 
+// One instruction of the flat form. Registers are numbered from 0; a
+// level's value lands in the register its caller names.
+struct TEvaluate::Instr {
+  enum class Op : uint8_t {
+    Number,          // dst = k
+    Text,            // dst = the text literal of `item`
+    Variable,        // dst = the variable of slot a
+    VariableByName,  // dst = the variable `item` names (none when compiled)
+    Arithmetic,      // dst = a op b
+    ArithmeticK,     // dst = a op k
+    Divide,          // dst = a / b, 0 for a zero divisor
+    PowerBase,       // a = a as a float (the base of "^", read before its exponent)
+    Power,           // dst = a ^ b
+    Compare,         // dst = a op b
+    CompareK,        // dst = a op k
+    Logical,         // dst = a E/OU b (op 'E' or 'O')
+    Assign,          // the variable of `item` (none: hasTarget false) = a; dst = a
+    Branch,          // a must be a boolean: false goes to target
+    Jump,            // to target
+    Call,            // dst = function(a .. a + count - 1)
+  };
+  Op op = Op::Number;
+  char ch = 0;  // operator
+  bool hasTarget = false;
+  uint32_t dst = 0, a = 0, b = 0;
+  uint32_t target = 0;  // Branch, Jump: instruction; Call: argument count
+  size_t item = 0;
+  size_t end = 0;  // Assign: the walk's position after it
+  int pos = -1;    // Branch: where a condition of the wrong type is reported
+  TNumber k;
+  const TFunction* function = nullptr;
+};
+
 struct TEvaluate::Program {
-  std::vector<Level> statements;
+  std::vector<Instr> code;
+  // "/" and "^" give 0 when their operand or the operation fails: an
+  // exception raised by an instruction in [begin, end] sets dst to 0 and
+  // the run goes on after end. Nested ranges: the innermost holds.
+  struct Guard {
+    uint32_t begin, end, dst;
+  };
+  std::vector<Guard> guards;
+  uint32_t registers = 1;
 };
 
 namespace {
@@ -295,14 +338,227 @@ class FormulaCompiler {
   size_t at_ = 0;
 };
 
+// Flattens the tree of levels and steps into instructions. Registers are
+// handed out like a stack: a step's temporaries are free again once it ends.
+class FormulaLowering {
+ public:
+  using Level = TEvaluate::Level;
+  using Step = TEvaluate::Step;
+  using Instr = TEvaluate::Instr;
+  using Op = Instr::Op;
+
+  FormulaLowering(TEvaluate& evaluator, TEvaluate::Program& program)
+      : evaluator_(evaluator), program_(program) {}
+
+  void statements(const std::vector<Level>& list) {
+    for (const Level& statement : list) {
+      const uint32_t sink = take();
+      level(statement, sink);
+      next_ = sink;
+    }
+  }
+
+ private:
+  uint32_t take() {
+    const uint32_t r = next_++;
+    if (next_ > program_.registers) program_.registers = next_;
+    return r;
+  }
+
+  Instr& push(Op op, uint32_t dst) {
+    program_.code.emplace_back();
+    Instr& in = program_.code.back();
+    in.op = op;
+    in.dst = dst;
+    return in;
+  }
+
+  uint32_t here() const { return uint32_t(program_.code.size()); }
+
+  void level(const Level& l, uint32_t dst) {
+    if (l.segments.size() == 1) {
+      segment(l.segments.front(), dst);
+      return;
+    }
+    // The segments' values wait in consecutive registers and are combined
+    // right to left, as the walk's pending values are.
+    const uint32_t saved = next_;
+    std::vector<uint32_t> regs;
+    regs.reserve(l.segments.size());
+    for (size_t i = 0; i < l.segments.size(); ++i) {
+      const uint32_t r = i == 0 ? dst : take();
+      regs.push_back(r);
+      segment(l.segments[i], r);
+    }
+    for (size_t i = l.segments.size() - 1; i-- > 0;) {
+      const int op = l.segments[i].op;
+      Instr& in = push(op == t_e || op == t_ou ? Op::Logical : Op::Arithmetic, regs[i]);
+      in.ch = op == t_e ? 'E' : (op == t_ou ? 'O' : char(op));
+      in.a = regs[i];
+      in.b = regs[i + 1];
+    }
+    next_ = saved;
+  }
+
+  static bool overwrites(const Step& s) {
+    using Kind = Step::Kind;
+    return s.kind == Kind::Literal || s.kind == Kind::Variable || s.kind == Kind::Group ||
+           s.kind == Kind::Call || s.kind == Kind::Assign;
+  }
+
+  void segment(const Level::Segment& segment, uint32_t acc) {
+    if (segment.steps.empty() || !overwrites(segment.steps.front()))
+      push(Op::Number, acc).k = TNumber::integer(0);
+    for (const Step& s : segment.steps) step(s, acc);
+  }
+
+  void variable(size_t item, uint32_t dst) {
+    TVariable* variable = evaluator_.variableAt(item);
+    if (!variable) {
+      push(Op::VariableByName, dst).item = item;
+      return;
+    }
+    push(Op::Variable, dst).a = uint32_t(evaluator_.slotOf(*variable).variable->slot);
+  }
+
+  // The right side of an arithmetic step or a comparison into `acc`.
+  void binary(const Step& s, uint32_t acc, Op op, Op opK) {
+    if (s.direct == 1) {
+      Instr& in = push(opK, acc);
+      in.ch = char(s.op.unicode());
+      in.a = acc;
+      in.k = s.directNumber;
+      return;
+    }
+    const uint32_t right = take();
+    if (s.direct == 2)
+      variable(s.directItem, right);
+    else
+      level(*s.inner, right);
+    Instr& in = push(op, acc);
+    in.ch = char(s.op.unicode());
+    in.a = acc;
+    in.b = right;
+    next_ = right;
+  }
+
+  void guard(uint32_t begin, uint32_t dst) { program_.guards.push_back({begin, here() - 1, dst}); }
+
+  void step(const Step& s, uint32_t acc) {
+    using Kind = Step::Kind;
+    switch (s.kind) {
+      case Kind::Skip:
+        return;
+      case Kind::Literal:
+        if (s.numberLiteral)
+          push(Op::Number, acc).k = s.number;
+        else
+          push(Op::Text, acc).item = s.item;
+        return;
+      case Kind::Variable:
+        variable(s.item, acc);
+        return;
+      case Kind::Group:
+        level(*s.inner, acc);
+        return;
+      case Kind::Call: {
+        const uint32_t base = next_;
+        for (size_t i = 0; i < s.list.size(); ++i) take();
+        for (size_t i = 0; i < s.list.size(); ++i) level(s.list[i], base + uint32_t(i));
+        Instr& in = push(Op::Call, acc);
+        in.a = base;
+        in.target = uint32_t(s.list.size());
+        in.function = s.function;
+        next_ = base;
+        return;
+      }
+      case Kind::Arithmetic:
+        binary(s, acc, Op::Arithmetic, Op::ArithmeticK);
+        return;
+      case Kind::Compare:
+        binary(s, acc, Op::Compare, Op::CompareK);
+        return;
+      case Kind::Divide: {
+        const uint32_t begin = here();
+        const uint32_t right = take();
+        level(*s.inner, right);
+        Instr& in = push(Op::Divide, acc);
+        in.a = acc;
+        in.b = right;
+        guard(begin, acc);
+        next_ = right;
+        return;
+      }
+      case Kind::Power: {
+        const uint32_t begin = here();
+        push(Op::PowerBase, acc).a = acc;
+        const uint32_t right = take();
+        level(*s.inner, right);
+        Instr& in = push(Op::Power, acc);
+        in.a = acc;
+        in.b = right;
+        guard(begin, acc);
+        next_ = right;
+        return;
+      }
+      case Kind::Logical: {
+        const uint32_t right = take();
+        level(*s.inner, right);
+        Instr& in = push(Op::Logical, acc);
+        in.ch = s.op == u'E' ? 'E' : 'O';
+        in.a = acc;
+        in.b = right;
+        next_ = right;
+        return;
+      }
+      case Kind::Assign: {
+        level(*s.inner, acc);
+        Instr& in = push(Op::Assign, acc);
+        in.a = acc;
+        in.hasTarget = s.hasTarget;
+        in.item = s.item;
+        in.end = s.end;
+        if (s.hasTarget)
+          if (TVariable* variable = evaluator_.variableAt(s.item)) evaluator_.slotOf(*variable);
+        return;
+      }
+      case Kind::Se: {
+        const uint32_t condition = take();
+        level(*s.inner, condition);
+        const uint32_t branch = here();
+        Instr& in = push(Op::Branch, 0);
+        in.a = condition;
+        in.pos = s.errorPos;
+        next_ = condition;
+        statements(s.list);
+        if (s.otherList.empty()) {
+          program_.code[branch].target = here();
+          return;
+        }
+        const uint32_t jump = here();
+        push(Op::Jump, 0);
+        program_.code[branch].target = here();
+        statements(s.otherList);
+        program_.code[jump].target = here();
+        return;
+      }
+    }
+  }
+
+  TEvaluate& evaluator_;
+  TEvaluate::Program& program_;
+  uint32_t next_ = 0;
+};
+
 void TEvaluate::compile() {
   compileTried_ = true;
   try {
     const std::function<const TFunction*(const QString&)> lookup = [this](const QString& name) {
       return getFunction(name);
     };
+    const std::vector<Level> tree = FormulaCompiler(items_, functionAt_, lookup).program();
     auto program = std::make_shared<Program>();
-    program->statements = FormulaCompiler(items_, functionAt_, lookup).program();
+    FormulaLowering(*this, *program).statements(tree);
     program_ = std::move(program);
   } catch (const NotCompilable&) {
     program_.reset();
@@ -312,14 +568,45 @@ void TEvaluate::compile() {
 Variant TEvaluate::runProgram() {
   const std::shared_ptr<const Program> program = program_;  // a host may load again while it runs
   runText_.clear();
-  runPending_.clear();
   runArgsDepth_ = 0;
   for (RunSlot& slot : runSlots_) slot.valid = slot.dirty = false;  // hosts set values between runs
   struct Flush {
     TEvaluate& self;
     ~Flush() { self.flushSlots(true); }
   } flush{*this};
-  for (const Level& statement : program->statements) runLevel(statement);
+  // The registers kept between runs, unless a function runs this formula
+  // again while they are in use.
+  std::vector<RunValue> own;
+  RunValue* regs = nullptr;
+  struct Busy {
+    bool& busy;
+    bool held;
+    ~Busy() {
+      if (held) busy = false;
+    }
+  } busy{runRegsBusy_, !runRegsBusy_};
+  if (busy.held) {
+    runRegsBusy_ = true;
+    if (runRegs_.size() < program->registers) runRegs_.resize(program->registers);
+    regs = runRegs_.data();
+  } else {
+    own.resize(program->registers);
+    regs = own.data();
+  }
+  size_t pc = 0;
+  for (;;) {
+    try {
+      runCode(*program, regs, pc);
+      break;
+    } catch (const rtl::Exception&) {
+      const Program::Guard* inner = nullptr;
+      for (const Program::Guard& g : program->guards)
+        if (g.begin <= pc && pc <= g.end && (!inner || g.begin >= inner->begin)) inner = &g;
+      if (!inner) throw;
+      regs[inner->dst] = RunValue{TNumber::integer(0), nullptr};
+      pc = inner->end + 1;
+    }
+  }
   flushSlots(true);
   return variables_.front().value;  // `resultado`, declared first
 }
@@ -332,18 +619,21 @@ void TEvaluate::flushSlots(bool forget) {
   }
 }
 
+TEvaluate::RunValue TEvaluate::readSlot(RunSlot& slot) {
+  if (slot.valid) return RunValue{slot.number, nullptr};
+  const Variant& value = slot.variable->value;
+  if (!TNumber::holds(value)) return runValue(value);
+  slot.number = TNumber::of(value);
+  slot.valid = true;
+  return RunValue{slot.number, nullptr};
+}
+
 TEvaluate::RunValue TEvaluate::readVariable(size_t item) {
   TVariable* variable = variableAt(item);
   if (!variable)
     throw ESemanticError(QStringLiteral("Variável inexistente \"%1\"").arg(items_[item].lexeme),
                          items_[item].pos);
-  if (variable->slot >= 0 && runSlots_[size_t(variable->slot)].valid)
-    return RunValue{runSlots_[size_t(variable->slot)].number, nullptr};
-  if (!TNumber::holds(variable->value)) return runValue(variable->value);
-  RunSlot& slot = slotOf(*variable);
-  slot.number = TNumber::of(variable->value);
-  slot.valid = true;
-  return RunValue{slot.number, nullptr};
+  return readSlot(slotOf(*variable));
 }
 
 TEvaluate::RunSlot& TEvaluate::slotOf(TVariable& variable) {
@@ -370,145 +660,123 @@ TEvaluate::RunValue TEvaluate::runArithmetic(char op, const RunValue& a, const R
   return runValue(arithmetic(op, asVariant(a), asVariant(b)));
 }
 
-TEvaluate::RunValue TEvaluate::rightSide(const Step& s) {
-  if (s.direct == 1) return RunValue{s.directNumber, nullptr};
-  if (s.direct == 2) return readVariable(s.directItem);
-  return runLevel(*s.inner);
+void TEvaluate::assignCompiled(const Instr& in, const RunValue& value) {
+  current_ = in.end;  // where the walk reports a value of the wrong type
+  TVariable* variable = in.hasTarget ? variableAt(in.item) : nullptr;
+  if (variable && !value.text && value.number.type != Variant::Type::Null &&
+      (variable->varType == ftUndefined || varIsCompatibleType(value.number.type, variable->varType))) {
+    // As assignVariable, into the variable's slot.
+    if (variable->varType == ftUndefined) variable->varType = typeCodeOf(value.number.toVariant());
+    RunSlot& slot = slotOf(*variable);
+    slot.number = value.number;
+    slot.valid = slot.dirty = true;
+    return;
+  }
+  if (variable && variable->slot >= 0)
+    runSlots_[size_t(variable->slot)].valid = runSlots_[size_t(variable->slot)].dirty = false;
+  assignVariable(variable, in.hasTarget ? items_[in.item].lexeme : QString(), asVariant(value));
 }
 
-TEvaluate::RunValue TEvaluate::runLevel(const Level& level) {
-  RunValue acc;
-  acc.number = TNumber::integer(0);
-  if (level.segments.size() == 1) {
-    for (const Step& s : level.segments.front().steps) runStep(s, acc);
-    return acc;
-  }
-  const size_t base = runPending_.size();
-  struct Unwind {
-    std::vector<RunPending>& stack;
-    size_t base;
-    ~Unwind() { stack.resize(base); }
-  } unwind{runPending_, base};
-  for (size_t i = 0; i < level.segments.size(); ++i) {
-    const Level::Segment& segment = level.segments[i];
-    if (i > 0) {
-      runPending_.push_back({acc, level.segments[i - 1].op});
-      acc = RunValue{TNumber::integer(0), nullptr};
-    }
-    for (const Step& s : segment.steps) runStep(s, acc);
-  }
-  while (runPending_.size() > base) {
-    const RunPending p = runPending_.back();
-    runPending_.pop_back();
-    if (p.op == t_e || p.op == t_ou) {
-      if (!p.left.text && !acc.text)
-        acc = RunValue{logical(p.op == t_e, p.left.number, acc.number), nullptr};
-      else
-        acc = runValue(logical(p.op == t_e, asVariant(p.left), asVariant(acc)));
-    } else {
-      acc = runArithmetic(char(p.op), p.left, acc);
-    }
-  }
-  return acc;
-}
-
-void TEvaluate::runStep(const Step& s, RunValue& acc) {
-  using Kind = Step::Kind;
-  switch (s.kind) {
-    case Kind::Skip:
-      return;
-    case Kind::Literal:
-      if (s.numberLiteral)
-        acc = RunValue{s.number, nullptr};
-      else
-        acc = RunValue{TNumber(), &items_[s.item].value};
-      return;
-    case Kind::Variable:
-      acc = readVariable(s.item);
-      return;
-    case Kind::Group:
-      acc = runLevel(*s.inner);
-      return;
-    case Kind::Call: {
-      // One argument list per depth of nested calls, kept between runs.
-      if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
-      TFunctionArgs& args = runArgs_[runArgsDepth_];
-      struct Depth {
-        size_t& depth;
-        ~Depth() { --depth; }
-      } depth{++runArgsDepth_};
-      args.clear();
-      for (const Level& a : s.list) args.push_back(asVariant(runLevel(a)));
-      flushSlots(true);  // the function may read or set variables by name
-      acc = s.function ? runValue(s.function->execute(args)) : RunValue{};
-      return;
-    }
-    case Kind::Arithmetic:
-      acc = runArithmetic(char(s.op.unicode()), acc, rightSide(s));
-      return;
-    case Kind::Divide:
-      try {
-        const RunValue divisor = runLevel(*s.inner);
+void TEvaluate::runCode(const Program& program, RunValue* regs, size_t& pc) {
+  using Op = Instr::Op;
+  const Instr* const code = program.code.data();
+  const size_t count = program.code.size();
+  while (pc < count) {
+    const Instr& in = code[pc];
+    RunValue& dst = regs[in.dst];
+    switch (in.op) {
+      case Op::Number:
+        dst = RunValue{in.k, nullptr};
+        break;
+      case Op::Text:
+        dst = RunValue{TNumber(), &items_[in.item].value};
+        break;
+      case Op::Variable:
+        dst = readSlot(runSlots_[in.a]);
+        break;
+      case Op::VariableByName:
+        dst = readVariable(in.item);
+        break;
+      case Op::Arithmetic:
+        dst = runArithmetic(in.ch, regs[in.a], regs[in.b]);
+        break;
+      case Op::ArithmeticK:
+        dst = runArithmetic(in.ch, regs[in.a], RunValue{in.k, nullptr});
+        break;
+      case Op::Divide: {
+        const RunValue& divisor = regs[in.b];
         const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
-        acc = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', acc, divisor);
-      } catch (const rtl::Exception&) {
-        acc = RunValue{TNumber::integer(0), nullptr};
+        dst = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', regs[in.a], divisor);
+        break;
       }
-      return;
-    case Kind::Power:
-      try {
-        const double base = acc.text ? toFloat(*acc.text) : toFloat(acc.number);
-        const RunValue exponent = runLevel(*s.inner);
+      case Op::PowerBase: {
+        const RunValue& base = regs[in.a];
+        dst = RunValue{TNumber::real(base.text ? toFloat(*base.text) : toFloat(base.number)), nullptr};
+        break;
+      }
+      case Op::Power: {
+        const RunValue& exponent = regs[in.b];
         const double power =
-            std::pow(base, exponent.text ? toFloat(*exponent.text) : toFloat(exponent.number));
-        acc = RunValue{std::isfinite(power) ? TNumber::real(power) : TNumber::integer(0), nullptr};
-      } catch (const rtl::Exception&) {
-        acc = RunValue{TNumber::integer(0), nullptr};
+            std::pow(regs[in.a].number.f, exponent.text ? toFloat(*exponent.text) : toFloat(exponent.number));
+        dst = RunValue{std::isfinite(power) ? TNumber::real(power) : TNumber::integer(0), nullptr};
+        break;
       }
-      return;
-    case Kind::Compare: {
-      const RunValue right = rightSide(s);
-      const bool result = !acc.text && !right.text ? compareWith(s.op, acc.number, right.number)
-                                                   : compareWith(s.op, asVariant(acc), asVariant(right));
-      acc = RunValue{TNumber::boolean(result), nullptr};
-      return;
-    }
-    case Kind::Logical: {
-      const RunValue right = runLevel(*s.inner);
-      if (!acc.text && !right.text)
-        acc = RunValue{logical(s.op == u'E', acc.number, right.number), nullptr};
-      else
-        acc = runValue(logical(s.op == u'E', asVariant(acc), asVariant(right)));
-      return;
-    }
-    case Kind::Assign: {
-      const RunValue value = runLevel(*s.inner);
-      current_ = s.end;  // where the walk reports a value of the wrong type
-      TVariable* variable = s.hasTarget ? variableAt(s.item) : nullptr;
-      if (variable && !value.text && value.number.type != Variant::Type::Null &&
-          (variable->varType == ftUndefined || varIsCompatibleType(value.number.type, variable->varType))) {
-        // As assignVariable, into the variable's slot.
-        if (variable->varType == ftUndefined) variable->varType = typeCodeOf(value.number.toVariant());
-        RunSlot& slot = slotOf(*variable);
-        slot.number = value.number;
-        slot.valid = slot.dirty = true;
-        acc = value;
-        return;
+      case Op::Compare:
+      case Op::CompareK: {
+        const RunValue& left = regs[in.a];
+        const RunValue right = in.op == Op::CompareK ? RunValue{in.k, nullptr} : regs[in.b];
+        const QChar op(uchar(in.ch));
+        const bool result = !left.text && !right.text ? compareWith(op, left.number, right.number)
+                                                      : compareWith(op, asVariant(left), asVariant(right));
+        dst = RunValue{TNumber::boolean(result), nullptr};
+        break;
       }
-      if (variable && variable->slot >= 0)
-        runSlots_[size_t(variable->slot)].valid = runSlots_[size_t(variable->slot)].dirty = false;
-      assignVariable(s.hasTarget ? variableAt(s.item) : nullptr,
-                     s.hasTarget ? items_[s.item].lexeme : QString(), asVariant(value));
-      acc = value;
-      return;
+      case Op::Logical: {
+        const RunValue& left = regs[in.a];
+        const RunValue& right = regs[in.b];
+        const bool isAnd = in.ch == 'E';
+        if (!left.text && !right.text)
+          dst = RunValue{logical(isAnd, left.number, right.number), nullptr};
+        else
+          dst = runValue(logical(isAnd, asVariant(left), asVariant(right)));
+        break;
+      }
+      case Op::Assign: {
+        const RunValue value = regs[in.a];
+        assignCompiled(in, value);
+        dst = value;
+        break;
+      }
+      case Op::Branch: {
+        const RunValue& condition = regs[in.a];
+        if (condition.text || condition.number.type != Variant::Type::Boolean)
+          throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), in.pos);
+        if (!condition.number.b) {
+          pc = in.target;
+          continue;
+        }
+        break;
+      }
+      case Op::Jump:
+        pc = in.target;
+        continue;
+      case Op::Call: {
+        // One argument list per depth of calls under way, kept between runs.
+        if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
+        TFunctionArgs& args = runArgs_[runArgsDepth_];
+        struct Depth {
+          size_t& depth;
+          ~Depth() { --depth; }
+        } depth{++runArgsDepth_};
+        args.clear();
+        for (uint32_t i = 0; i < in.target; ++i) args.push_back(asVariant(regs[in.a + i]));
+        flushSlots(true);  // the function may read or set variables by name
+        const RunValue result = in.function ? runValue(in.function->execute(args)) : RunValue{};
+        regs[in.dst] = result;
+        break;
+      }
     }
-    case Kind::Se: {
-      const RunValue condition = runLevel(*s.inner);
-      if (condition.text || condition.number.type != Variant::Type::Boolean)
-        throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), s.errorPos);
-      for (const Level& statement : condition.number.b ? s.list : s.otherList) runLevel(statement);
-      return;
-    }
+    ++pc;
   }
 }
 
