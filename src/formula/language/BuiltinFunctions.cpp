@@ -75,6 +75,7 @@ void TEvaluate::registerBuiltins() {
     addFunction(QString::fromLatin1(name), ret, std::move(call), std::move(types), count);
   };
   auto a = [this](const TFunctionArgs& args, size_t i, const char* name) -> const Variant& {
+    if (i < args.size()) return args[i];  // the name is only built for the error
     return arg(args, i, QString::fromLatin1(name));
   };
 

@@ -677,6 +677,29 @@ void TEvaluate::assignCompiled(const Instr& in, const RunValue& value) {
   assignVariable(variable, in.hasTarget ? items_[in.item].lexeme : QString(), asVariant(value));
 }
 
+namespace {
+
+// A stored relational code applied to the sign of a comparison, as
+// compareWith does.
+inline bool relation(char op, int c) {
+  switch (op) {
+    case '=':
+      return c == 0;
+    case '>':
+      return c > 0;
+    case '<':
+      return c < 0;
+    case '}':
+      return c >= 0;
+    case '{':
+      return c <= 0;
+    default:
+      return c != 0;
+  }
+}
+
+}  // namespace
+
 void TEvaluate::runCode(const Program& program, RunValue* regs, size_t& pc) {
   using Op = Instr::Op;
   const Instr* const code = program.code.data();
@@ -697,12 +720,25 @@ void TEvaluate::runCode(const Program& program, RunValue* regs, size_t& pc) {
       case Op::VariableByName:
         dst = readVariable(in.item);
         break;
-      case Op::Arithmetic:
-        dst = runArithmetic(in.ch, regs[in.a], regs[in.b]);
+      case Op::Arithmetic: {
+        const RunValue& left = regs[in.a];
+        const RunValue& right = regs[in.b];
+        TNumber out;
+        if (!left.text && !right.text && quickArithmetic(in.ch, left.number, right.number, out))
+          dst = RunValue{out, nullptr};
+        else
+          dst = runArithmetic(in.ch, left, right);
         break;
-      case Op::ArithmeticK:
-        dst = runArithmetic(in.ch, regs[in.a], RunValue{in.k, nullptr});
+      }
+      case Op::ArithmeticK: {
+        const RunValue& left = regs[in.a];
+        TNumber out;
+        if (!left.text && quickArithmetic(in.ch, left.number, in.k, out))
+          dst = RunValue{out, nullptr};
+        else
+          dst = runArithmetic(in.ch, left, RunValue{in.k, nullptr});
         break;
+      }
       case Op::Divide: {
         const RunValue& divisor = regs[in.b];
         const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
@@ -726,8 +762,13 @@ void TEvaluate::runCode(const Program& program, RunValue* regs, size_t& pc) {
         const RunValue& left = regs[in.a];
         const RunValue right = in.op == Op::CompareK ? RunValue{in.k, nullptr} : regs[in.b];
         const QChar op(uchar(in.ch));
-        const bool result = !left.text && !right.text ? compareWith(op, left.number, right.number)
-                                                      : compareWith(op, asVariant(left), asVariant(right));
+        int c = 0;
+        bool result;
+        if (!left.text && !right.text && quickCompare(left.number, right.number, c))
+          result = relation(in.ch, c);
+        else
+          result = !left.text && !right.text ? compareWith(op, left.number, right.number)
+                                             : compareWith(op, asVariant(left), asVariant(right));
         dst = RunValue{TNumber::boolean(result), nullptr};
         break;
       }

@@ -111,6 +111,8 @@ Currency moneyOf(TNumber n) {
       return n.b ? Currency(-1) : Currency();
     case Type::Null:
       return Currency();
+    case Type::Integer:
+      return Currency::fromInt64(n.i);
     default:
       return n.toVariant().toCurrency();
   }

@@ -98,6 +98,46 @@ TNumber logical(bool isAnd, TNumber a, TNumber b);
 bool isZero(TNumber value);
 double toFloat(TNumber value);
 
+// The common cases of arithmetic and compareValues done in place: money
+// with money and integer with integer, "+", "-" and "*" within range. False
+// for every other case, which the functions above take.
+inline bool quickArithmetic(char op, TNumber a, TNumber b, TNumber& out) {
+  using Type = TNumber::Type;
+  if (a.type != b.type || (a.type != Type::Currency && a.type != Type::Integer)) return false;
+  int64_t r = 0;
+  switch (op) {
+    case '+':
+      if (__builtin_add_overflow(a.i, b.i, &r)) return false;
+      break;
+    case '-':
+      if (__builtin_sub_overflow(a.i, b.i, &r)) return false;
+      break;
+    case '*':
+      if (__builtin_mul_overflow(a.i, b.i, &r)) return false;
+      if (a.type == Type::Currency) {
+        // Ten-thousandths of ten-thousandths back to ten-thousandths, ties to even.
+        constexpr int64_t kScale = rtl::Currency::kScale;
+        int64_t q = r / kScale;
+        const int64_t rest = r % kScale;
+        const int64_t twice = (rest < 0 ? -rest : rest) * 2;
+        if (twice > kScale || (twice == kScale && q % 2 != 0)) q += r < 0 ? -1 : 1;
+        r = q;
+      }
+      break;
+    default:
+      return false;
+  }
+  out.type = a.type;
+  out.i = r;
+  return true;
+}
+inline bool quickCompare(TNumber a, TNumber b, int& out) {
+  using Type = TNumber::Type;
+  if (a.type != b.type || (a.type != Type::Currency && a.type != Type::Integer)) return false;
+  out = a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
+  return true;
+}
+
 // op is one of '+', '-', '*', '/'. Null in gives null out. Division by zero
 // raises EMathError (the interpreter turns it into 0). Money multiplied or
 // divided beyond its range gives a float.
