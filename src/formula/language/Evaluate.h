@@ -62,6 +62,10 @@ struct TVariable {
 
 using TFunctionArgs = std::vector<rtl::Variant>;
 using TFunctionCall = std::function<rtl::Variant(const TFunctionArgs& args)>;
+// The same function on numbers, for compiled runs: false leaves the call to
+// `execute`. Only for functions that read no variables and have no effect
+// beyond their result.
+using TNumberCall = bool (*)(const TNumber* args, size_t count, TNumber& out);
 
 struct TFunction {
   QString name;
@@ -69,6 +73,7 @@ struct TFunction {
   int paramCount = 0;  // -1: one or more
   std::vector<TFormulaType> paramType;
   TFunctionCall execute;
+  TNumberCall direct = nullptr;
 };
 
 // An object whose fields a formula reads as object.field. The interpreter
@@ -163,7 +168,7 @@ class TEvaluate {
   };
   void compile();
   rtl::Variant runProgram();
-  void runCode(const Program& program, RunValue* regs, size_t& pc);
+  void runCode(const Program& program, RunValue* regs);
   RunValue runValue(const rtl::Variant& value);  // keeps text in runText_
   static rtl::Variant asVariant(const RunValue& value) {
     return value.text ? *value.text : value.number.toVariant();

@@ -593,20 +593,7 @@ Variant TEvaluate::runProgram() {
     own.resize(program->registers);
     regs = own.data();
   }
-  size_t pc = 0;
-  for (;;) {
-    try {
-      runCode(*program, regs, pc);
-      break;
-    } catch (const rtl::Exception&) {
-      const Program::Guard* inner = nullptr;
-      for (const Program::Guard& g : program->guards)
-        if (g.begin <= pc && pc <= g.end && (!inner || g.begin >= inner->begin)) inner = &g;
-      if (!inner) throw;
-      regs[inner->dst] = RunValue{TNumber::integer(0), nullptr};
-      pc = inner->end + 1;
-    }
-  }
+  runCode(*program, regs);
   flushSlots(true);
   return variables_.front().value;  // `resultado`, declared first
 }
@@ -681,6 +668,8 @@ namespace {
 
 // A stored relational code applied to the sign of a comparison, as
 // compareWith does.
+constexpr uint32_t kDirectArgs = 4;
+
 inline bool relation(char op, int c) {
   switch (op) {
     case '=':
@@ -700,124 +689,159 @@ inline bool relation(char op, int c) {
 
 }  // namespace
 
-void TEvaluate::runCode(const Program& program, RunValue* regs, size_t& pc) {
+void TEvaluate::runCode(const Program& program, RunValue* regs) {
   using Op = Instr::Op;
   const Instr* const code = program.code.data();
   const size_t count = program.code.size();
-  while (pc < count) {
-    const Instr& in = code[pc];
-    RunValue& dst = regs[in.dst];
-    switch (in.op) {
-      case Op::Number:
-        dst = RunValue{in.k, nullptr};
-        break;
-      case Op::Text:
-        dst = RunValue{TNumber(), &items_[in.item].value};
-        break;
-      case Op::Variable:
-        dst = readSlot(runSlots_[in.a]);
-        break;
-      case Op::VariableByName:
-        dst = readVariable(in.item);
-        break;
-      case Op::Arithmetic: {
-        const RunValue& left = regs[in.a];
-        const RunValue& right = regs[in.b];
-        TNumber out;
-        if (!left.text && !right.text && quickArithmetic(in.ch, left.number, right.number, out))
-          dst = RunValue{out, nullptr};
-        else
-          dst = runArithmetic(in.ch, left, right);
-        break;
-      }
-      case Op::ArithmeticK: {
-        const RunValue& left = regs[in.a];
-        TNumber out;
-        if (!left.text && quickArithmetic(in.ch, left.number, in.k, out))
-          dst = RunValue{out, nullptr};
-        else
-          dst = runArithmetic(in.ch, left, RunValue{in.k, nullptr});
-        break;
-      }
-      case Op::Divide: {
-        const RunValue& divisor = regs[in.b];
-        const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
-        dst = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', regs[in.a], divisor);
-        break;
-      }
-      case Op::PowerBase: {
-        const RunValue& base = regs[in.a];
-        dst = RunValue{TNumber::real(base.text ? toFloat(*base.text) : toFloat(base.number)), nullptr};
-        break;
-      }
-      case Op::Power: {
-        const RunValue& exponent = regs[in.b];
-        const double power =
-            std::pow(regs[in.a].number.f, exponent.text ? toFloat(*exponent.text) : toFloat(exponent.number));
-        dst = RunValue{std::isfinite(power) ? TNumber::real(power) : TNumber::integer(0), nullptr};
-        break;
-      }
-      case Op::Compare:
-      case Op::CompareK: {
-        const RunValue& left = regs[in.a];
-        const RunValue right = in.op == Op::CompareK ? RunValue{in.k, nullptr} : regs[in.b];
-        const QChar op(uchar(in.ch));
-        int c = 0;
-        bool result;
-        if (!left.text && !right.text && quickCompare(left.number, right.number, c))
-          result = relation(in.ch, c);
-        else
-          result = !left.text && !right.text ? compareWith(op, left.number, right.number)
-                                             : compareWith(op, asVariant(left), asVariant(right));
-        dst = RunValue{TNumber::boolean(result), nullptr};
-        break;
-      }
-      case Op::Logical: {
-        const RunValue& left = regs[in.a];
-        const RunValue& right = regs[in.b];
-        const bool isAnd = in.ch == 'E';
-        if (!left.text && !right.text)
-          dst = RunValue{logical(isAnd, left.number, right.number), nullptr};
-        else
-          dst = runValue(logical(isAnd, asVariant(left), asVariant(right)));
-        break;
-      }
-      case Op::Assign: {
-        const RunValue value = regs[in.a];
-        assignCompiled(in, value);
-        dst = value;
-        break;
-      }
-      case Op::Branch: {
-        const RunValue& condition = regs[in.a];
-        if (condition.text || condition.number.type != Variant::Type::Boolean)
-          throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), in.pos);
-        if (!condition.number.b) {
-          pc = in.target;
-          continue;
+  size_t pc = 0;
+  for (;;) {
+    try {
+      while (pc < count) {
+        const Instr& in = code[pc];
+        RunValue& dst = regs[in.dst];
+        switch (in.op) {
+          case Op::Number:
+            dst = RunValue{in.k, nullptr};
+            break;
+          case Op::Text:
+            dst = RunValue{TNumber(), &items_[in.item].value};
+            break;
+          case Op::Variable: {
+            RunSlot& slot = runSlots_[in.a];
+            if (slot.valid)
+              dst = RunValue{slot.number, nullptr};
+            else
+              dst = readSlot(slot);
+            break;
+          }
+          case Op::VariableByName:
+            dst = readVariable(in.item);
+            break;
+          case Op::Arithmetic: {
+            const RunValue& left = regs[in.a];
+            const RunValue& right = regs[in.b];
+            TNumber out;
+            if (!left.text && !right.text && quickArithmetic(in.ch, left.number, right.number, out))
+              dst = RunValue{out, nullptr};
+            else
+              dst = runArithmetic(in.ch, left, right);
+            break;
+          }
+          case Op::ArithmeticK: {
+            const RunValue& left = regs[in.a];
+            TNumber out;
+            if (!left.text && quickArithmetic(in.ch, left.number, in.k, out))
+              dst = RunValue{out, nullptr};
+            else
+              dst = runArithmetic(in.ch, left, RunValue{in.k, nullptr});
+            break;
+          }
+          case Op::Divide: {
+            const RunValue& divisor = regs[in.b];
+            const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
+            dst = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', regs[in.a], divisor);
+            break;
+          }
+          case Op::PowerBase: {
+            const RunValue& base = regs[in.a];
+            dst = RunValue{TNumber::real(base.text ? toFloat(*base.text) : toFloat(base.number)), nullptr};
+            break;
+          }
+          case Op::Power: {
+            const RunValue& exponent = regs[in.b];
+            const double power = std::pow(regs[in.a].number.f,
+                                          exponent.text ? toFloat(*exponent.text) : toFloat(exponent.number));
+            dst = RunValue{std::isfinite(power) ? TNumber::real(power) : TNumber::integer(0), nullptr};
+            break;
+          }
+          case Op::Compare:
+          case Op::CompareK: {
+            const RunValue& left = regs[in.a];
+            const RunValue right = in.op == Op::CompareK ? RunValue{in.k, nullptr} : regs[in.b];
+            const QChar op(uchar(in.ch));
+            int c = 0;
+            bool result;
+            if (!left.text && !right.text && quickCompare(left.number, right.number, c))
+              result = relation(in.ch, c);
+            else
+              result = !left.text && !right.text ? compareWith(op, left.number, right.number)
+                                                 : compareWith(op, asVariant(left), asVariant(right));
+            dst = RunValue{TNumber::boolean(result), nullptr};
+            break;
+          }
+          case Op::Logical: {
+            const RunValue& left = regs[in.a];
+            const RunValue& right = regs[in.b];
+            const bool isAnd = in.ch == 'E';
+            if (!left.text && !right.text)
+              dst = RunValue{logical(isAnd, left.number, right.number), nullptr};
+            else
+              dst = runValue(logical(isAnd, asVariant(left), asVariant(right)));
+            break;
+          }
+          case Op::Assign: {
+            const RunValue value = regs[in.a];
+            assignCompiled(in, value);
+            dst = value;
+            break;
+          }
+          case Op::Branch: {
+            const RunValue& condition = regs[in.a];
+            if (condition.text || condition.number.type != Variant::Type::Boolean)
+              throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), in.pos);
+            if (!condition.number.b) {
+              pc = in.target;
+              continue;
+            }
+            break;
+          }
+          case Op::Jump:
+            pc = in.target;
+            continue;
+          case Op::Call: {
+            // A function with a form on numbers takes them in place: it reads
+            // no variables, so none need writing back first.
+            if (in.function && in.function->direct && in.target <= kDirectArgs) {
+              TNumber numbers[kDirectArgs];
+              bool allNumbers = true;
+              for (uint32_t i = 0; i < in.target && allNumbers; ++i) {
+                const RunValue& v = regs[in.a + i];
+                allNumbers = !v.text;
+                numbers[i] = v.number;
+              }
+              TNumber out;
+              if (allNumbers && in.function->direct(numbers, in.target, out)) {
+                dst = RunValue{out, nullptr};
+                break;
+              }
+            }
+            // One argument list per depth of calls under way, kept between runs.
+            if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
+            TFunctionArgs& args = runArgs_[runArgsDepth_];
+            struct Depth {
+              size_t& depth;
+              ~Depth() { --depth; }
+            } depth{++runArgsDepth_};
+            args.clear();
+            for (uint32_t i = 0; i < in.target; ++i) args.push_back(asVariant(regs[in.a + i]));
+            flushSlots(true);  // the function may read or set variables by name
+            const RunValue result = in.function ? runValue(in.function->execute(args)) : RunValue{};
+            regs[in.dst] = result;
+            break;
+          }
         }
-        break;
+        ++pc;
       }
-      case Op::Jump:
-        pc = in.target;
-        continue;
-      case Op::Call: {
-        // One argument list per depth of calls under way, kept between runs.
-        if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
-        TFunctionArgs& args = runArgs_[runArgsDepth_];
-        struct Depth {
-          size_t& depth;
-          ~Depth() { --depth; }
-        } depth{++runArgsDepth_};
-        args.clear();
-        for (uint32_t i = 0; i < in.target; ++i) args.push_back(asVariant(regs[in.a + i]));
-        flushSlots(true);  // the function may read or set variables by name
-        const RunValue result = in.function ? runValue(in.function->execute(args)) : RunValue{};
-        regs[in.dst] = result;
-        break;
-      }
+      return;
+    } catch (const rtl::Exception&) {
+      // The innermost guard around the instruction that raised.
+      const Program::Guard* inner = nullptr;
+      for (const Program::Guard& g : program.guards)
+        if (g.begin <= pc && pc <= g.end && (!inner || g.begin >= inner->begin)) inner = &g;
+      if (!inner) throw;
+      regs[inner->dst] = RunValue{TNumber::integer(0), nullptr};
+      pc = inner->end + 1;
     }
-    ++pc;
   }
 }
 

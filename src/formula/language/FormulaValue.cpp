@@ -245,6 +245,10 @@ Variant TNumber::toVariant() const {
   }
 }
 
+Currency toMoney(TNumber value) {
+  return moneyOf(value);
+}
+
 double toFloat(TNumber value) {
   switch (value.type) {
     case Type::Boolean:

@@ -97,6 +97,7 @@ bool compareWith(QChar op, TNumber a, TNumber b);
 TNumber logical(bool isAnd, TNumber a, TNumber b);
 bool isZero(TNumber value);
 double toFloat(TNumber value);
+rtl::Currency toMoney(TNumber value);  // as toMoney of its variant
 
 // The common cases of arithmetic and compareValues done in place: money
 // with money and integer with integer, "+", "-" and "*" within range. False
