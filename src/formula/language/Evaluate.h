@@ -188,6 +188,7 @@ class TEvaluate {
   RunSlot& slotOf(TVariable& variable);
   RunValue readVariable(size_t item);
   RunValue readSlot(RunSlot& slot);
+  RunValue slotValue(RunSlot& slot) { return slot.valid ? RunValue{slot.number, nullptr} : readSlot(slot); }
   void assignCompiled(const Instr& in, const RunValue& value);
   // Text a run computed or read from a variable; emptied when a run starts.
   std::deque<rtl::Variant> runText_;

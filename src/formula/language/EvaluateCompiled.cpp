@@ -67,11 +67,13 @@ struct TEvaluate::Instr {
     VariableByName,  // dst = the variable `item` names (none when compiled)
     Arithmetic,      // dst = a op b
     ArithmeticK,     // dst = a op k
+    ArithmeticV,     // dst = a op the variable of slot b
     Divide,          // dst = a / b, 0 for a zero divisor
     PowerBase,       // a = a as a float (the base of "^", read before its exponent)
     Power,           // dst = a ^ b
     Compare,         // dst = a op b
     CompareK,        // dst = a op k
+    CompareV,        // dst = a op the variable of slot b
     Logical,         // dst = a E/OU b (op 'E' or 'O')
     Assign,          // the variable of `item` (none: hasTarget false) = a; dst = a
     Branch,          // a must be a boolean: false goes to target
@@ -88,6 +90,9 @@ struct TEvaluate::Instr {
   int pos = -1;    // Branch: where a condition of the wrong type is reported
   TNumber k;
   const TFunction* function = nullptr;
+  // Assign: the slot of its variable once known (the variable may only
+  // come to exist at the first run).
+  mutable int slot = -1;
 };
 
 struct TEvaluate::Program {
@@ -422,7 +427,7 @@ class FormulaLowering {
   }
 
   // The right side of an arithmetic step or a comparison into `acc`.
-  void binary(const Step& s, uint32_t acc, Op op, Op opK) {
+  void binary(const Step& s, uint32_t acc, Op op, Op opK, Op opV) {
     if (s.direct == 1) {
       Instr& in = push(opK, acc);
       in.ch = char(s.op.unicode());
@@ -430,6 +435,14 @@ class FormulaLowering {
       in.k = s.directNumber;
       return;
     }
+    if (s.direct == 2)
+      if (TVariable* variable = evaluator_.variableAt(s.directItem)) {
+        Instr& in = push(opV, acc);
+        in.ch = char(s.op.unicode());
+        in.a = acc;
+        in.b = uint32_t(evaluator_.slotOf(*variable).variable->slot);
+        return;
+      }
     const uint32_t right = take();
     if (s.direct == 2)
       variable(s.directItem, right);
@@ -473,10 +486,10 @@ class FormulaLowering {
         return;
       }
       case Kind::Arithmetic:
-        binary(s, acc, Op::Arithmetic, Op::ArithmeticK);
+        binary(s, acc, Op::Arithmetic, Op::ArithmeticK, Op::ArithmeticV);
         return;
       case Kind::Compare:
-        binary(s, acc, Op::Compare, Op::CompareK);
+        binary(s, acc, Op::Compare, Op::CompareK, Op::CompareV);
         return;
       case Kind::Divide: {
         const uint32_t begin = here();
@@ -609,8 +622,28 @@ void TEvaluate::flushSlots(bool forget) {
 TEvaluate::RunValue TEvaluate::readSlot(RunSlot& slot) {
   if (slot.valid) return RunValue{slot.number, nullptr};
   const Variant& value = slot.variable->value;
-  if (!TNumber::holds(value)) return runValue(value);
-  slot.number = TNumber::of(value);
+  switch (value.type()) {
+    case Variant::Type::Null:
+      slot.number = TNumber();
+      break;
+    case Variant::Type::Boolean:
+      slot.number = TNumber::boolean(value.toBool());
+      break;
+    case Variant::Type::Integer:
+      slot.number = TNumber::integer(value.toInt64());
+      break;
+    case Variant::Type::Float:
+      slot.number = TNumber::real(value.toDouble());
+      break;
+    case Variant::Type::Currency:
+      slot.number = TNumber::money(value.toCurrency());
+      break;
+    case Variant::Type::DateTime:
+      slot.number = TNumber::date(value.toDateTime());
+      break;
+    default:
+      return runValue(value);
+  }
   slot.valid = true;
   return RunValue{slot.number, nullptr};
 }
@@ -650,6 +683,7 @@ TEvaluate::RunValue TEvaluate::runArithmetic(char op, const RunValue& a, const R
 void TEvaluate::assignCompiled(const Instr& in, const RunValue& value) {
   current_ = in.end;  // where the walk reports a value of the wrong type
   TVariable* variable = in.hasTarget ? variableAt(in.item) : nullptr;
+  if (variable && in.slot < 0) in.slot = slotOf(*variable).variable->slot;
   if (variable && !value.text && value.number.type != Variant::Type::Null &&
       (variable->varType == ftUndefined || varIsCompatibleType(value.number.type, variable->varType))) {
     // As assignVariable, into the variable's slot.
@@ -706,20 +740,25 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
           case Op::Text:
             dst = RunValue{TNumber(), &items_[in.item].value};
             break;
-          case Op::Variable: {
-            RunSlot& slot = runSlots_[in.a];
-            if (slot.valid)
-              dst = RunValue{slot.number, nullptr};
-            else
-              dst = readSlot(slot);
+          case Op::Variable:
+            dst = slotValue(runSlots_[in.a]);
             break;
-          }
           case Op::VariableByName:
             dst = readVariable(in.item);
             break;
           case Op::Arithmetic: {
             const RunValue& left = regs[in.a];
             const RunValue& right = regs[in.b];
+            TNumber out;
+            if (!left.text && !right.text && quickArithmetic(in.ch, left.number, right.number, out))
+              dst = RunValue{out, nullptr};
+            else
+              dst = runArithmetic(in.ch, left, right);
+            break;
+          }
+          case Op::ArithmeticV: {
+            const RunValue& left = regs[in.a];
+            const RunValue right = slotValue(runSlots_[in.b]);
             TNumber out;
             if (!left.text && !right.text && quickArithmetic(in.ch, left.number, right.number, out))
               dst = RunValue{out, nullptr};
@@ -738,8 +777,15 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
           }
           case Op::Divide: {
             const RunValue& divisor = regs[in.b];
+            const RunValue& dividend = regs[in.a];
+            TNumber out;
+            if (!divisor.text && !dividend.text && divisor.number.type == Variant::Type::Currency &&
+                divisor.number.i != 0 && quickArithmetic('/', dividend.number, divisor.number, out)) {
+              dst = RunValue{out, nullptr};
+              break;
+            }
             const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
-            dst = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', regs[in.a], divisor);
+            dst = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', dividend, divisor);
             break;
           }
           case Op::PowerBase: {
@@ -755,9 +801,12 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
             break;
           }
           case Op::Compare:
-          case Op::CompareK: {
+          case Op::CompareK:
+          case Op::CompareV: {
             const RunValue& left = regs[in.a];
-            const RunValue right = in.op == Op::CompareK ? RunValue{in.k, nullptr} : regs[in.b];
+            const RunValue right = in.op == Op::CompareK   ? RunValue{in.k, nullptr}
+                                   : in.op == Op::CompareV ? slotValue(runSlots_[in.b])
+                                                           : regs[in.b];
             const QChar op(uchar(in.ch));
             int c = 0;
             bool result;
@@ -781,6 +830,18 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
           }
           case Op::Assign: {
             const RunValue value = regs[in.a];
+            if (in.slot >= 0 && !value.text && value.number.type != Variant::Type::Null) {
+              // A number into a variable whose type takes it: only its slot changes.
+              RunSlot& slot = runSlots_[size_t(in.slot)];
+              const TFormulaType declared = slot.variable->varType;
+              if (declared != ftUndefined && varIsCompatibleType(value.number.type, declared)) {
+                current_ = in.end;
+                slot.number = value.number;
+                slot.valid = slot.dirty = true;
+                dst = value;
+                break;
+              }
+            }
             assignCompiled(in, value);
             dst = value;
             break;

@@ -100,7 +100,8 @@ double toFloat(TNumber value);
 rtl::Currency toMoney(TNumber value);  // as toMoney of its variant
 
 // The common cases of arithmetic and compareValues done in place: money
-// with money and integer with integer, "+", "-" and "*" within range. False
+// with money and integer with integer, "+", "-" and "*" within range, money
+// divided by a positive amount. False
 // for every other case, which the functions above take.
 inline bool quickArithmetic(char op, TNumber a, TNumber b, TNumber& out) {
   using Type = TNumber::Type;
@@ -113,6 +114,17 @@ inline bool quickArithmetic(char op, TNumber a, TNumber b, TNumber& out) {
     case '-':
       if (__builtin_sub_overflow(a.i, b.i, &r)) return false;
       break;
+    case '/': {
+      // Money by a positive amount whose scaled dividend fits 64 bits.
+      if (a.type != Type::Currency || b.i <= 0 || __builtin_mul_overflow(a.i, rtl::Currency::kScale, &r))
+        return false;
+      int64_t q = r / b.i;
+      const int64_t rest = r % b.i;
+      const int64_t twice = (rest < 0 ? -rest : rest) * 2;
+      if (twice > b.i || (twice == b.i && q % 2 != 0)) q += r < 0 ? -1 : 1;
+      r = q;
+      break;
+    }
     case '*':
       if (__builtin_mul_overflow(a.i, b.i, &r)) return false;
       if (a.type == Type::Currency) {
