@@ -194,7 +194,9 @@ class TEvaluate {
   std::deque<rtl::Variant> runText_;
   // Registers of the run under way, kept between runs.
   std::vector<RunValue> runRegs_;
-  bool runRegsBusy_ = false;
+  int runDepth_ = 0;  // compiled runs under way
+  // Programs replaced while a run of theirs was under way.
+  std::vector<std::shared_ptr<const Program>> retiredPrograms_;
   // Argument lists of the calls under way, one per depth, kept between runs.
   std::deque<TFunctionArgs> runArgs_;
   size_t runArgsDepth_ = 0;

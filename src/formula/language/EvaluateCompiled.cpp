@@ -69,6 +69,8 @@ struct TEvaluate::Instr {
     ArithmeticK,     // dst = a op k
     ArithmeticV,     // dst = a op the variable of slot b
     Divide,          // dst = a / b, 0 for a zero divisor
+    DivideK,         // dst = a / k, the same
+    DivideV,         // dst = a / the variable of slot b, the same
     PowerBase,       // a = a as a float (the base of "^", read before its exponent)
     Power,           // dst = a ^ b
     Compare,         // dst = a op b
@@ -493,6 +495,15 @@ class FormulaLowering {
         return;
       case Kind::Divide: {
         const uint32_t begin = here();
+        TVariable* variable = s.direct == 2 ? evaluator_.variableAt(s.directItem) : nullptr;
+        if (s.direct == 1 || variable) {
+          Instr& in = push(s.direct == 1 ? Op::DivideK : Op::DivideV, acc);
+          in.a = acc;
+          in.k = s.directNumber;
+          if (variable) in.b = uint32_t(evaluator_.slotOf(*variable).variable->slot);
+          guard(begin, acc);
+          return;
+        }
         const uint32_t right = take();
         level(*s.inner, right);
         Instr& in = push(Op::Divide, acc);
@@ -579,34 +590,34 @@ void TEvaluate::compile() {
 }
 
 Variant TEvaluate::runProgram() {
-  const std::shared_ptr<const Program> program = program_;  // a host may load again while it runs
-  runText_.clear();
-  runArgsDepth_ = 0;
+  const Program& program = *program_;  // loadTokens keeps it while a run is under way
+  // A function may run this formula again: the inner run leaves the outer
+  // run's text, arguments and registers alone.
+  const bool outermost = runDepth_ == 0;
+  if (outermost) {
+    runText_.clear();
+    runArgsDepth_ = 0;
+    retiredPrograms_.clear();
+  }
   for (RunSlot& slot : runSlots_) slot.valid = slot.dirty = false;  // hosts set values between runs
+  struct Depth {
+    int& depth;
+    ~Depth() { --depth; }
+  } depth{++runDepth_};
   struct Flush {
     TEvaluate& self;
     ~Flush() { self.flushSlots(true); }
   } flush{*this};
-  // The registers kept between runs, unless a function runs this formula
-  // again while they are in use.
   std::vector<RunValue> own;
   RunValue* regs = nullptr;
-  struct Busy {
-    bool& busy;
-    bool held;
-    ~Busy() {
-      if (held) busy = false;
-    }
-  } busy{runRegsBusy_, !runRegsBusy_};
-  if (busy.held) {
-    runRegsBusy_ = true;
-    if (runRegs_.size() < program->registers) runRegs_.resize(program->registers);
+  if (outermost) {
+    if (runRegs_.size() < program.registers) runRegs_.resize(program.registers);
     regs = runRegs_.data();
   } else {
-    own.resize(program->registers);
+    own.resize(program.registers);
     regs = own.data();
   }
-  runCode(*program, regs);
+  runCode(program, regs);
   flushSlots(true);
   return variables_.front().value;  // `resultado`, declared first
 }
@@ -775,8 +786,12 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
               dst = runArithmetic(in.ch, left, RunValue{in.k, nullptr});
             break;
           }
-          case Op::Divide: {
-            const RunValue& divisor = regs[in.b];
+          case Op::Divide:
+          case Op::DivideK:
+          case Op::DivideV: {
+            const RunValue divisor = in.op == Op::DivideK   ? RunValue{in.k, nullptr}
+                                     : in.op == Op::DivideV ? slotValue(runSlots_[in.b])
+                                                            : regs[in.b];
             const RunValue& dividend = regs[in.a];
             TNumber out;
             if (!divisor.text && !dividend.text && divisor.number.type == Variant::Type::Currency &&

@@ -100,12 +100,25 @@ double toFloat(TNumber value);
 rtl::Currency toMoney(TNumber value);  // as toMoney of its variant
 
 // The common cases of arithmetic and compareValues done in place: money
-// with money and integer with integer, "+", "-" and "*" within range, money
-// divided by a positive amount. False
+// with money, integer with integer and money with integer, "+", "-" and "*"
+// within range, money divided by a positive amount. False
 // for every other case, which the functions above take.
 inline bool quickArithmetic(char op, TNumber a, TNumber b, TNumber& out) {
   using Type = TNumber::Type;
-  if (a.type != b.type || (a.type != Type::Currency && a.type != Type::Integer)) return false;
+  if (a.type != b.type) {
+    // Money with an integer: the integer as money, unless that overflows
+    // (which the full rules report). An integer divided by money is a float.
+    if (a.type == Type::Currency && b.type == Type::Integer) {
+      if (__builtin_mul_overflow(b.i, rtl::Currency::kScale, &b.i)) return false;
+      b.type = Type::Currency;
+    } else if (a.type == Type::Integer && b.type == Type::Currency && op != '/') {
+      if (__builtin_mul_overflow(a.i, rtl::Currency::kScale, &a.i)) return false;
+      a.type = Type::Currency;
+    } else {
+      return false;
+    }
+  }
+  if (a.type != Type::Currency && a.type != Type::Integer) return false;
   int64_t r = 0;
   switch (op) {
     case '+':
@@ -146,6 +159,14 @@ inline bool quickArithmetic(char op, TNumber a, TNumber b, TNumber& out) {
 }
 inline bool quickCompare(TNumber a, TNumber b, int& out) {
   using Type = TNumber::Type;
+  // Money with an integer: the integer as money, when it fits, is exact.
+  if (a.type == Type::Currency && b.type == Type::Integer) {
+    if (__builtin_mul_overflow(b.i, rtl::Currency::kScale, &b.i)) return false;
+    b.type = Type::Currency;
+  } else if (a.type == Type::Integer && b.type == Type::Currency) {
+    if (__builtin_mul_overflow(a.i, rtl::Currency::kScale, &a.i)) return false;
+    a.type = Type::Currency;
+  }
   if (a.type != b.type || (a.type != Type::Currency && a.type != Type::Integer)) return false;
   out = a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
   return true;
