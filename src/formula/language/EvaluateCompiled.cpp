@@ -92,6 +92,7 @@ struct TEvaluate::Instr {
   int pos = -1;    // Branch: where a condition of the wrong type is reported
   TNumber k;
   const TFunction* function = nullptr;
+  bool leftSlot = false;  // a is the slot of a variable, not a register
   // Assign: the slot of its variable once known (the variable may only
   // come to exist at the first run).
   mutable int slot = -1;
@@ -360,7 +361,7 @@ class FormulaLowering {
   void statements(const std::vector<Level>& list) {
     for (const Level& statement : list) {
       const uint32_t sink = take();
-      level(statement, sink);
+      level(statement, sink, false);
       next_ = sink;
     }
   }
@@ -382,9 +383,9 @@ class FormulaLowering {
 
   uint32_t here() const { return uint32_t(program_.code.size()); }
 
-  void level(const Level& l, uint32_t dst) {
+  void level(const Level& l, uint32_t dst, bool wanted = true) {
     if (l.segments.size() == 1) {
-      segment(l.segments.front(), dst);
+      segment(l.segments.front(), dst, wanted);
       return;
     }
     // The segments' values wait in consecutive registers and are combined
@@ -395,7 +396,7 @@ class FormulaLowering {
     for (size_t i = 0; i < l.segments.size(); ++i) {
       const uint32_t r = i == 0 ? dst : take();
       regs.push_back(r);
-      segment(l.segments[i], r);
+      segment(l.segments[i], r, true);
     }
     for (size_t i = l.segments.size() - 1; i-- > 0;) {
       const int op = l.segments[i].op;
@@ -413,10 +414,54 @@ class FormulaLowering {
            s.kind == Kind::Call || s.kind == Kind::Assign;
   }
 
-  void segment(const Level::Segment& segment, uint32_t acc) {
-    if (segment.steps.empty() || !overwrites(segment.steps.front()))
-      push(Op::Number, acc).k = TNumber::integer(0);
-    for (const Step& s : segment.steps) step(s, acc);
+  static bool readsAcc(const Step& s) {
+    using Kind = Step::Kind;
+    return s.kind == Kind::Arithmetic || s.kind == Kind::Compare || s.kind == Kind::Divide ||
+           s.kind == Kind::Power || s.kind == Kind::Logical;
+  }
+
+  // The variable a step reads in place, if it is bound now.
+  TVariable* boundVariable(const Step& s) const {
+    return s.kind == Step::Kind::Variable ? evaluator_.variableAt(s.item) : nullptr;
+  }
+
+  // A segment's value starts as 0, written only where a step reads it
+  // first or where the value is wanted (a statement's value is not).
+  void segment(const Level::Segment& segment, uint32_t acc, bool wanted) {
+    bool defined = false;
+    const std::vector<Step>& steps = segment.steps;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const Step& s = steps[i];
+      // A variable followed by an operation whose right side is read in
+      // place: the operation reads the variable in place too.
+      if (i + 1 < steps.size() && steps[i + 1].direct != 0 && boundVariable(s)) {
+        const Step& next = steps[i + 1];
+        if (next.kind == Step::Kind::Arithmetic || next.kind == Step::Kind::Compare ||
+            next.kind == Step::Kind::Divide) {
+          const size_t first = here();
+          step(next, acc);
+          if (here() == first + 1 && program_.code.back().op != Op::Arithmetic &&
+              program_.code.back().op != Op::Compare && program_.code.back().op != Op::Divide) {
+            Instr& in = program_.code.back();
+            in.leftSlot = true;
+            in.a = uint32_t(evaluator_.slotOf(*evaluator_.variableAt(s.item)).variable->slot);
+            defined = true;
+            ++i;
+            continue;
+          }
+          // Not fused after all: take the code back and go the plain way.
+          program_.code.resize(first);
+          if (!program_.guards.empty() && program_.guards.back().begin >= first) program_.guards.pop_back();
+        }
+      }
+      if (!defined && readsAcc(s)) {
+        push(Op::Number, acc).k = TNumber::integer(0);
+        defined = true;
+      }
+      step(s, acc);
+      if (overwrites(s)) defined = true;
+    }
+    if (!defined && wanted) push(Op::Number, acc).k = TNumber::integer(0);
   }
 
   void variable(size_t item, uint32_t dst) {
@@ -758,7 +803,7 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
             dst = readVariable(in.item);
             break;
           case Op::Arithmetic: {
-            const RunValue& left = regs[in.a];
+            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
             const RunValue& right = regs[in.b];
             TNumber out;
             if (!left.text && !right.text && quickArithmetic(in.ch, left.number, right.number, out))
@@ -768,7 +813,7 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
             break;
           }
           case Op::ArithmeticV: {
-            const RunValue& left = regs[in.a];
+            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
             const RunValue right = slotValue(runSlots_[in.b]);
             TNumber out;
             if (!left.text && !right.text && quickArithmetic(in.ch, left.number, right.number, out))
@@ -778,7 +823,7 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
             break;
           }
           case Op::ArithmeticK: {
-            const RunValue& left = regs[in.a];
+            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
             TNumber out;
             if (!left.text && quickArithmetic(in.ch, left.number, in.k, out))
               dst = RunValue{out, nullptr};
@@ -792,7 +837,7 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
             const RunValue divisor = in.op == Op::DivideK   ? RunValue{in.k, nullptr}
                                      : in.op == Op::DivideV ? slotValue(runSlots_[in.b])
                                                             : regs[in.b];
-            const RunValue& dividend = regs[in.a];
+            const RunValue dividend = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
             TNumber out;
             if (!divisor.text && !dividend.text && divisor.number.type == Variant::Type::Currency &&
                 divisor.number.i != 0 && quickArithmetic('/', dividend.number, divisor.number, out)) {
@@ -818,7 +863,7 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
           case Op::Compare:
           case Op::CompareK:
           case Op::CompareV: {
-            const RunValue& left = regs[in.a];
+            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
             const RunValue right = in.op == Op::CompareK   ? RunValue{in.k, nullptr}
                                    : in.op == Op::CompareV ? slotValue(runSlots_[in.b])
                                                            : regs[in.b];
@@ -834,7 +879,7 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
             break;
           }
           case Op::Logical: {
-            const RunValue& left = regs[in.a];
+            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
             const RunValue& right = regs[in.b];
             const bool isAnd = in.ch == 'E';
             if (!left.text && !right.text)
