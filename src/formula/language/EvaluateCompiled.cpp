@@ -889,21 +889,23 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
             break;
           }
           case Op::Assign: {
-            const RunValue value = regs[in.a];
-            if (in.slot >= 0 && !value.text && value.number.type != Variant::Type::Null) {
+            // The value stays where it is: dst is register a. Its parts are
+            // read one by one, as the instructions before wrote them.
+            const RunValue& value = regs[in.a];
+            const Variant::Type type = value.number.type;
+            if (in.slot >= 0 && !value.text && type != Variant::Type::Null) {
               // A number into a variable whose type takes it: only its slot changes.
               RunSlot& slot = runSlots_[size_t(in.slot)];
               const TFormulaType declared = slot.variable->varType;
-              if (declared != ftUndefined && varIsCompatibleType(value.number.type, declared)) {
+              if (declared != ftUndefined && varIsCompatibleType(type, declared)) {
                 current_ = in.end;
-                slot.number = value.number;
+                slot.number.type = type;
+                slot.number.i = value.number.i;
                 slot.valid = slot.dirty = true;
-                dst = value;
                 break;
               }
             }
             assignCompiled(in, value);
-            dst = value;
             break;
           }
           case Op::Branch: {
