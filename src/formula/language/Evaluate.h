@@ -162,9 +162,23 @@ class TEvaluate {
   friend class FormulaLowering;
   // A value during a run: a number in place, or text (or bytes) held by a
   // literal or by runText_.
+  // Copies go part by part: a register is read soon after it is written,
+  // and a read as wide as two writes would wait for both to land.
   struct RunValue {
     TNumber number;
     const rtl::Variant* text = nullptr;
+    RunValue() = default;
+    RunValue(TNumber n, const rtl::Variant* t) : text(t) { set(n); }
+    RunValue(const RunValue& o) : text(o.text) { set(o.number); }
+    RunValue& operator=(const RunValue& o) {
+      set(o.number);
+      text = o.text;
+      return *this;
+    }
+    void set(const TNumber& n) {
+      number.type = n.type;
+      number.i = n.i;
+    }
   };
   void compile();
   rtl::Variant runProgram();
