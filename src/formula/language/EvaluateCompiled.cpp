@@ -640,7 +640,7 @@ Variant TEvaluate::runProgram() {
   // run's text, arguments and registers alone.
   const bool outermost = runDepth_ == 0;
   if (outermost) {
-    runText_.clear();
+    if (!runText_.empty()) runText_.clear();
     runArgsDepth_ = 0;
     retiredPrograms_.clear();
   }
@@ -786,175 +786,192 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
   size_t pc = 0;
   for (;;) {
     try {
-      while (pc < count) {
-        const Instr& in = code[pc];
-        RunValue& dst = regs[in.dst];
-        switch (in.op) {
-          case Op::Number:
-            dst = RunValue{in.k, nullptr};
-            break;
-          case Op::Text:
-            dst = RunValue{TNumber(), &items_[in.item].value};
-            break;
-          case Op::Variable:
-            dst = slotValue(runSlots_[in.a]);
-            break;
-          case Op::VariableByName:
-            dst = readVariable(in.item);
-            break;
-          case Op::Arithmetic: {
-            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
-            const RunValue& right = regs[in.b];
-            TNumber out;
-            if (!left.text && !right.text && quickArithmetic(in.ch, left.number, right.number, out))
-              dst = RunValue{out, nullptr};
-            else
-              dst = runArithmetic(in.ch, left, right);
-            break;
-          }
-          case Op::ArithmeticV: {
-            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
-            const RunValue right = slotValue(runSlots_[in.b]);
-            TNumber out;
-            if (!left.text && !right.text && quickArithmetic(in.ch, left.number, right.number, out))
-              dst = RunValue{out, nullptr};
-            else
-              dst = runArithmetic(in.ch, left, right);
-            break;
-          }
-          case Op::ArithmeticK: {
-            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
-            TNumber out;
-            if (!left.text && quickArithmetic(in.ch, left.number, in.k, out))
-              dst = RunValue{out, nullptr};
-            else
-              dst = runArithmetic(in.ch, left, RunValue{in.k, nullptr});
-            break;
-          }
-          case Op::Divide:
-          case Op::DivideK:
-          case Op::DivideV: {
-            const RunValue divisor = in.op == Op::DivideK   ? RunValue{in.k, nullptr}
-                                     : in.op == Op::DivideV ? slotValue(runSlots_[in.b])
-                                                            : regs[in.b];
-            const RunValue dividend = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
-            TNumber out;
-            if (!divisor.text && !dividend.text && divisor.number.type == Variant::Type::Currency &&
-                divisor.number.i != 0 && quickArithmetic('/', dividend.number, divisor.number, out)) {
-              dst = RunValue{out, nullptr};
-              break;
-            }
-            const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
-            dst = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', dividend, divisor);
-            break;
-          }
-          case Op::PowerBase: {
-            const RunValue& base = regs[in.a];
-            dst = RunValue{TNumber::real(base.text ? toFloat(*base.text) : toFloat(base.number)), nullptr};
-            break;
-          }
-          case Op::Power: {
-            const RunValue& exponent = regs[in.b];
-            const double power = std::pow(regs[in.a].number.f,
-                                          exponent.text ? toFloat(*exponent.text) : toFloat(exponent.number));
-            dst = RunValue{std::isfinite(power) ? TNumber::real(power) : TNumber::integer(0), nullptr};
-            break;
-          }
-          case Op::Compare:
-          case Op::CompareK:
-          case Op::CompareV: {
-            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
-            const RunValue right = in.op == Op::CompareK   ? RunValue{in.k, nullptr}
-                                   : in.op == Op::CompareV ? slotValue(runSlots_[in.b])
-                                                           : regs[in.b];
-            const QChar op(uchar(in.ch));
-            int c = 0;
-            bool result;
-            if (!left.text && !right.text && quickCompare(left.number, right.number, c))
-              result = relation(in.ch, c);
-            else
-              result = !left.text && !right.text ? compareWith(op, left.number, right.number)
-                                                 : compareWith(op, asVariant(left), asVariant(right));
-            dst = RunValue{TNumber::boolean(result), nullptr};
-            break;
-          }
-          case Op::Logical: {
-            const RunValue left = in.leftSlot ? slotValue(runSlots_[in.a]) : regs[in.a];
-            const RunValue& right = regs[in.b];
-            const bool isAnd = in.ch == 'E';
-            if (!left.text && !right.text)
-              dst = RunValue{logical(isAnd, left.number, right.number), nullptr};
-            else
-              dst = runValue(logical(isAnd, asVariant(left), asVariant(right)));
-            break;
-          }
-          case Op::Assign: {
-            // The value stays where it is: dst is register a. Its parts are
-            // read one by one, as the instructions before wrote them.
-            const RunValue& value = regs[in.a];
-            const Variant::Type type = value.number.type;
-            if (in.slot >= 0 && !value.text && type != Variant::Type::Null) {
-              // A number into a variable whose type takes it: only its slot changes.
-              RunSlot& slot = runSlots_[size_t(in.slot)];
-              const TFormulaType declared = slot.variable->varType;
-              if (declared != ftUndefined && varIsCompatibleType(type, declared)) {
-                current_ = in.end;
-                slot.number.type = type;
-                slot.number.i = value.number.i;
-                slot.valid = slot.dirty = true;
-                break;
-              }
-            }
-            assignCompiled(in, value);
-            break;
-          }
-          case Op::Branch: {
-            const RunValue& condition = regs[in.a];
-            if (condition.text || condition.number.type != Variant::Type::Boolean)
-              throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), in.pos);
-            if (!condition.number.b) {
-              pc = in.target;
-              continue;
-            }
-            break;
-          }
-          case Op::Jump:
-            pc = in.target;
-            continue;
-          case Op::Call: {
-            // A function with a form on numbers takes them in place: it reads
-            // no variables, so none need writing back first.
-            if (in.function && in.function->direct && in.target <= kDirectArgs) {
-              TNumber numbers[kDirectArgs];
-              bool allNumbers = true;
-              for (uint32_t i = 0; i < in.target && allNumbers; ++i) {
-                const RunValue& v = regs[in.a + i];
-                allNumbers = !v.text;
-                numbers[i] = v.number;
-              }
-              TNumber out;
-              if (allNumbers && in.function->direct(numbers, in.target, out)) {
-                dst = RunValue{out, nullptr};
-                break;
-              }
-            }
-            // One argument list per depth of calls under way, kept between runs.
-            if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
-            TFunctionArgs& args = runArgs_[runArgsDepth_];
-            struct Depth {
-              size_t& depth;
-              ~Depth() { --depth; }
-            } depth{++runArgsDepth_};
-            args.clear();
-            for (uint32_t i = 0; i < in.target; ++i) args.push_back(asVariant(regs[in.a + i]));
-            flushSlots(true);  // the function may read or set variables by name
-            const RunValue result = in.function ? runValue(in.function->execute(args)) : RunValue{};
-            regs[in.dst] = result;
-            break;
-          }
-        }
-        ++pc;
+      // Each instruction goes on to the next through its own jump: the
+      // processor learns what follows each kind of instruction.
+      static const void* const kLabels[] = {
+          &&op_Number,      &&op_Text,        &&op_Variable, &&op_VariableByName, &&op_Arithmetic,
+          &&op_ArithmeticK, &&op_ArithmeticV, &&op_Divide,   &&op_DivideK,        &&op_DivideV,
+          &&op_PowerBase,   &&op_Power,       &&op_Compare,  &&op_CompareK,       &&op_CompareV,
+          &&op_Logical,     &&op_Assign,      &&op_Branch,   &&op_Jump,           &&op_Call};
+      const Instr* in = nullptr;
+#define DISPATCH                    \
+  do {                              \
+    if (pc >= count) goto finished; \
+    in = &code[pc];                 \
+    goto* kLabels[size_t(in->op)];  \
+  } while (0)
+#define NEXT  \
+  do {        \
+    ++pc;     \
+    DISPATCH; \
+  } while (0)
+      DISPATCH;
+    op_Number:
+      regs[in->dst] = RunValue{in->k, nullptr};
+      NEXT;
+    op_Text:
+      regs[in->dst] = RunValue{TNumber(), &items_[in->item].value};
+      NEXT;
+    op_Variable:
+      regs[in->dst] = slotValue(runSlots_[in->a]);
+      NEXT;
+    op_VariableByName:
+      regs[in->dst] = readVariable(in->item);
+      NEXT;
+    op_Arithmetic : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      const RunValue& right = regs[in->b];
+      TNumber out;
+      if (!left.text && !right.text && quickArithmetic(in->ch, left.number, right.number, out))
+        regs[in->dst] = RunValue{out, nullptr};
+      else
+        regs[in->dst] = runArithmetic(in->ch, left, right);
+      NEXT;
+    }
+    op_ArithmeticV : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      const RunValue right = slotValue(runSlots_[in->b]);
+      TNumber out;
+      if (!left.text && !right.text && quickArithmetic(in->ch, left.number, right.number, out))
+        regs[in->dst] = RunValue{out, nullptr};
+      else
+        regs[in->dst] = runArithmetic(in->ch, left, right);
+      NEXT;
+    }
+    op_ArithmeticK : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      TNumber out;
+      if (!left.text && quickArithmetic(in->ch, left.number, in->k, out))
+        regs[in->dst] = RunValue{out, nullptr};
+      else
+        regs[in->dst] = runArithmetic(in->ch, left, RunValue{in->k, nullptr});
+      NEXT;
+    }
+    op_Divide:
+    op_DivideK:
+    op_DivideV : {
+      const RunValue divisor = in->op == Op::DivideK   ? RunValue{in->k, nullptr}
+                               : in->op == Op::DivideV ? slotValue(runSlots_[in->b])
+                                                       : regs[in->b];
+      const RunValue dividend = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      TNumber out;
+      if (!divisor.text && !dividend.text && divisor.number.type == Variant::Type::Currency &&
+          divisor.number.i != 0 && quickArithmetic('/', dividend.number, divisor.number, out)) {
+        regs[in->dst] = RunValue{out, nullptr};
+        NEXT;
       }
+      const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
+      regs[in->dst] = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', dividend, divisor);
+      NEXT;
+    }
+    op_PowerBase : {
+      const RunValue& base = regs[in->a];
+      regs[in->dst] =
+          RunValue{TNumber::real(base.text ? toFloat(*base.text) : toFloat(base.number)), nullptr};
+      NEXT;
+    }
+    op_Power : {
+      const RunValue& exponent = regs[in->b];
+      const double power =
+          std::pow(regs[in->a].number.f, exponent.text ? toFloat(*exponent.text) : toFloat(exponent.number));
+      regs[in->dst] = RunValue{std::isfinite(power) ? TNumber::real(power) : TNumber::integer(0), nullptr};
+      NEXT;
+    }
+    op_Compare:
+    op_CompareK:
+    op_CompareV : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      const RunValue right = in->op == Op::CompareK   ? RunValue{in->k, nullptr}
+                             : in->op == Op::CompareV ? slotValue(runSlots_[in->b])
+                                                      : regs[in->b];
+      const QChar op(uchar(in->ch));
+      int c = 0;
+      bool result;
+      if (!left.text && !right.text && quickCompare(left.number, right.number, c))
+        result = relation(in->ch, c);
+      else
+        result = !left.text && !right.text ? compareWith(op, left.number, right.number)
+                                           : compareWith(op, asVariant(left), asVariant(right));
+      regs[in->dst] = RunValue{TNumber::boolean(result), nullptr};
+      NEXT;
+    }
+    op_Logical : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      const RunValue& right = regs[in->b];
+      const bool isAnd = in->ch == 'E';
+      if (!left.text && !right.text)
+        regs[in->dst] = RunValue{logical(isAnd, left.number, right.number), nullptr};
+      else
+        regs[in->dst] = runValue(logical(isAnd, asVariant(left), asVariant(right)));
+      NEXT;
+    }
+    op_Assign : {
+      // The value stays where it is: regs[in->dst] is register a. Its parts are
+      // read one by one, as the instructions before wrote them.
+      const RunValue& value = regs[in->a];
+      const Variant::Type type = value.number.type;
+      if (in->slot >= 0 && !value.text && type != Variant::Type::Null) {
+        // A number into a variable whose type takes it: only its slot changes.
+        RunSlot& slot = runSlots_[size_t(in->slot)];
+        const TFormulaType declared = slot.variable->varType;
+        if (declared != ftUndefined && varIsCompatibleType(type, declared)) {
+          current_ = in->end;
+          slot.number.type = type;
+          slot.number.i = value.number.i;
+          slot.valid = slot.dirty = true;
+          NEXT;
+        }
+      }
+      assignCompiled(*in, value);
+      NEXT;
+    }
+    op_Branch : {
+      const RunValue& condition = regs[in->a];
+      if (condition.text || condition.number.type != Variant::Type::Boolean)
+        throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), in->pos);
+      if (!condition.number.b) {
+        pc = in->target;
+        DISPATCH;
+      }
+      NEXT;
+    }
+    op_Jump:
+      pc = in->target;
+      DISPATCH;
+    op_Call : {
+      // A function with a form on numbers takes them in place: it reads
+      // no variables, so none need writing back first.
+      if (in->function && in->function->direct && in->target <= kDirectArgs) {
+        TNumber numbers[kDirectArgs];
+        bool allNumbers = true;
+        for (uint32_t i = 0; i < in->target && allNumbers; ++i) {
+          const RunValue& v = regs[in->a + i];
+          allNumbers = !v.text;
+          numbers[i] = v.number;
+        }
+        TNumber out;
+        if (allNumbers && in->function->direct(numbers, in->target, out)) {
+          regs[in->dst] = RunValue{out, nullptr};
+          NEXT;
+        }
+      }
+      // One argument list per depth of calls under way, kept between runs.
+      if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
+      TFunctionArgs& args = runArgs_[runArgsDepth_];
+      struct Depth {
+        size_t& depth;
+        ~Depth() { --depth; }
+      } depth{++runArgsDepth_};
+      args.clear();
+      for (uint32_t i = 0; i < in->target; ++i) args.push_back(asVariant(regs[in->a + i]));
+      flushSlots(true);  // the function may read or set variables by name
+      const RunValue result = in->function ? runValue(in->function->execute(args)) : RunValue{};
+      regs[in->dst] = result;
+      NEXT;
+    }
+#undef NEXT
+#undef DISPATCH
+    finished:
       return;
     } catch (const rtl::Exception&) {
       // The innermost guard around the instruction that raised.
