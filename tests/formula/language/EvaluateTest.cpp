@@ -262,7 +262,26 @@ class TEvaluateHospede : public TEvaluate {
           return Variant(true);
         },
         {ftCurrency}, 1);
+    // Runs the formula once more from inside the run, as a host function
+    // may.
+    addFunction(
+        QStringLiteral("denovo"), ftString,
+        [this](const TFunctionArgs&) {
+          if (!inner) {
+            // The inner run reads other text from t than the outer run did.
+            inner = true;
+            TVariable& t = *getVariable(QStringLiteral("t"));
+            const Variant outer = t.value;
+            t.value = QStringLiteral("zzz");
+            evaluate();
+            t.value = outer;
+            inner = false;
+          }
+          return Variant(QStringLiteral("d"));
+        },
+        {ftCurrency}, 1);
   }
+  bool inner = false;
 };
 
 // The result or the error of two runs, then every variable and the count of
@@ -361,6 +380,15 @@ TEST(TEvaluate, TheCompiledFormGivesWhatTheWalkGives) {
   EXPECT_EQ(runHosted(QStringLiteral("x := x + 1\ry := poex(40)\rresultado := x + 2"), true).substr(0, 6),
             "6:42 |");
   EXPECT_EQ(runHosted(QStringLiteral("x := 5\rresultado := lex(0)"), true).substr(0, 5), "6:5 |");
+}
+
+TEST(TEvaluate, ARunInsideARunLeavesTheOuterRunsValuesAlone) {
+  // The text read from t and the literal wait in the outer run while the
+  // function runs the formula again (the walk, which keeps one position,
+  // is no reference here).
+  EXPECT_EQ(runHosted(QStringLiteral("x := x + 1\rresultado := t + 'x' + denovo(1) + t"), true),
+            "256:abcxdabc |256:abcxdabc | resultado=256:abcxdabc/256 n=1:/6 m=6:922337203685477,5806/6 "
+            "t=256:abc/256 d=7:28/02/2024/7 i=3:7/3 x=6:5/6 calls=0");
 }
 
 // Employees and their dependants, the dependants sorted by employee.
