@@ -71,10 +71,11 @@ void TEvaluate::registerBuiltins() {
   constexpr TFormulaType I = ftInteger, F = ftFloat, V = ftCurrency, D = ftDateTime, B = ftBoolean,
                          T = ftString;
   auto fn = [this](const char* name, TFormulaType ret, std::vector<TFormulaType> types, int count,
-                   TFunctionCall call) {
-    addFunction(QString::fromLatin1(name), ret, std::move(call), std::move(types), count);
+                   TFunctionCall call) -> TFunction& {
+    return addFunction(QString::fromLatin1(name), ret, std::move(call), std::move(types), count);
   };
   auto a = [this](const TFunctionArgs& args, size_t i, const char* name) -> const Variant& {
+    if (i < args.size()) return args[i];  // the name is only built for the error
     return arg(args, i, QString::fromLatin1(name));
   };
 
@@ -98,10 +99,25 @@ void TEvaluate::registerBuiltins() {
     if (v.type() == Variant::Type::Integer || v.type() == Variant::Type::Boolean)
       return Variant(toInteger(v));
     return Variant(rtl::Trunc(toFloat(v)));
-  });
+  }).direct = [](const TNumber* x, size_t count, TNumber& out) {
+    if (count != 1) return false;
+    if (x[0].type == Variant::Type::Currency)
+      out = TNumber::integer(Currency::fromRaw(x[0].i).truncatedToInt());
+    else if (x[0].type == Variant::Type::Integer)
+      out = x[0];
+    else if (x[0].type == Variant::Type::Boolean)
+      out = TNumber::integer(x[0].b ? -1 : 0);
+    else
+      return false;
+    return true;
+  };
   fn("arredondar", V, {V}, 1, [a](const TFunctionArgs& x) {
     return Variant(toMoney(a(x, 0, "arredondar")).rounded(2, Currency::Rounding::HalfAwayFromZero));
-  });
+  }).direct = [](const TNumber* x, size_t count, TNumber& out) {
+    if (count != 1) return false;
+    out = TNumber::money(toMoney(x[0]).rounded(2, Currency::Rounding::HalfAwayFromZero));
+    return true;
+  };
   fn("ultimoDiaMes", D, {I, I}, -1, [](const TFunctionArgs& x) {
     const QString wrong = QStringLiteral("Parâmetros errados passado para a função \"ultimoDiaMes\"");
     if (x.size() != 2) throw ESemanticError(wrong);

@@ -158,6 +158,7 @@ void TEvaluate::loadTokens(TLexico& tokens) {
   }
   skipToSenao_.clear();
   skipToFimse_.clear();
+  if (runDepth_ > 0 && program_) retiredPrograms_.push_back(std::move(program_));
   program_.reset();
   compileTried_ = false;
 }

@@ -62,6 +62,10 @@ struct TVariable {
 
 using TFunctionArgs = std::vector<rtl::Variant>;
 using TFunctionCall = std::function<rtl::Variant(const TFunctionArgs& args)>;
+// The same function on numbers, for compiled runs: false leaves the call to
+// `execute`. Only for functions that read no variables and have no effect
+// beyond their result.
+using TNumberCall = bool (*)(const TNumber* args, size_t count, TNumber& out);
 
 struct TFunction {
   QString name;
@@ -69,6 +73,7 @@ struct TFunction {
   int paramCount = 0;  // -1: one or more
   std::vector<TFormulaType> paramType;
   TFunctionCall execute;
+  TNumberCall direct = nullptr;
 };
 
 // An object whose fields a formula reads as object.field. The interpreter
@@ -147,25 +152,37 @@ class TEvaluate {
   void runPercorra();
 
   // The compiled form (EvaluateCompiled.cpp): the same walk done once over
-  // the items into a tree that a run follows without reading tokens again.
-  // Formulas with objects or PERCORRA, and validation mode, keep the walk.
+  // the items into a flat list of instructions on numbered registers, which
+  // a run follows without reading tokens again. Formulas with objects or
+  // PERCORRA, and validation mode, keep the walk.
   struct Level;
   struct Step;
+  struct Instr;
   struct Program;
+  friend class FormulaLowering;
   // A value during a run: a number in place, or text (or bytes) held by a
   // literal or by runText_.
+  // Copies go part by part: a register is read soon after it is written,
+  // and a read as wide as two writes would wait for both to land.
   struct RunValue {
     TNumber number;
     const rtl::Variant* text = nullptr;
-  };
-  struct RunPending {
-    RunValue left;
-    int op = 0;
+    RunValue() = default;
+    RunValue(TNumber n, const rtl::Variant* t) : text(t) { set(n); }
+    RunValue(const RunValue& o) : text(o.text) { set(o.number); }
+    RunValue& operator=(const RunValue& o) {
+      set(o.number);
+      text = o.text;
+      return *this;
+    }
+    void set(const TNumber& n) {
+      number.type = n.type;
+      number.i = n.i;
+    }
   };
   void compile();
   rtl::Variant runProgram();
-  RunValue runLevel(const Level& level);
-  void runStep(const Step& step, RunValue& acc);
+  void runCode(const Program& program, RunValue* regs);
   RunValue runValue(const rtl::Variant& value);  // keeps text in runText_
   static rtl::Variant asVariant(const RunValue& value) {
     return value.text ? *value.text : value.number.toVariant();
@@ -184,11 +201,16 @@ class TEvaluate {
   void flushSlots(bool forget);
   RunSlot& slotOf(TVariable& variable);
   RunValue readVariable(size_t item);
-  RunValue rightSide(const Step& step);
+  RunValue readSlot(RunSlot& slot);
+  RunValue slotValue(RunSlot& slot) { return slot.valid ? RunValue{slot.number, nullptr} : readSlot(slot); }
+  void assignCompiled(const Instr& in, const RunValue& value);
   // Text a run computed or read from a variable; emptied when a run starts.
   std::deque<rtl::Variant> runText_;
-  // Pending values of the compiled form, as pending_ for the walk.
-  std::vector<RunPending> runPending_;
+  // Registers of the run under way, kept between runs.
+  std::vector<RunValue> runRegs_;
+  int runDepth_ = 0;  // compiled runs under way
+  // Programs replaced while a run of theirs was under way.
+  std::vector<std::shared_ptr<const Program>> retiredPrograms_;
   // Argument lists of the calls under way, one per depth, kept between runs.
   std::deque<TFunctionArgs> runArgs_;
   size_t runArgsDepth_ = 0;

@@ -1,8 +1,10 @@
 // The compiled form of a formula. The compiler follows exactly the walk of
 // evaluateLevel/step over the items (what each level consumes depends on the
-// items alone), recording what the walk would do instead of doing it; a run
-// then replays the record. Wherever the walk's course could depend on values
-// in a way the record cannot follow, the formula is left to the walk.
+// items alone), recording what the walk would do instead of doing it, as a
+// tree of levels and steps; the tree is then flattened into a list of
+// instructions on numbered registers, which a run replays. Wherever the
+// walk's course could depend on values in a way the record cannot follow,
+// the formula is left to the walk.
 #include "formula/language/AnalysisError.h"
 #include "formula/language/Evaluate.h"
 #include "platform/rtl/Exception.h"
@@ -55,8 +57,57 @@ struct TEvaluate::Step {
   std::vector<Level> otherList;  // SE: the statements of the false branch
 };
 
+// One instruction of the flat form. Registers are numbered from 0; a
+// level's value lands in the register its caller names.
+struct TEvaluate::Instr {
+  enum class Op : uint8_t {
+    Number,          // dst = k
+    Text,            // dst = the text literal of `item`
+    Variable,        // dst = the variable of slot a
+    VariableByName,  // dst = the variable `item` names (none when compiled)
+    Arithmetic,      // dst = a op b
+    ArithmeticK,     // dst = a op k
+    ArithmeticV,     // dst = a op the variable of slot b
+    Divide,          // dst = a / b, 0 for a zero divisor
+    DivideK,         // dst = a / k, the same
+    DivideV,         // dst = a / the variable of slot b, the same
+    PowerBase,       // a = a as a float (the base of "^", read before its exponent)
+    Power,           // dst = a ^ b
+    Compare,         // dst = a op b
+    CompareK,        // dst = a op k
+    CompareV,        // dst = a op the variable of slot b
+    Logical,         // dst = a E/OU b (op 'E' or 'O')
+    Assign,          // the variable of `item` (none: hasTarget false) = a; dst = a
+    Branch,          // a must be a boolean: false goes to target
+    Jump,            // to target
+    Call,            // dst = function(a .. a + count - 1)
+  };
+  Op op = Op::Number;
+  char ch = 0;  // operator
+  bool hasTarget = false;
+  uint32_t dst = 0, a = 0, b = 0;
+  uint32_t target = 0;  // Branch, Jump: instruction; Call: argument count
+  size_t item = 0;
+  size_t end = 0;  // Assign: the walk's position after it
+  int pos = -1;    // Branch: where a condition of the wrong type is reported
+  TNumber k;
+  const TFunction* function = nullptr;
+  bool leftSlot = false;  // a is the slot of a variable, not a register
+  // Assign: the slot of its variable once known (the variable may only
+  // come to exist at the first run).
+  mutable int slot = -1;
+};
+
 struct TEvaluate::Program {
-  std::vector<Level> statements;
+  std::vector<Instr> code;
+  // "/" and "^" give 0 when their operand or the operation fails: an
+  // exception raised by an instruction in [begin, end] sets dst to 0 and
+  // the run goes on after end. Nested ranges: the innermost holds.
+  struct Guard {
+    uint32_t begin, end, dst;
+  };
+  std::vector<Guard> guards;
+  uint32_t registers = 1;
 };
 
 namespace {
@@ -295,14 +346,288 @@ class FormulaCompiler {
   size_t at_ = 0;
 };
 
+// Flattens the tree of levels and steps into instructions. Registers are
+// handed out like a stack: a step's temporaries are free again once it ends.
+class FormulaLowering {
+ public:
+  using Level = TEvaluate::Level;
+  using Step = TEvaluate::Step;
+  using Instr = TEvaluate::Instr;
+  using Op = Instr::Op;
+
+  FormulaLowering(TEvaluate& evaluator, TEvaluate::Program& program)
+      : evaluator_(evaluator), program_(program) {}
+
+  void statements(const std::vector<Level>& list) {
+    for (const Level& statement : list) {
+      const uint32_t sink = take();
+      level(statement, sink, false);
+      next_ = sink;
+    }
+  }
+
+ private:
+  uint32_t take() {
+    const uint32_t r = next_++;
+    if (next_ > program_.registers) program_.registers = next_;
+    return r;
+  }
+
+  Instr& push(Op op, uint32_t dst) {
+    program_.code.emplace_back();
+    Instr& in = program_.code.back();
+    in.op = op;
+    in.dst = dst;
+    return in;
+  }
+
+  uint32_t here() const { return uint32_t(program_.code.size()); }
+
+  void level(const Level& l, uint32_t dst, bool wanted = true) {
+    if (l.segments.size() == 1) {
+      segment(l.segments.front(), dst, wanted);
+      return;
+    }
+    // The segments' values wait in consecutive registers and are combined
+    // right to left, as the walk's pending values are.
+    const uint32_t saved = next_;
+    std::vector<uint32_t> regs;
+    regs.reserve(l.segments.size());
+    for (size_t i = 0; i < l.segments.size(); ++i) {
+      const uint32_t r = i == 0 ? dst : take();
+      regs.push_back(r);
+      segment(l.segments[i], r, true);
+    }
+    for (size_t i = l.segments.size() - 1; i-- > 0;) {
+      const int op = l.segments[i].op;
+      Instr& in = push(op == t_e || op == t_ou ? Op::Logical : Op::Arithmetic, regs[i]);
+      in.ch = op == t_e ? 'E' : (op == t_ou ? 'O' : char(op));
+      in.a = regs[i];
+      in.b = regs[i + 1];
+    }
+    next_ = saved;
+  }
+
+  static bool overwrites(const Step& s) {
+    using Kind = Step::Kind;
+    return s.kind == Kind::Literal || s.kind == Kind::Variable || s.kind == Kind::Group ||
+           s.kind == Kind::Call || s.kind == Kind::Assign;
+  }
+
+  static bool readsAcc(const Step& s) {
+    using Kind = Step::Kind;
+    return s.kind == Kind::Arithmetic || s.kind == Kind::Compare || s.kind == Kind::Divide ||
+           s.kind == Kind::Power || s.kind == Kind::Logical;
+  }
+
+  // The variable a step reads in place, if it is bound now.
+  TVariable* boundVariable(const Step& s) const {
+    return s.kind == Step::Kind::Variable ? evaluator_.variableAt(s.item) : nullptr;
+  }
+
+  // A segment's value starts as 0, written only where a step reads it
+  // first or where the value is wanted (a statement's value is not).
+  void segment(const Level::Segment& segment, uint32_t acc, bool wanted) {
+    bool defined = false;
+    const std::vector<Step>& steps = segment.steps;
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const Step& s = steps[i];
+      // A variable followed by an operation whose right side is read in
+      // place: the operation reads the variable in place too.
+      if (i + 1 < steps.size() && steps[i + 1].direct != 0 && boundVariable(s)) {
+        const Step& next = steps[i + 1];
+        if (next.kind == Step::Kind::Arithmetic || next.kind == Step::Kind::Compare ||
+            next.kind == Step::Kind::Divide) {
+          const size_t first = here();
+          step(next, acc);
+          if (here() == first + 1 && program_.code.back().op != Op::Arithmetic &&
+              program_.code.back().op != Op::Compare && program_.code.back().op != Op::Divide) {
+            Instr& in = program_.code.back();
+            in.leftSlot = true;
+            in.a = uint32_t(evaluator_.slotOf(*evaluator_.variableAt(s.item)).variable->slot);
+            defined = true;
+            ++i;
+            continue;
+          }
+          // Not fused after all: take the code back and go the plain way.
+          program_.code.resize(first);
+          if (!program_.guards.empty() && program_.guards.back().begin >= first) program_.guards.pop_back();
+        }
+      }
+      if (!defined && readsAcc(s)) {
+        push(Op::Number, acc).k = TNumber::integer(0);
+        defined = true;
+      }
+      step(s, acc);
+      if (overwrites(s)) defined = true;
+    }
+    if (!defined && wanted) push(Op::Number, acc).k = TNumber::integer(0);
+  }
+
+  void variable(size_t item, uint32_t dst) {
+    TVariable* variable = evaluator_.variableAt(item);
+    if (!variable) {
+      push(Op::VariableByName, dst).item = item;
+      return;
+    }
+    push(Op::Variable, dst).a = uint32_t(evaluator_.slotOf(*variable).variable->slot);
+  }
+
+  // The right side of an arithmetic step or a comparison into `acc`.
+  void binary(const Step& s, uint32_t acc, Op op, Op opK, Op opV) {
+    if (s.direct == 1) {
+      Instr& in = push(opK, acc);
+      in.ch = char(s.op.unicode());
+      in.a = acc;
+      in.k = s.directNumber;
+      return;
+    }
+    if (s.direct == 2)
+      if (TVariable* variable = evaluator_.variableAt(s.directItem)) {
+        Instr& in = push(opV, acc);
+        in.ch = char(s.op.unicode());
+        in.a = acc;
+        in.b = uint32_t(evaluator_.slotOf(*variable).variable->slot);
+        return;
+      }
+    const uint32_t right = take();
+    if (s.direct == 2)
+      variable(s.directItem, right);
+    else
+      level(*s.inner, right);
+    Instr& in = push(op, acc);
+    in.ch = char(s.op.unicode());
+    in.a = acc;
+    in.b = right;
+    next_ = right;
+  }
+
+  void guard(uint32_t begin, uint32_t dst) { program_.guards.push_back({begin, here() - 1, dst}); }
+
+  void step(const Step& s, uint32_t acc) {
+    using Kind = Step::Kind;
+    switch (s.kind) {
+      case Kind::Skip:
+        return;
+      case Kind::Literal:
+        if (s.numberLiteral)
+          push(Op::Number, acc).k = s.number;
+        else
+          push(Op::Text, acc).item = s.item;
+        return;
+      case Kind::Variable:
+        variable(s.item, acc);
+        return;
+      case Kind::Group:
+        level(*s.inner, acc);
+        return;
+      case Kind::Call: {
+        const uint32_t base = next_;
+        for (size_t i = 0; i < s.list.size(); ++i) take();
+        for (size_t i = 0; i < s.list.size(); ++i) level(s.list[i], base + uint32_t(i));
+        Instr& in = push(Op::Call, acc);
+        in.a = base;
+        in.target = uint32_t(s.list.size());
+        in.function = s.function;
+        next_ = base;
+        return;
+      }
+      case Kind::Arithmetic:
+        binary(s, acc, Op::Arithmetic, Op::ArithmeticK, Op::ArithmeticV);
+        return;
+      case Kind::Compare:
+        binary(s, acc, Op::Compare, Op::CompareK, Op::CompareV);
+        return;
+      case Kind::Divide: {
+        const uint32_t begin = here();
+        TVariable* variable = s.direct == 2 ? evaluator_.variableAt(s.directItem) : nullptr;
+        if (s.direct == 1 || variable) {
+          Instr& in = push(s.direct == 1 ? Op::DivideK : Op::DivideV, acc);
+          in.a = acc;
+          in.k = s.directNumber;
+          if (variable) in.b = uint32_t(evaluator_.slotOf(*variable).variable->slot);
+          guard(begin, acc);
+          return;
+        }
+        const uint32_t right = take();
+        level(*s.inner, right);
+        Instr& in = push(Op::Divide, acc);
+        in.a = acc;
+        in.b = right;
+        guard(begin, acc);
+        next_ = right;
+        return;
+      }
+      case Kind::Power: {
+        const uint32_t begin = here();
+        push(Op::PowerBase, acc).a = acc;
+        const uint32_t right = take();
+        level(*s.inner, right);
+        Instr& in = push(Op::Power, acc);
+        in.a = acc;
+        in.b = right;
+        guard(begin, acc);
+        next_ = right;
+        return;
+      }
+      case Kind::Logical: {
+        const uint32_t right = take();
+        level(*s.inner, right);
+        Instr& in = push(Op::Logical, acc);
+        in.ch = s.op == u'E' ? 'E' : 'O';
+        in.a = acc;
+        in.b = right;
+        next_ = right;
+        return;
+      }
+      case Kind::Assign: {
+        level(*s.inner, acc);
+        Instr& in = push(Op::Assign, acc);
+        in.a = acc;
+        in.hasTarget = s.hasTarget;
+        in.item = s.item;
+        in.end = s.end;
+        if (s.hasTarget)
+          if (TVariable* variable = evaluator_.variableAt(s.item)) evaluator_.slotOf(*variable);
+        return;
+      }
+      case Kind::Se: {
+        const uint32_t condition = take();
+        level(*s.inner, condition);
+        const uint32_t branch = here();
+        Instr& in = push(Op::Branch, 0);
+        in.a = condition;
+        in.pos = s.errorPos;
+        next_ = condition;
+        statements(s.list);
+        if (s.otherList.empty()) {
+          program_.code[branch].target = here();
+          return;
+        }
+        const uint32_t jump = here();
+        push(Op::Jump, 0);
+        program_.code[branch].target = here();
+        statements(s.otherList);
+        program_.code[jump].target = here();
+        return;
+      }
+    }
+  }
+
+  TEvaluate& evaluator_;
+  TEvaluate::Program& program_;
+  uint32_t next_ = 0;
+};
+
 void TEvaluate::compile() {
   compileTried_ = true;
   try {
     const std::function<const TFunction*(const QString&)> lookup = [this](const QString& name) {
       return getFunction(name);
     };
+    const std::vector<Level> tree = FormulaCompiler(items_, functionAt_, lookup).program();
     auto program = std::make_shared<Program>();
-    program->statements = FormulaCompiler(items_, functionAt_, lookup).program();
+    FormulaLowering(*this, *program).statements(tree);
     program_ = std::move(program);
   } catch (const NotCompilable&) {
     program_.reset();
@@ -310,16 +635,34 @@ void TEvaluate::compile() {
 }
 
 Variant TEvaluate::runProgram() {
-  const std::shared_ptr<const Program> program = program_;  // a host may load again while it runs
-  runText_.clear();
-  runPending_.clear();
-  runArgsDepth_ = 0;
+  const Program& program = *program_;  // loadTokens keeps it while a run is under way
+  // A function may run this formula again: the inner run leaves the outer
+  // run's text, arguments and registers alone.
+  const bool outermost = runDepth_ == 0;
+  if (outermost) {
+    if (!runText_.empty()) runText_.clear();
+    runArgsDepth_ = 0;
+    retiredPrograms_.clear();
+  }
   for (RunSlot& slot : runSlots_) slot.valid = slot.dirty = false;  // hosts set values between runs
+  struct Depth {
+    int& depth;
+    ~Depth() { --depth; }
+  } depth{++runDepth_};
   struct Flush {
     TEvaluate& self;
     ~Flush() { self.flushSlots(true); }
   } flush{*this};
-  for (const Level& statement : program->statements) runLevel(statement);
+  std::vector<RunValue> own;
+  RunValue* regs = nullptr;
+  if (outermost) {
+    if (runRegs_.size() < program.registers) runRegs_.resize(program.registers);
+    regs = runRegs_.data();
+  } else {
+    own.resize(program.registers);
+    regs = own.data();
+  }
+  runCode(program, regs);
   flushSlots(true);
   return variables_.front().value;  // `resultado`, declared first
 }
@@ -332,18 +675,41 @@ void TEvaluate::flushSlots(bool forget) {
   }
 }
 
+TEvaluate::RunValue TEvaluate::readSlot(RunSlot& slot) {
+  if (slot.valid) return RunValue{slot.number, nullptr};
+  const Variant& value = slot.variable->value;
+  switch (value.type()) {
+    case Variant::Type::Null:
+      slot.number = TNumber();
+      break;
+    case Variant::Type::Boolean:
+      slot.number = TNumber::boolean(value.toBool());
+      break;
+    case Variant::Type::Integer:
+      slot.number = TNumber::integer(value.toInt64());
+      break;
+    case Variant::Type::Float:
+      slot.number = TNumber::real(value.toDouble());
+      break;
+    case Variant::Type::Currency:
+      slot.number = TNumber::money(value.toCurrency());
+      break;
+    case Variant::Type::DateTime:
+      slot.number = TNumber::date(value.toDateTime());
+      break;
+    default:
+      return runValue(value);
+  }
+  slot.valid = true;
+  return RunValue{slot.number, nullptr};
+}
+
 TEvaluate::RunValue TEvaluate::readVariable(size_t item) {
   TVariable* variable = variableAt(item);
   if (!variable)
     throw ESemanticError(QStringLiteral("Variável inexistente \"%1\"").arg(items_[item].lexeme),
                          items_[item].pos);
-  if (variable->slot >= 0 && runSlots_[size_t(variable->slot)].valid)
-    return RunValue{runSlots_[size_t(variable->slot)].number, nullptr};
-  if (!TNumber::holds(variable->value)) return runValue(variable->value);
-  RunSlot& slot = slotOf(*variable);
-  slot.number = TNumber::of(variable->value);
-  slot.valid = true;
-  return RunValue{slot.number, nullptr};
+  return readSlot(slotOf(*variable));
 }
 
 TEvaluate::RunSlot& TEvaluate::slotOf(TVariable& variable) {
@@ -370,67 +736,226 @@ TEvaluate::RunValue TEvaluate::runArithmetic(char op, const RunValue& a, const R
   return runValue(arithmetic(op, asVariant(a), asVariant(b)));
 }
 
-TEvaluate::RunValue TEvaluate::rightSide(const Step& s) {
-  if (s.direct == 1) return RunValue{s.directNumber, nullptr};
-  if (s.direct == 2) return readVariable(s.directItem);
-  return runLevel(*s.inner);
+void TEvaluate::assignCompiled(const Instr& in, const RunValue& value) {
+  current_ = in.end;  // where the walk reports a value of the wrong type
+  TVariable* variable = in.hasTarget ? variableAt(in.item) : nullptr;
+  if (variable && in.slot < 0) in.slot = slotOf(*variable).variable->slot;
+  if (variable && !value.text && value.number.type != Variant::Type::Null &&
+      (variable->varType == ftUndefined || varIsCompatibleType(value.number.type, variable->varType))) {
+    // As assignVariable, into the variable's slot.
+    if (variable->varType == ftUndefined) variable->varType = typeCodeOf(value.number.toVariant());
+    RunSlot& slot = slotOf(*variable);
+    slot.number = value.number;
+    slot.valid = slot.dirty = true;
+    return;
+  }
+  if (variable && variable->slot >= 0)
+    runSlots_[size_t(variable->slot)].valid = runSlots_[size_t(variable->slot)].dirty = false;
+  assignVariable(variable, in.hasTarget ? items_[in.item].lexeme : QString(), asVariant(value));
 }
 
-TEvaluate::RunValue TEvaluate::runLevel(const Level& level) {
-  RunValue acc;
-  acc.number = TNumber::integer(0);
-  if (level.segments.size() == 1) {
-    for (const Step& s : level.segments.front().steps) runStep(s, acc);
-    return acc;
+namespace {
+
+// A stored relational code applied to the sign of a comparison, as
+// compareWith does.
+constexpr uint32_t kDirectArgs = 4;
+
+inline bool relation(char op, int c) {
+  switch (op) {
+    case '=':
+      return c == 0;
+    case '>':
+      return c > 0;
+    case '<':
+      return c < 0;
+    case '}':
+      return c >= 0;
+    case '{':
+      return c <= 0;
+    default:
+      return c != 0;
   }
-  const size_t base = runPending_.size();
-  struct Unwind {
-    std::vector<RunPending>& stack;
-    size_t base;
-    ~Unwind() { stack.resize(base); }
-  } unwind{runPending_, base};
-  for (size_t i = 0; i < level.segments.size(); ++i) {
-    const Level::Segment& segment = level.segments[i];
-    if (i > 0) {
-      runPending_.push_back({acc, level.segments[i - 1].op});
-      acc = RunValue{TNumber::integer(0), nullptr};
-    }
-    for (const Step& s : segment.steps) runStep(s, acc);
-  }
-  while (runPending_.size() > base) {
-    const RunPending p = runPending_.back();
-    runPending_.pop_back();
-    if (p.op == t_e || p.op == t_ou) {
-      if (!p.left.text && !acc.text)
-        acc = RunValue{logical(p.op == t_e, p.left.number, acc.number), nullptr};
-      else
-        acc = runValue(logical(p.op == t_e, asVariant(p.left), asVariant(acc)));
-    } else {
-      acc = runArithmetic(char(p.op), p.left, acc);
-    }
-  }
-  return acc;
 }
 
-void TEvaluate::runStep(const Step& s, RunValue& acc) {
-  using Kind = Step::Kind;
-  switch (s.kind) {
-    case Kind::Skip:
-      return;
-    case Kind::Literal:
-      if (s.numberLiteral)
-        acc = RunValue{s.number, nullptr};
+}  // namespace
+
+void TEvaluate::runCode(const Program& program, RunValue* regs) {
+  using Op = Instr::Op;
+  const Instr* const code = program.code.data();
+  const size_t count = program.code.size();
+  size_t pc = 0;
+  for (;;) {
+    try {
+      // Each instruction goes on to the next through its own jump: the
+      // processor learns what follows each kind of instruction.
+      static const void* const kLabels[] = {
+          &&op_Number,      &&op_Text,        &&op_Variable, &&op_VariableByName, &&op_Arithmetic,
+          &&op_ArithmeticK, &&op_ArithmeticV, &&op_Divide,   &&op_DivideK,        &&op_DivideV,
+          &&op_PowerBase,   &&op_Power,       &&op_Compare,  &&op_CompareK,       &&op_CompareV,
+          &&op_Logical,     &&op_Assign,      &&op_Branch,   &&op_Jump,           &&op_Call};
+      const Instr* in = nullptr;
+#define DISPATCH                    \
+  do {                              \
+    if (pc >= count) goto finished; \
+    in = &code[pc];                 \
+    goto* kLabels[size_t(in->op)];  \
+  } while (0)
+#define NEXT  \
+  do {        \
+    ++pc;     \
+    DISPATCH; \
+  } while (0)
+      DISPATCH;
+    op_Number:
+      regs[in->dst] = RunValue{in->k, nullptr};
+      NEXT;
+    op_Text:
+      regs[in->dst] = RunValue{TNumber(), &items_[in->item].value};
+      NEXT;
+    op_Variable:
+      regs[in->dst] = slotValue(runSlots_[in->a]);
+      NEXT;
+    op_VariableByName:
+      regs[in->dst] = readVariable(in->item);
+      NEXT;
+    op_Arithmetic : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      const RunValue& right = regs[in->b];
+      TNumber out;
+      if (!left.text && !right.text && quickArithmetic(in->ch, left.number, right.number, out))
+        regs[in->dst] = RunValue{out, nullptr};
       else
-        acc = RunValue{TNumber(), &items_[s.item].value};
-      return;
-    case Kind::Variable:
-      acc = readVariable(s.item);
-      return;
-    case Kind::Group:
-      acc = runLevel(*s.inner);
-      return;
-    case Kind::Call: {
-      // One argument list per depth of nested calls, kept between runs.
+        regs[in->dst] = runArithmetic(in->ch, left, right);
+      NEXT;
+    }
+    op_ArithmeticV : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      const RunValue right = slotValue(runSlots_[in->b]);
+      TNumber out;
+      if (!left.text && !right.text && quickArithmetic(in->ch, left.number, right.number, out))
+        regs[in->dst] = RunValue{out, nullptr};
+      else
+        regs[in->dst] = runArithmetic(in->ch, left, right);
+      NEXT;
+    }
+    op_ArithmeticK : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      TNumber out;
+      if (!left.text && quickArithmetic(in->ch, left.number, in->k, out))
+        regs[in->dst] = RunValue{out, nullptr};
+      else
+        regs[in->dst] = runArithmetic(in->ch, left, RunValue{in->k, nullptr});
+      NEXT;
+    }
+    op_Divide:
+    op_DivideK:
+    op_DivideV : {
+      const RunValue divisor = in->op == Op::DivideK   ? RunValue{in->k, nullptr}
+                               : in->op == Op::DivideV ? slotValue(runSlots_[in->b])
+                                                       : regs[in->b];
+      const RunValue dividend = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      TNumber out;
+      if (!divisor.text && !dividend.text && divisor.number.type == Variant::Type::Currency &&
+          divisor.number.i != 0 && quickArithmetic('/', dividend.number, divisor.number, out)) {
+        regs[in->dst] = RunValue{out, nullptr};
+        NEXT;
+      }
+      const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
+      regs[in->dst] = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', dividend, divisor);
+      NEXT;
+    }
+    op_PowerBase : {
+      const RunValue& base = regs[in->a];
+      regs[in->dst] =
+          RunValue{TNumber::real(base.text ? toFloat(*base.text) : toFloat(base.number)), nullptr};
+      NEXT;
+    }
+    op_Power : {
+      const RunValue& exponent = regs[in->b];
+      const double power =
+          std::pow(regs[in->a].number.f, exponent.text ? toFloat(*exponent.text) : toFloat(exponent.number));
+      regs[in->dst] = RunValue{std::isfinite(power) ? TNumber::real(power) : TNumber::integer(0), nullptr};
+      NEXT;
+    }
+    op_Compare:
+    op_CompareK:
+    op_CompareV : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      const RunValue right = in->op == Op::CompareK   ? RunValue{in->k, nullptr}
+                             : in->op == Op::CompareV ? slotValue(runSlots_[in->b])
+                                                      : regs[in->b];
+      const QChar op(uchar(in->ch));
+      int c = 0;
+      bool result;
+      if (!left.text && !right.text && quickCompare(left.number, right.number, c))
+        result = relation(in->ch, c);
+      else
+        result = !left.text && !right.text ? compareWith(op, left.number, right.number)
+                                           : compareWith(op, asVariant(left), asVariant(right));
+      regs[in->dst] = RunValue{TNumber::boolean(result), nullptr};
+      NEXT;
+    }
+    op_Logical : {
+      const RunValue left = in->leftSlot ? slotValue(runSlots_[in->a]) : regs[in->a];
+      const RunValue& right = regs[in->b];
+      const bool isAnd = in->ch == 'E';
+      if (!left.text && !right.text)
+        regs[in->dst] = RunValue{logical(isAnd, left.number, right.number), nullptr};
+      else
+        regs[in->dst] = runValue(logical(isAnd, asVariant(left), asVariant(right)));
+      NEXT;
+    }
+    op_Assign : {
+      // The value stays where it is: regs[in->dst] is register a. Its parts are
+      // read one by one, as the instructions before wrote them.
+      const RunValue& value = regs[in->a];
+      const Variant::Type type = value.number.type;
+      if (in->slot >= 0 && !value.text && type != Variant::Type::Null) {
+        // A number into a variable whose type takes it: only its slot changes.
+        RunSlot& slot = runSlots_[size_t(in->slot)];
+        const TFormulaType declared = slot.variable->varType;
+        if (declared != ftUndefined && varIsCompatibleType(type, declared)) {
+          current_ = in->end;
+          slot.number.type = type;
+          slot.number.i = value.number.i;
+          slot.valid = slot.dirty = true;
+          NEXT;
+        }
+      }
+      assignCompiled(*in, value);
+      NEXT;
+    }
+    op_Branch : {
+      const RunValue& condition = regs[in->a];
+      if (condition.text || condition.number.type != Variant::Type::Boolean)
+        throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), in->pos);
+      if (!condition.number.b) {
+        pc = in->target;
+        DISPATCH;
+      }
+      NEXT;
+    }
+    op_Jump:
+      pc = in->target;
+      DISPATCH;
+    op_Call : {
+      // A function with a form on numbers takes them in place: it reads
+      // no variables, so none need writing back first.
+      if (in->function && in->function->direct && in->target <= kDirectArgs) {
+        TNumber numbers[kDirectArgs];
+        bool allNumbers = true;
+        for (uint32_t i = 0; i < in->target && allNumbers; ++i) {
+          const RunValue& v = regs[in->a + i];
+          allNumbers = !v.text;
+          numbers[i] = v.number;
+        }
+        TNumber out;
+        if (allNumbers && in->function->direct(numbers, in->target, out)) {
+          regs[in->dst] = RunValue{out, nullptr};
+          NEXT;
+        }
+      }
+      // One argument list per depth of calls under way, kept between runs.
       if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
       TFunctionArgs& args = runArgs_[runArgsDepth_];
       struct Depth {
@@ -438,76 +963,24 @@ void TEvaluate::runStep(const Step& s, RunValue& acc) {
         ~Depth() { --depth; }
       } depth{++runArgsDepth_};
       args.clear();
-      for (const Level& a : s.list) args.push_back(asVariant(runLevel(a)));
+      for (uint32_t i = 0; i < in->target; ++i) args.push_back(asVariant(regs[in->a + i]));
       flushSlots(true);  // the function may read or set variables by name
-      acc = s.function ? runValue(s.function->execute(args)) : RunValue{};
-      return;
+      const RunValue result = in->function ? runValue(in->function->execute(args)) : RunValue{};
+      regs[in->dst] = result;
+      NEXT;
     }
-    case Kind::Arithmetic:
-      acc = runArithmetic(char(s.op.unicode()), acc, rightSide(s));
+#undef NEXT
+#undef DISPATCH
+    finished:
       return;
-    case Kind::Divide:
-      try {
-        const RunValue divisor = runLevel(*s.inner);
-        const bool zero = divisor.text ? isZero(*divisor.text) : isZero(divisor.number);
-        acc = zero ? RunValue{TNumber::integer(0), nullptr} : runArithmetic('/', acc, divisor);
-      } catch (const rtl::Exception&) {
-        acc = RunValue{TNumber::integer(0), nullptr};
-      }
-      return;
-    case Kind::Power:
-      try {
-        const double base = acc.text ? toFloat(*acc.text) : toFloat(acc.number);
-        const RunValue exponent = runLevel(*s.inner);
-        const double power =
-            std::pow(base, exponent.text ? toFloat(*exponent.text) : toFloat(exponent.number));
-        acc = RunValue{std::isfinite(power) ? TNumber::real(power) : TNumber::integer(0), nullptr};
-      } catch (const rtl::Exception&) {
-        acc = RunValue{TNumber::integer(0), nullptr};
-      }
-      return;
-    case Kind::Compare: {
-      const RunValue right = rightSide(s);
-      const bool result = !acc.text && !right.text ? compareWith(s.op, acc.number, right.number)
-                                                   : compareWith(s.op, asVariant(acc), asVariant(right));
-      acc = RunValue{TNumber::boolean(result), nullptr};
-      return;
-    }
-    case Kind::Logical: {
-      const RunValue right = runLevel(*s.inner);
-      if (!acc.text && !right.text)
-        acc = RunValue{logical(s.op == u'E', acc.number, right.number), nullptr};
-      else
-        acc = runValue(logical(s.op == u'E', asVariant(acc), asVariant(right)));
-      return;
-    }
-    case Kind::Assign: {
-      const RunValue value = runLevel(*s.inner);
-      current_ = s.end;  // where the walk reports a value of the wrong type
-      TVariable* variable = s.hasTarget ? variableAt(s.item) : nullptr;
-      if (variable && !value.text && value.number.type != Variant::Type::Null &&
-          (variable->varType == ftUndefined || varIsCompatibleType(value.number.type, variable->varType))) {
-        // As assignVariable, into the variable's slot.
-        if (variable->varType == ftUndefined) variable->varType = typeCodeOf(value.number.toVariant());
-        RunSlot& slot = slotOf(*variable);
-        slot.number = value.number;
-        slot.valid = slot.dirty = true;
-        acc = value;
-        return;
-      }
-      if (variable && variable->slot >= 0)
-        runSlots_[size_t(variable->slot)].valid = runSlots_[size_t(variable->slot)].dirty = false;
-      assignVariable(s.hasTarget ? variableAt(s.item) : nullptr,
-                     s.hasTarget ? items_[s.item].lexeme : QString(), asVariant(value));
-      acc = value;
-      return;
-    }
-    case Kind::Se: {
-      const RunValue condition = runLevel(*s.inner);
-      if (condition.text || condition.number.type != Variant::Type::Boolean)
-        throw ESemanticError(QStringLiteral("Tipo de dado incorreto"), s.errorPos);
-      for (const Level& statement : condition.number.b ? s.list : s.otherList) runLevel(statement);
-      return;
+    } catch (const rtl::Exception&) {
+      // The innermost guard around the instruction that raised.
+      const Program::Guard* inner = nullptr;
+      for (const Program::Guard& g : program.guards)
+        if (g.begin <= pc && pc <= g.end && (!inner || g.begin >= inner->begin)) inner = &g;
+      if (!inner) throw;
+      regs[inner->dst] = RunValue{TNumber::integer(0), nullptr};
+      pc = inner->end + 1;
     }
   }
 }

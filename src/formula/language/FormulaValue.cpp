@@ -111,6 +111,8 @@ Currency moneyOf(TNumber n) {
       return n.b ? Currency(-1) : Currency();
     case Type::Null:
       return Currency();
+    case Type::Integer:
+      return Currency::fromInt64(n.i);
     default:
       return n.toVariant().toCurrency();
   }
@@ -241,6 +243,10 @@ Variant TNumber::toVariant() const {
     default:
       return Variant();
   }
+}
+
+Currency toMoney(TNumber value) {
+  return moneyOf(value);
 }
 
 double toFloat(TNumber value) {

@@ -97,6 +97,80 @@ bool compareWith(QChar op, TNumber a, TNumber b);
 TNumber logical(bool isAnd, TNumber a, TNumber b);
 bool isZero(TNumber value);
 double toFloat(TNumber value);
+rtl::Currency toMoney(TNumber value);  // as toMoney of its variant
+
+// The common cases of arithmetic and compareValues done in place: money
+// with money, integer with integer and money with integer, "+", "-" and "*"
+// within range, money divided by a positive amount. False
+// for every other case, which the functions above take.
+inline bool quickArithmetic(char op, TNumber a, TNumber b, TNumber& out) {
+  using Type = TNumber::Type;
+  if (a.type != b.type) {
+    // Money with an integer: the integer as money, unless that overflows
+    // (which the full rules report). An integer divided by money is a float.
+    if (a.type == Type::Currency && b.type == Type::Integer) {
+      if (__builtin_mul_overflow(b.i, rtl::Currency::kScale, &b.i)) return false;
+      b.type = Type::Currency;
+    } else if (a.type == Type::Integer && b.type == Type::Currency && op != '/') {
+      if (__builtin_mul_overflow(a.i, rtl::Currency::kScale, &a.i)) return false;
+      a.type = Type::Currency;
+    } else {
+      return false;
+    }
+  }
+  if (a.type != Type::Currency && a.type != Type::Integer) return false;
+  int64_t r = 0;
+  switch (op) {
+    case '+':
+      if (__builtin_add_overflow(a.i, b.i, &r)) return false;
+      break;
+    case '-':
+      if (__builtin_sub_overflow(a.i, b.i, &r)) return false;
+      break;
+    case '/': {
+      // Money by a positive amount whose scaled dividend fits 64 bits.
+      if (a.type != Type::Currency || b.i <= 0 || __builtin_mul_overflow(a.i, rtl::Currency::kScale, &r))
+        return false;
+      int64_t q = r / b.i;
+      const int64_t rest = r % b.i;
+      const int64_t twice = (rest < 0 ? -rest : rest) * 2;
+      if (twice > b.i || (twice == b.i && q % 2 != 0)) q += r < 0 ? -1 : 1;
+      r = q;
+      break;
+    }
+    case '*':
+      if (__builtin_mul_overflow(a.i, b.i, &r)) return false;
+      if (a.type == Type::Currency) {
+        // Ten-thousandths of ten-thousandths back to ten-thousandths, ties to even.
+        constexpr int64_t kScale = rtl::Currency::kScale;
+        int64_t q = r / kScale;
+        const int64_t rest = r % kScale;
+        const int64_t twice = (rest < 0 ? -rest : rest) * 2;
+        if (twice > kScale || (twice == kScale && q % 2 != 0)) q += r < 0 ? -1 : 1;
+        r = q;
+      }
+      break;
+    default:
+      return false;
+  }
+  out.type = a.type;
+  out.i = r;
+  return true;
+}
+inline bool quickCompare(TNumber a, TNumber b, int& out) {
+  using Type = TNumber::Type;
+  // Money with an integer: the integer as money, when it fits, is exact.
+  if (a.type == Type::Currency && b.type == Type::Integer) {
+    if (__builtin_mul_overflow(b.i, rtl::Currency::kScale, &b.i)) return false;
+    b.type = Type::Currency;
+  } else if (a.type == Type::Integer && b.type == Type::Currency) {
+    if (__builtin_mul_overflow(a.i, rtl::Currency::kScale, &a.i)) return false;
+    a.type = Type::Currency;
+  }
+  if (a.type != b.type || (a.type != Type::Currency && a.type != Type::Integer)) return false;
+  out = a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
+  return true;
+}
 
 // op is one of '+', '-', '*', '/'. Null in gives null out. Division by zero
 // raises EMathError (the interpreter turns it into 0). Money multiplied or

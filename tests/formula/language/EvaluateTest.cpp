@@ -228,6 +228,169 @@ TEST(TEvaluate, ContextsAddTheirNamesBeforeTheTokensLoad) {
   EXPECT_EQ(describe(context.evaluate()), "6:2002");
 }
 
+// A context with host variables of every kind and functions that count
+// their calls, read a variable by name and set one by name: what a run must
+// show them is the same whether the items are walked or compiled.
+class TEvaluateHospede : public TEvaluate {
+ public:
+  explicit TEvaluateHospede(TLexico& tokens) : TEvaluate(ftUndefined, DeferLoad{}) { loadTokens(tokens); }
+  int calls = 0;
+
+ protected:
+  void loadDefs() override {
+    TEvaluate::loadDefs();
+    addVariable(QStringLiteral("n"), ftCurrency, Variant());
+    addVariable(QStringLiteral("m"), ftCurrency, rtl::Currency::fromRaw(INT64_MAX - 1));
+    addVariable(QStringLiteral("t"), ftString, QStringLiteral("abc"));
+    addVariable(QStringLiteral("d"), ftDateTime, Variant::fromDateTime(rtl::EncodeDate(2024, 2, 28)));
+    addVariable(QStringLiteral("i"), ftInteger, 7);
+    addVariable(QStringLiteral("x"), ftCurrency, rtl::Currency(1));
+    addFunction(
+        QStringLiteral("conta"), ftCurrency,
+        [this](const TFunctionArgs& args) {
+          ++calls;
+          return arg(args, 0, QStringLiteral("conta"));
+        },
+        {ftCurrency}, 1);
+    addFunction(
+        QStringLiteral("lex"), ftCurrency,
+        [this](const TFunctionArgs&) { return getVariable(QStringLiteral("x"))->value; }, {ftCurrency}, 1);
+    addFunction(
+        QStringLiteral("poex"), ftCurrency,
+        [this](const TFunctionArgs& args) {
+          setVariableValue(QStringLiteral("x"), arg(args, 0, QStringLiteral("poex")));
+          return Variant(true);
+        },
+        {ftCurrency}, 1);
+    // Runs the formula once more from inside the run, as a host function
+    // may.
+    addFunction(
+        QStringLiteral("denovo"), ftString,
+        [this](const TFunctionArgs&) {
+          if (!inner) {
+            // The inner run reads other text from t than the outer run did.
+            inner = true;
+            TVariable& t = *getVariable(QStringLiteral("t"));
+            const Variant outer = t.value;
+            t.value = QStringLiteral("zzz");
+            evaluate();
+            t.value = outer;
+            inner = false;
+          }
+          return Variant(QStringLiteral("d"));
+        },
+        {ftCurrency}, 1);
+  }
+  bool inner = false;
+};
+
+// The result or the error of two runs, then every variable and the count of
+// calls: "type:value" as describe writes them.
+std::string runHosted(const QString& text, bool compiled) {
+  TLexico lexer(text + u'\r');
+  TEvaluateHospede host(lexer);
+  TSemantico semantic(host);
+  try {
+    TSintatico().parse(lexer, semantic);
+  } catch (const EAnalysisError& e) {
+    return "not parsed: " + e.getMessage().toStdString();
+  }
+  host.setCompiledForm(compiled);
+  std::string out;
+  for (int run = 0; run < 2; ++run) {
+    try {
+      out += describe(host.evaluate());
+    } catch (const rtl::Exception& e) {
+      const auto* analysis = dynamic_cast<const EAnalysisError*>(&e);
+      out += "error " + e.Message().toStdString() + " at " +
+             std::to_string(analysis ? analysis->getPosition() : -2);
+    }
+    out += " |";
+  }
+  for (const char* name : {"resultado", "n", "m", "t", "d", "i", "x", "y", "z"})
+    if (TVariable* v = host.getVariable(QString::fromLatin1(name)))
+      out += std::string(" ") + name + "=" + describe(v->value) + "/" + std::to_string(int(v->varType));
+  return out + " calls=" + std::to_string(host.calls);
+}
+
+TEST(TEvaluate, TheCompiledFormGivesWhatTheWalkGives) {
+  const char* const cases[] = {
+      // Nulls: arithmetic gives null, comparison sorts null first, null is
+      // no condition.
+      "resultado := n + 1",
+      "resultado := n * m",
+      "resultado := n < 0\ry := n = n",
+      "resultado := n E 1 = 1",
+      "SE n\r  y := 1\rFIMSE",
+      "y := n\rresultado := y",
+      // Money beyond its range: "*" and "/" fall back to float, "+" raises.
+      "resultado := m * 2",
+      "resultado := m / 0.5",
+      "resultado := m + m",
+      "resultado := 0 - m - m",
+      "resultado := m * i - 1",
+      // Integers and money mixed, integer overflow to float.
+      "y := i * 3\rresultado := y / 2 + i",
+      "y := i * 1000000000 * 1000000000 * 1000",
+      "resultado := i > 6.5 E i < 7.5",
+      // Text.
+      "resultado := t + 'x' + t",
+      "resultado := t > 'abb'\ry := t = 'abc'",
+      "resultado := tamanho(t) * 2",
+      "resultado := t * 2",
+      "t := 1",
+      "x := 'a'",
+      "resultado := subTexto(t, 2, 1) + t",
+      // Dates.
+      "resultado := d + 1",
+      "resultado := d - {01/01/2024}",
+      "resultado := dia(d + 1) * 10 + mes(d + 1)",
+      "resultado := d > {01/01/2024}",
+      "d := d + 0.5\rresultado := d",
+      "d := 1",
+      // E and OU run both sides.
+      "resultado := 1 > 2 E conta(1) > 0",
+      "resultado := 1 < 2 OU conta(2) > 0",
+      // Calls: variables are written back before each call and read again
+      // after it.
+      "x := 5\ry := lex(0)",
+      "x := x + 1\ry := poex(40)\rresultado := x + 2",
+      "x := 2\rz := x * lex(0) + conta(x)",
+      "resultado := arredondar(m / 3) + inteiro(x / 3) + arredondar(i)",
+      // A failing "/" or "^" gives 0 after its operand's effects.
+      "resultado := 10 / (conta(1) + textoParaData('x')) + 1",
+      "resultado := 10 / (5 / textoParaData('x') + 2)",
+      "resultado := 't' ^ conta(2) + 1",
+      "resultado := 2 ^ conta(3) / 0",
+      // Variables written before an error keep their values.
+      "x := 3\ry := 4\rz := m + m",
+      "x := 3\rSE x\r  y := 1\rFIMSE",
+      // Blocks.
+      "SE i > 5\r  SE x = 1\r    y := 1\r  SENAO\r    y := 2\r  FIMSE\rSENAO\r  y := 3\rFIMSE\rresultado := "
+      "y",
+      "resultado := resultado + 1",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    const std::string compiled = runHosted(QString::fromUtf8(text), true);
+    EXPECT_EQ(compiled, runHosted(QString::fromUtf8(text), false));
+    EXPECT_EQ(compiled.find("not parsed"), std::string::npos) << compiled;
+  }
+  // A few outcomes pinned outright.
+  EXPECT_EQ(runHosted(QStringLiteral("x := x + 1\ry := poex(40)\rresultado := x + 2"), true).substr(0, 6),
+            "6:42 |");
+  EXPECT_EQ(runHosted(QStringLiteral("x := 5\rresultado := lex(0)"), true).substr(0, 5), "6:5 |");
+}
+
+TEST(TEvaluate, ARunInsideARunLeavesTheOuterRunsValuesAlone) {
+  // The text read from t and the literal wait in the outer run while the
+  // function runs the formula again (the walk, which keeps one position,
+  // is no reference here).
+  EXPECT_EQ(runHosted(QStringLiteral("x := x + 1\rresultado := t + 'x' + denovo(1) + t"), true),
+            "256:abcxdabc |256:abcxdabc | resultado=256:abcxdabc/256 n=1:/6 m=6:922337203685477,5806/6 "
+            "t=256:abc/256 d=7:28/02/2024/7 i=3:7/3 x=6:5/6 calls=0");
+}
+
 // Employees and their dependants, the dependants sorted by employee.
 class TEvaluatePercorra : public ::testing::Test {
  protected:
