@@ -21,6 +21,9 @@ template <class... F>
 struct Visitante : F... {
   using F::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates.
+template <class... F>
+Visitante(F...) -> Visitante<F...>;
 
 }  // namespace
 
@@ -191,7 +194,10 @@ TBrennResult& TApiAbstractBusiness::getReturn() {
   if (!fCurrentResult) {
     fCurrentResult = std::make_unique<TBrennResult>();
     TBrennResult& r = *fCurrentResult;
-    for (const auto& [chave, valor] : fValueList) {
+    for (const auto& item : fValueList) {
+      // Named, not bound: lambdas below capture the key.
+      const QString& chave = item.first;
+      const auto& valor = item.second;
       const bool todo = chave == QLatin1String(kSetResult);
       std::visit(Visitante{
                      [&](const TJsonNull&) {

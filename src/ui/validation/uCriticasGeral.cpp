@@ -755,7 +755,10 @@ struct GrupoOcorrencias {
 // group into its record, records in first-seen order.
 void separar(const TCriticasGeral::TGrupos& grupos, TCriticaTipoSet tipos, QStringList topo[3],
              std::vector<GrupoOcorrencias>& outros) {
-  for (const auto& [nome, g] : grupos) {
+  for (const auto& grupo : grupos) {
+    // Named, not bound: the search below captures the name.
+    const QString& nome = grupo.first;
+    const auto& g = grupo.second;
     QStringList* destino = topo;
     if (nome.trimmed().compare(kGeral, Qt::CaseInsensitive) != 0) {
       auto it = std::find_if(outros.begin(), outros.end(), [&](const GrupoOcorrencias& o) {
