@@ -122,6 +122,8 @@ const std::vector<TPasso>& passos() {
       {u"TDadosPadraoPonto.incluirLayoutAFDT"_s, kDados, &TDadosPadraoPonto::incluirLayoutAFDT},
       {u"TDadosPadraoPonto.atualizarLayoutACJEF"_s, kDados, &TDadosPadraoPonto::atualizarLayoutACJEF},
 
+      {u"TDadosPadraoBeneficio.definirIdFeriasBenCalculado"_s, kDados,
+       &TDadosPadraoBeneficio::definirIdFeriasBenCalculado},
       // Statutory tables by year: each validity goes in while missing.
       {u"TDadosPadraoFolha.InserirTabelaPrevidencia2020"_s, kDados,
        &TDadosPadraoFolha::InserirTabelaPrevidencia2020},
