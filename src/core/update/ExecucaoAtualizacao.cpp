@@ -59,6 +59,14 @@ TRecVersao versaoNumerica(const QString& versaoExibida) {
   return getVersao(getVersionOnlyNumber(versaoExibida));
 }
 
+void atualizarIndicativoProcessosJudiciais(db::Connection& conexao, IProgressoAnalise*) {
+  if (!colunaExiste(conexao, u"tabela_processos_judiciais"_s, u"indDecisao"_s)) return;
+  conexao.Execute(
+      u"update tabela_processos_judiciais set indDecisao = case trim(indDecisao) when '1' then '90' when '2' "
+      "then '13' when '3' then '01' when '4' then '04' when '5' then '14' when '9' then '92' else indDecisao "
+      "end where length(trim(indDecisao)) = 1"_s);
+}
+
 TIntegracoesParceiros integracoesDoBanco(db::Connection& conexao) {
   bool megaRealizada = false;
   if (colunaExiste(conexao, u"fp_parametros_gerais"_s, u"realizouintegracaomega"_s)) {

@@ -49,6 +49,10 @@ struct TResultadoAtualizacao {
   bool versaoGravada = false;
 };
 
+// A step the update screen owns: the one-digit decision codes of the
+// judicial processes become the two-digit codes.
+void atualizarIndicativoProcessosJudiciais(db::Connection& conexao, IProgressoAnalise* progresso);
+
 // The partner switches of the general payroll parameters and the marks of
 // the initial loads that already ran: what decides the partner steps.
 TIntegracoesParceiros integracoesDoBanco(db::Connection& conexao);

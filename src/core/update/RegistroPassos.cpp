@@ -1,5 +1,6 @@
 #include "core/update/RegistroPassos.h"
 
+#include "core/update/ExecucaoAtualizacao.h"
 #include "core/update/TDadosPadraoBeneficio.h"
 #include "core/update/TDadosPadraoCargoSalario.h"
 #include "core/update/TDadosPadraoFolha.h"
@@ -124,6 +125,8 @@ const std::vector<TPasso>& passos() {
 
       {u"TDadosPadraoBeneficio.definirIdFeriasBenCalculado"_s, kDados,
        &TDadosPadraoBeneficio::definirIdFeriasBenCalculado},
+      {u"TFormAtualizaEstruturas.atualizarIndicativoProcessosJudiciais"_s, kConversao,
+       &atualizarIndicativoProcessosJudiciais},
       // Statutory tables by year: each validity goes in while missing.
       {u"TDadosPadraoFolha.InserirTabelaPrevidencia2020"_s, kDados,
        &TDadosPadraoFolha::InserirTabelaPrevidencia2020},

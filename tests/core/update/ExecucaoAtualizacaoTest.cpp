@@ -93,5 +93,20 @@ TEST_F(ExecucaoAtualizacao, PartnerStepsFollowTheSwitchesAndTheLoadsAlreadyDone)
             "TratarTriggersImportacaoRFMAtivar,TratarTriggersImportacaoS3Ativar,InserirDadosIntegracaoNoS3");
 }
 
+TEST_F(ExecucaoAtualizacao, OneDigitDecisionCodesOfJudicialProcessesBecomeTwoDigits) {
+  iniciar();
+  ASSERT_FALSE(HasFatalFailure());
+  soChaves("tabela_processos_judiciais");
+  c().Execute(
+      "insert into tabela_processos_judiciais (id, indDecisao) values (1, '1'), (2, '2'), (3, '3'), (4, "
+      "'4'), "
+      "(5, '5'), (6, '9'), (7, '7'), (8, '01'), (9, null)");
+  atualizarIndicativoProcessosJudiciais(c(), nullptr);
+  atualizarIndicativoProcessosJudiciais(c(), nullptr);
+  EXPECT_EQ(texto("select string_agg(coalesce(trim(indDecisao), '-'), ',' order by id) from "
+                  "tabela_processos_judiciais"),
+            "90,13,01,04,14,92,7,01,-");
+}
+
 }  // namespace
 }  // namespace kelpo::core
