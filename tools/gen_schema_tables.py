@@ -376,6 +376,14 @@ def main():
         sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
         import cronograma_atualizacao
         sys.exit(cronograma_atualizacao.main(sys.argv[2:]))
+    if sys.argv[1:2] == ["medicina"]:  # the health and safety module's default rows
+        sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
+        import dados_medicina
+        sys.exit(dados_medicina.main(sys.argv[2:]))
+    if sys.argv[1:2] == ["movimentacoes"]:  # the system's own movement types
+        sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
+        import movimentacoes_fixas
+        sys.exit(movimentacoes_fixas.main(sys.argv[2:]))
     if sys.argv[1:2] == ["codigos"]:  # the structure update's built-in code tables
         sys.path.insert(0, str(Path(__file__).resolve().parent / "importers"))
         import tabelas_codigos

@@ -2,10 +2,12 @@
 
 #include "core/base/VersionKelpo.h"
 #include "core/db/Connection.h"
+#include "core/schema/ObjetosIntegracao.h"
 #include "core/sync/TDBAnalyser.h"
 #include "core/update/CargaPadrao.h"
 #include "core/update/CronogramaAtualizacao.h"
 #include "core/update/TAtualizacaoEstrutura.h"
+#include "core/update/TDadosPadraoFolha.h"
 #include "core/update/uSincronizacaoAcesso.h"
 #include "platform/db/Connection.h"
 
@@ -57,6 +59,29 @@ TRecVersao versaoNumerica(const QString& versaoExibida) {
   return getVersao(getVersionOnlyNumber(versaoExibida));
 }
 
+void atualizarIndicativoProcessosJudiciais(db::Connection& conexao, IProgressoAnalise*) {
+  if (!colunaExiste(conexao, u"tabela_processos_judiciais"_s, u"indDecisao"_s)) return;
+  conexao.Execute(
+      u"update tabela_processos_judiciais set indDecisao = case trim(indDecisao) when '1' then '90' when '2' "
+      "then '13' when '3' then '01' when '4' then '04' when '5' then '14' when '9' then '92' else indDecisao "
+      "end where length(trim(indDecisao)) = 1"_s);
+}
+
+TIntegracoesParceiros integracoesDoBanco(db::Connection& conexao) {
+  bool megaRealizada = false;
+  if (colunaExiste(conexao, u"fp_parametros_gerais"_s, u"realizouintegracaomega"_s)) {
+    const db::ResultSet r = conexao.Query(
+        u"select trim(realizouintegracaomega::text) from fp_parametros_gerais order by id limit 1"_s);
+    megaRealizada = !r.rows.empty() && r.rows[0][0].toString() == u"1"_s;
+  }
+  return {.megaAtiva = integracaoMegaAtiva(conexao),
+          .megaRealizada = megaRealizada,
+          .rfmAtiva = integracaoRFMAtiva(conexao),
+          .rfmDadosInseridos = TDadosPadraoFolha::dadosJaInseridosNoRFM(conexao),
+          .s3Ativa = integracaoS3Ativa(conexao),
+          .s3DadosInseridos = TDadosPadraoFolha::DadosJaInseridosNoS3(conexao)};
+}
+
 TResultadoAtualizacao executarAtualizacao(TConnection& conexao, TDBAnalyser& analisador,
                                           const TOpcoesAtualizacao& opcoes) {
   db::Connection& c = *conexao.getConnection();
@@ -74,9 +99,7 @@ TResultadoAtualizacao executarAtualizacao(TConnection& conexao, TDBAnalyser& ana
     resultado.ocorrencias += analisador.Ocorrencias();
   }
 
-  // The partner switches are read by the integration settings, not built
-  // yet: every integration counts as switched off.
-  enfileirar(atualizacao, passosParceiros({}));
+  enfileirar(atualizacao, passosParceiros(integracoesDoBanco(c)));
   enfileirar(atualizacao, passosDaFase(TFase::segunda, versaoBanco, condicoesDoBanco(analisador, c)));
   atualizacao.executarFila(opcoes.progresso);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/uControleVersao.h"
+#include "core/update/CronogramaAtualizacao.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,14 @@ struct TResultadoAtualizacao {
   QString mensagemErro;
   bool versaoGravada = false;
 };
+
+// A step the update screen owns: the one-digit decision codes of the
+// judicial processes become the two-digit codes.
+void atualizarIndicativoProcessosJudiciais(db::Connection& conexao, IProgressoAnalise* progresso);
+
+// The partner switches of the general payroll parameters and the marks of
+// the initial loads that already ran: what decides the partner steps.
+TIntegracoesParceiros integracoesDoBanco(db::Connection& conexao);
 
 TResultadoAtualizacao executarAtualizacao(TConnection& conexao, TDBAnalyser& analisador,
                                           const TOpcoesAtualizacao& opcoes);

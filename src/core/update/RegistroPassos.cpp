@@ -1,9 +1,11 @@
 #include "core/update/RegistroPassos.h"
 
+#include "core/update/ExecucaoAtualizacao.h"
 #include "core/update/TDadosPadraoBeneficio.h"
 #include "core/update/TDadosPadraoCargoSalario.h"
 #include "core/update/TDadosPadraoFolha.h"
 #include "core/update/TDadosPadraoGestaoPessoas.h"
+#include "core/update/TDadosPadraoMedicina.h"
 #include "core/update/TDadosPadraoPonto.h"
 #include "core/update/TDadosPadraoSelecao.h"
 #include "core/update/TDadosPadraoTreinamento.h"
@@ -120,6 +122,72 @@ const std::vector<TPasso>& passos() {
       {u"TDadosPadraoPonto.incluirLayoutACJEF"_s, kDados, &TDadosPadraoPonto::incluirLayoutACJEF},
       {u"TDadosPadraoPonto.incluirLayoutAFDT"_s, kDados, &TDadosPadraoPonto::incluirLayoutAFDT},
       {u"TDadosPadraoPonto.atualizarLayoutACJEF"_s, kDados, &TDadosPadraoPonto::atualizarLayoutACJEF},
+
+      {u"TDadosPadraoBeneficio.definirIdFeriasBenCalculado"_s, kDados,
+       &TDadosPadraoBeneficio::definirIdFeriasBenCalculado},
+      {u"TFormAtualizaEstruturas.atualizarIndicativoProcessosJudiciais"_s, kConversao,
+       &atualizarIndicativoProcessosJudiciais},
+      // Statutory tables by year: each validity goes in while missing.
+      {u"TDadosPadraoFolha.InserirTabelaPrevidencia2020"_s, kDados,
+       &TDadosPadraoFolha::InserirTabelaPrevidencia2020},
+      {u"TDadosPadraoFolha.InserirTabelaPrevidencia2021"_s, kDados,
+       &TDadosPadraoFolha::InserirTabelaPrevidencia2021},
+      {u"TDadosPadraoFolha.InserirTabelaPrevidencia2022"_s, kDados,
+       &TDadosPadraoFolha::InserirTabelaPrevidencia2022},
+      {u"TDadosPadraoFolha.InserirTabelaPrevidencia2023"_s, kDados,
+       &TDadosPadraoFolha::InserirTabelaPrevidencia2023},
+      {u"TDadosPadraoFolha.InserirTabelaPrevidencia052023"_s, kDados,
+       &TDadosPadraoFolha::InserirTabelaPrevidencia052023},
+      {u"TDadosPadraoFolha.InserirTabelaPrevidencia2024"_s, kDados,
+       &TDadosPadraoFolha::InserirTabelaPrevidencia2024},
+      {u"TDadosPadraoFolha.InserirTabelaPrevidencia2025"_s, kDados,
+       &TDadosPadraoFolha::InserirTabelaPrevidencia2025},
+      {u"TDadosPadraoFolha.InserirTabelaPrevidencia2026"_s, kDados,
+       &TDadosPadraoFolha::InserirTabelaPrevidencia2026},
+      {u"TDadosPadraoFolha.inserirTabelaSalarioMinimo052023"_s, kDados,
+       &TDadosPadraoFolha::inserirTabelaSalarioMinimo052023},
+      {u"TDadosPadraoFolha.inserirTabelaSalarioMinimo2026"_s, kDados,
+       &TDadosPadraoFolha::inserirTabelaSalarioMinimo2026},
+      {u"TDadosPadraoFolha.inserirTabelaIRRF2023"_s, kDados, &TDadosPadraoFolha::inserirTabelaIRRF2023},
+      {u"TDadosPadraoFolha.inserirTabelaIRRF2023Ajustes"_s, kConversao,
+       &TDadosPadraoFolha::inserirTabelaIRRF2023Ajustes},
+      {u"TDadosPadraoFolha.inserirTabelaIRRF2024"_s, kDados, &TDadosPadraoFolha::inserirTabelaIRRF2024},
+      {u"TDadosPadraoFolha.inserirTabelaIRRF2025"_s, kDados, &TDadosPadraoFolha::inserirTabelaIRRF2025},
+      {u"TDadosPadraoFolha.inserirOutrasEntidades"_s, kDados, &TDadosPadraoFolha::inserirOutrasEntidades},
+      // Control-panel rows, written by code: safe to run again.
+      {u"TDadosPadraoFolha.inserirConsultasVencimentoVacinas"_s, kDados,
+       &TDadosPadraoFolha::inserirConsultasVencimentoVacinas},
+      {u"TDadosPadraoFolha.inserirGCIFixoAtualizacao"_s, kDados,
+       &TDadosPadraoFolha::inserirGCIFixoAtualizacao},
+      // The events' eSocial codes: each rewrites codes users may have set.
+      {u"TDadosPadraoFolha.UpdateNaturezaRubricas"_s, kConversao, &TDadosPadraoFolha::UpdateNaturezaRubricas},
+      {u"TDadosPadraoFolha.AtualizarRubricaseSocial"_s, kConversao,
+       &TDadosPadraoFolha::AtualizarRubricaseSocial},
+      {u"TDadosPadraoFolha.definirIncidenciaEventosHistoricos"_s, kConversao,
+       &TDadosPadraoFolha::definirIncidenciaEventosHistoricos},
+      {u"TDadosPadraoFolha.corrigirIncIRRF"_s, kConversao, &TDadosPadraoFolha::corrigirIncIRRF},
+      {u"TDadosPadraoFolha.definirPadraoEventosInativos"_s, kDados,
+       &TDadosPadraoFolha::definirPadraoEventosInativos},
+      {u"TDadosPadraoFolha.definirPadraoEventosImprimirReciboPag"_s, kDados,
+       &TDadosPadraoFolha::definirPadraoEventosImprimirReciboPag},
+      // Health and safety: the lists are default data; every step that
+      // rewrites or moves what users keep is a conversion.
+      {u"TDadosPadraoMedicina.insCodMovSuplNaoSuplEmpregador"_s, kConversao,
+       &TDadosPadraoMedicina::insCodMovSuplNaoSuplEmpregador},
+      {u"TDadosPadraoMedicina.inserirAlmoxarifadoDefault"_s, kDados,
+       &TDadosPadraoMedicina::inserirAlmoxarifadoDefault},
+      {u"TDadosPadraoMedicina.inserirEPIxAlmoxarifado"_s, kConversao,
+       &TDadosPadraoMedicina::inserirEPIxAlmoxarifado},
+      {u"TDadosPadraoMedicina.atualizaTipoExame"_s, kConversao, &TDadosPadraoMedicina::atualizaTipoExame},
+      {u"TDadosPadraoMedicina.inserirGCIFixo"_s, kDados, &TDadosPadraoMedicina::inserirGCIFixo},
+      {u"TDadosPadraoMedicina.AtualizaPartesCorpoAtingidasPre"_s, kConversao,
+       &TDadosPadraoMedicina::AtualizaPartesCorpoAtingidasPre},
+      {u"TDadosPadraoMedicina.AtualizaRegistrosAcidente"_s, kConversao,
+       &TDadosPadraoMedicina::AtualizaRegistrosAcidente},
+      {u"TDadosPadraoMedicina.AtualizaPartesCorpoAtingidasPos"_s, kConversao,
+       &TDadosPadraoMedicina::AtualizaPartesCorpoAtingidasPos},
+      {u"TDadosPadraoMedicina.atualizarIMC"_s, kConversao, &TDadosPadraoMedicina::atualizarIMC},
+      {u"TDadosPadraoMedicina.ajusteNT03_SST"_s, kConversao, &TDadosPadraoMedicina::ajusteNT03_SST},
   };
   return lista;
 }

@@ -1,9 +1,11 @@
 #include "core/update/TDadosPadraoBeneficio.h"
 
+#include "core/sync/TDBAnalyser.h"
 #include "core/update/CargaPadrao.h"
 #include "platform/db/Connection.h"
 
 #include <initializer_list>
+#include <tuple>
 
 namespace kelpo::core {
 
@@ -95,6 +97,32 @@ begin
     execute format('alter table %I drop constraint %I', r.relname, r.conname);
   end loop;
 end $$)"_s);
+}
+
+void TDadosPadraoBeneficio::definirIdFeriasBenCalculado(db::Connection& conexao,
+                                                        IProgressoAnalise* progresso) {
+  for (const QString& t : {u"ben_calculado"_s, u"beneficios"_s, u"beneficios_eventos"_s, u"fp_calculado"_s})
+    if (!tabelaExiste(conexao, t)) return;
+  if (progresso) progresso->setMaximo(2);
+  // (column of the link, processing of the benefit's event, origin of the calculated row)
+  const std::tuple<const char*, const char*, const char*> kLigacoes[] = {{"idFerias", "fer", "fer"},
+                                                                         {"idRescisao", "fol", "res"}};
+  for (const auto& [coluna, processamento, origem] : kLigacoes) {
+    // One origin per run, person and benefit: the lowest, should a run hold two.
+    conexao.Execute(
+        uR"(update ben_calculado b set %1 = o.idProcOrigem
+  from (select distinct on (c.idProcesso, c.idPessoa, e.codBeneficio) c.idProcesso, c.idPessoa, e.codBeneficio,
+               c.idProcOrigem
+          from fp_calculado c
+          join beneficios_eventos e on e.eventoCalculo = c.Evento and e.processamento = :processamento
+          join beneficios n on n.codigo = e.codBeneficio and n.tipoBeneficio in ('PS', 'PO')
+         where c.tpProcOrigem = :origem and c.dtPagamento >= date '2023-01-01' and c.idProcOrigem is not null
+         order by c.idProcesso, c.idPessoa, e.codBeneficio, c.idProcOrigem) o
+ where b.%1 is null and b.idDependente is null and b.idProcesso = o.idProcesso and b.idPessoa = o.idPessoa
+   and b.codBeneficio = o.codBeneficio)"_s.arg(QLatin1String(coluna)),
+        {{u"processamento"_s, QString::fromLatin1(processamento)}, {u"origem"_s, QString::fromLatin1(origem)}});
+    if (progresso) progresso->passo();
+  }
 }
 
 }  // namespace kelpo::core

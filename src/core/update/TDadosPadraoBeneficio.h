@@ -23,6 +23,9 @@ class TDadosPadraoBeneficio {
   static void atualizarBancoEConsignado(db::Connection& conexao, IProgressoAnalise* progresso);
   static void preencherDataPagamentoPedido(db::Connection& conexao, IProgressoAnalise* progresso);
   static void removerFkUndEntregaDepto(db::Connection& conexao, IProgressoAnalise* progresso);
+  // Calculated pension and health benefits of a vacation or termination run
+  // get the identifier of that vacation or termination, where they have none.
+  static void definirIdFeriasBenCalculado(db::Connection& conexao, IProgressoAnalise* progresso);
 };
 
 }  // namespace kelpo::core

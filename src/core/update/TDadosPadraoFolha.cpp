@@ -3,6 +3,7 @@
 #include "core/update/CargaPadrao.h"
 #include "core/update/DadosFixosFolha.h"
 #include "core/update/ModelosEmailSistema.h"
+#include "core/update/PainelControle.h"
 #include "core/update/TabelasCodigos.h"
 #include "core/util/CamposGrupoPagamento.h"
 #include "platform/db/Connection.h"
@@ -87,14 +88,15 @@ void completarChaves(db::Connection& conexao) {
 
 void TDadosPadraoFolha::inserirGCIFixo(db::Connection& conexao, IProgressoAnalise*) {
   carregarPadrao(conexao, dadosfixos::situacoes());
+  inserirMovimentacoesFixo(conexao);  // ends with the e-mail models
   carregarPadrao(conexao, dadosfixos::eventosBase());
   carregarPadrao(conexao, dadosfixos::textosDocumentos());
-  inserirModelosEmail(conexao);
   carregarPadrao(conexao, dadosfixos::contratos());
   inserirChavesGruposPagamento(conexao);
   carregarPadrao(conexao, dadosfixos::clausulasContratos());
   carregarPadrao(conexao, dadosfixos::grausEscolaridade());
   copiarIncidenciaPIS(conexao);
+  painel::gravarPainelControle(conexao);
 }
 
 void TDadosPadraoFolha::inserirChavesGruposPagamento(db::Connection& conexao) {

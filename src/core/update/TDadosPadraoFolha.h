@@ -75,6 +75,42 @@ class TDadosPadraoFolha {
   static void InserirDadosIntegracaoNoS3(db::Connection& conexao, IProgressoAnalise* progresso);
   static void MigrarColaboradoresKelpoxS3(db::Connection& conexao);
 
+  // The system's movement types that are missing, then the payroll's e-mail
+  // models (MovimentacoesFixas.cpp). A present type keeps the user's values,
+  // apart from two eSocial codes that older releases stored wrong.
+  static void inserirMovimentacoesFixo(db::Connection& conexao);
+
+  // Control-panel notifications written by code (PainelControle.cpp): the
+  // vaccine lists under group 001, and a newer text of notification 202.
+  static void inserirConsultasVencimentoVacinas(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirGCIFixoAtualizacao(db::Connection& conexao, IProgressoAnalise* progresso);
+
+  // The eSocial classification of the events (IncidenciasEventos.cpp).
+  static void UpdateNaturezaRubricas(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void AtualizarRubricaseSocial(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void definirIncidenciaEventosHistoricos(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void corrigirIncIRRF(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void definirPadraoEventosInativos(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void definirPadraoEventosImprimirReciboPag(db::Connection& conexao, IProgressoAnalise* progresso);
+
+  // Statutory tables by year (TabelasAnuais.cpp). Each writes only the
+  // tables of its validity that are missing, so a table the user typed stays.
+  static void InserirTabelaPrevidencia2020(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void InserirTabelaPrevidencia2021(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void InserirTabelaPrevidencia2022(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void InserirTabelaPrevidencia2023(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void InserirTabelaPrevidencia052023(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void InserirTabelaPrevidencia2024(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void InserirTabelaPrevidencia2025(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void InserirTabelaPrevidencia2026(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirTabelaSalarioMinimo052023(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirTabelaSalarioMinimo2026(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirTabelaIRRF2023(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirTabelaIRRF2023Ajustes(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirTabelaIRRF2024(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirTabelaIRRF2025(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void inserirOutrasEntidades(db::Connection& conexao, IProgressoAnalise* progresso);
+
   // The payroll's own system e-mail models, each only while no row carries
   // its system code.
   static void inserirModelosEmail(db::Connection& conexao);

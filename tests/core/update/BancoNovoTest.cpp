@@ -39,6 +39,18 @@ class BancoNovo : public test::PrimeiroInicioTeste {
         "(select count(*) from layouts_campos), (select count(*) from tabela_paises), (select count(*) from "
         "tipo_logradouro), (select count(*) from tabela_cid))");
   }
+  // Movements, INSS tables and bands, IRRF tables, other entities, panel
+  // groups, notifications and calendar, exam types.
+  QString contagensAnuaisPainel() {
+    return texto(
+        "select concat_ws(',', (select count(*) from tabela_movimentacoes), (select count(*) from "
+        "tabela_inss), "
+        "(select count(*) from tabela_inss_faixas), (select count(*) from tabela_irrf), (select count(*) "
+        "from "
+        "outras_entidades), (select count(*) from painel_grupos_notificacoes), (select count(*) from "
+        "painel_notificacoes), (select count(*) from painel_calendario), (select count(*) from "
+        "smt_tabela_exames))");
+  }
   void inserirGCIFixo() { TDadosPadraoFolha::inserirGCIFixo(c(), nullptr); }
 };
 
@@ -46,6 +58,15 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
   iniciarComAtualizacao();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
+  EXPECT_EQ(contagensAnuaisPainel(), "94,8,32,3,68,6,30,11,60");
+  EXPECT_EQ(
+      texto("select string_agg(ano || '/' || mes || '=' || arrecadacaoDispensada || '|' || redutor65Anos, "
+            "',' order by ano, mes) from tabela_irrf"),
+      "2023/5=10.00|1903.98,2024/2=10.00|1903.98,2025/5=10.00|1903.98");
+  EXPECT_EQ(texto("select string_agg(codigo || '=' || coalesce(codESocial, '-') || '/' || "
+                  "coalesce(diasRemuneracao::text, "
+                  "'-'), ',' order by codigo) from tabela_movimentacoes where codigo in ('43', '51', '59')"),
+            "43=-/-,51=41/0,59=33/0");
   EXPECT_EQ(texto("select versao from bancoDados"), versionkelpo::TVersion().getVersaoAplicacao());
   EXPECT_EQ(texto("select count(*) from bancoDados"), "1");
   // Steps not built yet stay pending; nothing failed.
@@ -74,6 +95,7 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
 
   inserirGCIFixo();
   EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
+  EXPECT_EQ(contagensAnuaisPainel(), "94,8,32,3,68,6,30,11,60");
 }
 
 TEST_F(BancoNovo, LiveDataKeepsItsRowsAndGainsOnlyWhatIsMissing) {

@@ -1,5 +1,6 @@
 // The code tables and code moves of releases: rows go in while missing,
 // one-letter incidences become two-digit codes, and values users set stay.
+#include "core/update/DadosFixosFolha.h"
 #include "core/update/TDadosPadraoFolha.h"
 #include "fixtures/PrimeiroInicioTeste.h"
 #include "fixtures/QStringPrinter.h"
@@ -18,7 +19,7 @@ class CodigosFolha : public test::PrimeiroInicioTeste {
 };
 
 TEST_F(CodigosFolha, MovementTypesGoInWhileMissingAndSefipCodesFillOnlyTheEmpty) {
-  TDadosPadraoFolha::inserirGCIFixo(c(), nullptr);  // the situations the types refer to
+  carregarPadrao(c(), dadosfixos::situacoes());  // the situations the types refer to
   soChaves("tabela_movimentacoes");
   c().Execute(
       "insert into tabela_movimentacoes (codigo, descricaoResumida, codSituacao, codSefip) values "

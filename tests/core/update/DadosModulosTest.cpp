@@ -169,5 +169,40 @@ TEST_F(DadosModulos, BenefitMovesOnTheirOwnTables) {
             "0");
 }
 
+TEST_F(DadosModulos, CalculatedBenefitsOfAVacationOrTerminationRunGetItsIdentifier) {
+  // Only the links the step follows matter here: the tables' keys to
+  // processes, people and events are let go.
+  for (const char* t : {"ben_calculado", "beneficios", "beneficios_eventos", "fp_calculado"}) {
+    soChaves(t);
+    c().Execute(QStringLiteral(R"(do $$ declare r record; begin
+      for r in select conname from pg_constraint where conrelid = '%1'::regclass and contype = 'f' loop
+        execute format('alter table %1 drop constraint %I', r.conname);
+      end loop;
+    end $$)")
+                    .arg(QLatin1String(t)));
+  }
+  c().Execute("insert into beneficios (codigo, tipoBeneficio) values ('PS1', 'PS'), ('VT1', 'VT')");
+  c().Execute(
+      "insert into beneficios_eventos (codBeneficio, eventoCalculo, processamento) values ('PS1', 'E001', "
+      "'fer'), ('PS1', 'E002', 'fol'), ('VT1', 'E003', 'fer')");
+  c().Execute(
+      "insert into fp_calculado (idProcesso, idPessoa, Evento, tpProcOrigem, idProcOrigem, dtPagamento) "
+      "values "
+      "(10, 1, 'E001', 'fer', 77, '2023-02-01'), (10, 1, 'E002', 'res', 88, '2023-02-01'), "
+      "(10, 2, 'E001', 'fer', 78, '2022-12-31'), (10, 3, 'E003', 'fer', 79, '2023-02-01')");
+  c().Execute(
+      "insert into ben_calculado (idProcesso, idPessoa, codBeneficio, idDependente, idFerias, idRescisao) "
+      "values "
+      "(10, 1, 'PS1', null, null, null), (10, 1, 'PS1', 5, null, null), (10, 2, 'PS1', null, null, null), "
+      "(10, 3, 'VT1', null, null, null)");
+  TDadosPadraoBeneficio::definirIdFeriasBenCalculado(c(), nullptr);
+  // A dependant's row, a payment before 2023 and a benefit of another kind stay unlinked.
+  EXPECT_EQ(
+      texto("select string_agg(idPessoa || '/' || coalesce(idDependente::text, '-') || '=' || "
+            "coalesce(idFerias::text, '-') || '/' || coalesce(idRescisao::text, '-'), ',' order by idPessoa, "
+            "idDependente nulls first) from ben_calculado"),
+      "1/-=77/88,1/5=-/-,2/-=-/-,3/-=-/-");
+}
+
 }  // namespace
 }  // namespace kelpo::core

@@ -53,7 +53,11 @@ TEST_F(ExecucaoAtualizacao, ActivatedModulesRerunEveryStepAndChangeNoCount) {
   const QString contagens =
       "select concat_ws(',', (select count(*) from tabela_situacoes), (select count(*) from fp_eventos), "
       "(select count(*) from custom_textos), (select count(*) from tabela_contratos_clausulas), "
-      "(select count(*) from tabela_grauescolaridades), (select count(*) from bancoDados))";
+      "(select count(*) from tabela_grauescolaridades), (select count(*) from bancoDados), (select count(*) "
+      "from tabela_movimentacoes), (select count(*) from tabela_inss_faixas), (select count(*) from "
+      "tabela_irrf_faixas), (select count(*) from outras_entidades), (select count(*) from "
+      "painel_notificacoes), "
+      "(select count(*) from smt_tabela_exames))";
   const QString antes = texto(contagens);
 
   c().Execute("insert into modulos (codigo, nome, ativo) values ('FP', 'Folha', '1')");
@@ -66,6 +70,42 @@ TEST_F(ExecucaoAtualizacao, ActivatedModulesRerunEveryStepAndChangeNoCount) {
   EXPECT_EQ(texto(contagens), antes);
   EXPECT_EQ(texto("select modulosCheck from bancoDados"), "1");
   EXPECT_EQ(versaoExibidaBanco(c()), versionkelpo::TVersion().getVersaoAplicacao());
+}
+
+TEST_F(ExecucaoAtualizacao, PartnerStepsFollowTheSwitchesAndTheLoadsAlreadyDone) {
+  iniciar();
+  ASSERT_FALSE(HasFatalFailure());
+  auto passos = [this] {
+    QStringList nomes;
+    for (const TPassoAgendado& p : passosParceiros(integracoesDoBanco(c()))) nomes << p.nome.section('.', 1);
+    return nomes.join(',');
+  };
+  // No parameters row: every integration off.
+  EXPECT_EQ(passos(),
+            "TratarTriggersImportacaoMega,TratarTriggersImportacaoRFMDesativar,"
+            "TratarTriggersImportacaoS3Desativar");
+  soChaves("fp_parametros_gerais");
+  c().Execute(
+      "insert into fp_parametros_gerais (id, habilitaIntegracaoMega, realizouintegracaomega, "
+      "habilitaIntegracaoRFM, dadosjainseridosnorfm, habilitaIntegracaoS3, dadosJaInseridosNoS3) values "
+      "(1, '1', '1', '1', '1', '1', '0')");
+  EXPECT_EQ(passos(),
+            "TratarTriggersImportacaoRFMAtivar,TratarTriggersImportacaoS3Ativar,InserirDadosIntegracaoNoS3");
+}
+
+TEST_F(ExecucaoAtualizacao, OneDigitDecisionCodesOfJudicialProcessesBecomeTwoDigits) {
+  iniciar();
+  ASSERT_FALSE(HasFatalFailure());
+  soChaves("tabela_processos_judiciais");
+  c().Execute(
+      "insert into tabela_processos_judiciais (id, indDecisao) values (1, '1'), (2, '2'), (3, '3'), (4, "
+      "'4'), "
+      "(5, '5'), (6, '9'), (7, '7'), (8, '01'), (9, null)");
+  atualizarIndicativoProcessosJudiciais(c(), nullptr);
+  atualizarIndicativoProcessosJudiciais(c(), nullptr);
+  EXPECT_EQ(texto("select string_agg(coalesce(trim(indDecisao), '-'), ',' order by id) from "
+                  "tabela_processos_judiciais"),
+            "90,13,01,04,14,92,7,01,-");
 }
 
 }  // namespace
