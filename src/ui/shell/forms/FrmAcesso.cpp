@@ -1,5 +1,7 @@
 #include "ui/shell/forms/FrmAcesso.h"
 
+#include "ui/shell/forms/Logomarca.h"
+
 #include "core/base/Contexto.h"
 #include "core/base/uExceptions.h"
 #include "platform/db/Connection.h"
@@ -36,6 +38,7 @@ TFormAcesso::TFormAcesso(const QStringList& argumentos, QWidget* parent)
   logo->setFixedHeight(180);
   logo->setAlignment(Qt::AlignCenter);
   logo->setText(QStringLiteral("Kelpo"));
+  carregarLogoProduto(logo);
   layout->addWidget(logo);
   lblRelease = new QLabel(client());
   lblRelease->setAlignment(Qt::AlignRight);
