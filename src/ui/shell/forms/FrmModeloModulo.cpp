@@ -19,6 +19,7 @@
 #include "ui/menus/forms/CriarMenu.h"
 #include "ui/menus/uEstruturaAcesso.h"
 #include "ui/shell/forms/ExceptionsTorvik.h"
+#include "ui/shell/forms/FrmManutencaoModulos.h"
 #include "ui/shell/forms/FrmPrincipalAdmin.h"
 #include "version.h"
 
@@ -552,6 +553,7 @@ void registrarJanelasModulos() {
           return widgets::Form::create<TFormModeloModulo>(codigo, legenda, j.botoes, owner);
         });
   registrarJanelaAdmin();
+  registrarManutencaoModulos();
 }
 
 }  // namespace kelpo::ui::shell

@@ -138,8 +138,8 @@ class TFormModuloSeguidor : public TFormModeloModulo {
 // The four panels of a main window's status bar: notice, user, database, release.
 void setupStatusBarItens(QStatusBar* barra);
 
-// Registers the module windows (TFormPrincipalFP, ...) and the basic-registers
-// window by class name.
+// Registers the module windows (TFormPrincipalFP, ...), the basic-registers
+// window and the module maintenance by class name.
 void registrarJanelasModulos();
 
 }  // namespace kelpo::ui::shell

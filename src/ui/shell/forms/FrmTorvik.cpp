@@ -3,10 +3,15 @@
 #include "core/base/Contexto.h"
 #include "core/base/uExceptions.h"
 #include "core/db/uConnection.h"
+#include "core/util/Item.h"
 #include "core/util/uInicializacao.h"
+#include "core/util/uVariaveisAmbiente.h"
 #include "platform/db/Connection.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/widgets/FormRegistry.h"
+#include "platform/widgets/WindowMessage.h"
 #include "ui/email/uThreadEmailLote.h"
+#include "ui/lists/putGeral.h"
 #include "ui/shell/VerificacaoVersao.h"
 #include "ui/shell/forms/FrmAcesso.h"
 #include "ui/shell/forms/FrmBloqueio.h"
@@ -28,6 +33,20 @@
 namespace kelpo::ui::shell {
 
 namespace {
+
+// One column of the first row of a table; nullopt when the table, the row
+// or the column is missing.
+std::optional<QString> lerColuna(const QString& tabela, const QString& coluna) {
+  db::Connection& c = core::getConnection();
+  std::optional<db::Savepoint> sp;
+  if (c.InTransaction()) sp.emplace(c);
+  const db::ResultSet r = c.Query(QStringLiteral("select * from %1 limit 1").arg(tabela));
+  if (sp) sp->release();
+  if (r.rows.empty()) return std::nullopt;
+  for (size_t i = 0; i < r.columns.size(); ++i)
+    if (r.columns[i].name.compare(coluna, Qt::CaseInsensitive) == 0) return r.rows.front()[i].toString();
+  return std::nullopt;
+}
 
 // The tile's picture: its caption over a plain colour.
 QPixmap pintura(const QString& texto, QSize tamanho, QColor cor) {
@@ -75,6 +94,7 @@ TFormTorvik::TFormTorvik(TLogin login, std::function<qint64()> relogio, QWidget*
 
   programas_ = std::make_unique<TProgramas>();
   programas_->setModuloAtual(core::MODULO_GERAL);
+  definirConfiguracoesRegionais();
   ocioso_ = std::make_unique<TControleOcioso>(std::move(relogio), this);
 
   const QSize modulo(147, 129), largo(193, 101);
@@ -189,6 +209,17 @@ TFormTorvik::TFormTorvik(TLogin login, std::function<qint64()> relogio, QWidget*
   connect(BtnUsuario, &QToolButton::clicked, this, [this] { this->login(true); });
   habilitaControleVOZ();
   habilitaControleESocial();
+  widgets::onWindowMessage(this, WM_INTEGRACAOWFSCHANGED, [this](const widgets::WindowMessageEvent& m) {
+    const bool ativa = (m.wParam() & 0xff) != 0, caminhoValido = (m.lParam() & 0xff) != 0;
+    btnWorkflow->setEnabled(ativa && caminhoValido);
+    if (!caminhoValido) return;
+    try {
+      fFullPathVOZ =
+          lerColuna(QStringLiteral("configuracao_voz"), QStringLiteral("path_voz")).value_or(QString());
+    } catch (const std::exception&) {
+      fFullPathVOZ.clear();
+    }
+  });
 }
 
 TFormTorvik::~TFormTorvik() {
@@ -297,24 +328,6 @@ void TFormTorvik::HabilitarControles() {
   habilitaFormatadorRel();
 }
 
-namespace {
-
-// One column of the first row of a table; nullopt when the table, the row
-// or the column is missing.
-std::optional<QString> lerColuna(const QString& tabela, const QString& coluna) {
-  db::Connection& c = core::getConnection();
-  std::optional<db::Savepoint> sp;
-  if (c.InTransaction()) sp.emplace(c);
-  const db::ResultSet r = c.Query(QStringLiteral("select * from %1 limit 1").arg(tabela));
-  if (sp) sp->release();
-  if (r.rows.empty()) return std::nullopt;
-  for (size_t i = 0; i < r.columns.size(); ++i)
-    if (r.columns[i].name.compare(coluna, Qt::CaseInsensitive) == 0) return r.rows.front()[i].toString();
-  return std::nullopt;
-}
-
-}  // namespace
-
 void TFormTorvik::habilitaControleESocial() {
   btnEsocial->setEnabled(false);
   fFullPathESocial.clear();
@@ -343,6 +356,24 @@ void TFormTorvik::habilitaControleVOZ() {
     }
   } catch (const std::exception&) {
     fFullPathVOZ.clear();
+  }
+}
+
+void TFormTorvik::alertarVersaoBetaRC() {
+  const QString aviso = avisoVersaoBetaRC(QString::fromLatin1(version::kText));
+  if (!aviso.isEmpty()) core::mostrarMensagem(aviso, QStringLiteral("ATENÇÃO"));
+}
+
+void definirConfiguracoesRegionais() {
+  core::setVariaveisAmbiente();
+  rtl::TStringList meses;
+  putMeses(meses);
+  rtl::TFormatSettings& formatos = rtl::FormatSettings();
+  for (int mes = 1; mes <= 12; ++mes) {
+    const QString nome = core::getDescricao(QString::number(mes), &meses);
+    if (nome.isEmpty()) continue;
+    formatos.LongMonthNames[size_t(mes - 1)] = nome;
+    formatos.ShortMonthNames[size_t(mes - 1)] = nome.left(3);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/widgets/FormRegistry.h"
 #include "platform/widgets/MessageDialogs.h"
+#include "platform/widgets/Screenshot.h"
 #include "ui/access/uUsuario.h"
 #include "ui/menus/uEstruturaAcesso.h"
 #include "ui/shell/forms/FrmModeloModulo.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -130,6 +132,8 @@ TEST_F(JanelaModulo, StartsOnScreenRemembersTheCompanyAndIncludesUnits) {
     janela.chkFiliais->click();
     EXPECT_EQ(janela.windowTitle(), "Kelpo: Folha de Pagamento - 01 - Prefeitura e filiais" + regime);
     EXPECT_EQ(usuario->getListaHierarquias(), (QStringList{u"01"_qs, u"01001"_qs}));
+    EXPECT_TRUE(widgets::SaveScreenshot(
+        &janela, QApplication::applicationDirPath() + QStringLiteral("/screenshots/module-window.png")));
 
     // the report explorer and the panel take turns
     janela.tbtRelatorios->click();

@@ -2,9 +2,11 @@
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/FormRegistry.h"
 #include "platform/widgets/Screenshot.h"
+#include "platform/widgets/WindowMessage.h"
 #include "ui/shell/forms/FrmBloqueio.h"
 #include "ui/shell/forms/FrmTorvik.h"
 #include "version.h"
@@ -14,8 +16,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace kelpo;
@@ -202,4 +207,31 @@ TEST_F(Principal, TheLockShowsItsPanelOnAKeyAndStaysOnAWrongPassword) {
   bloqueio.txtSenha->setText(u"Kelpo"_qs);
   bloqueio.btnSalvarClick();
   EXPECT_EQ(bloqueio.result(), QDialog::Accepted);
+}
+
+TEST_F(Principal, MonthNamesOfThePickListAndTheWorkflowSettingsMessage) {
+  QTemporaryDir pasta;
+  const QString programa = pasta.filePath(u"workflow.sh"_qs);
+  QFile arquivo(programa);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.close();
+  c.Execute(u"create table configuracao_voz (ativo char(1), path_voz varchar(200))"_qs);
+  c.Execute(u"insert into configuracao_voz values ('0', :p)"_qs, {{u"p"_qs, programa}});
+  QString quem = u"ana"_qs;
+  TFormTorvik janela(entrarComo(&quem));
+  EXPECT_EQ(rtl::FormatSettings().LongMonthNames[2], "Março");
+  EXPECT_EQ(rtl::FormatSettings().ShortMonthNames[11], "Dez");
+  ASSERT_TRUE(janela.login(false));
+  EXPECT_FALSE(janela.btnWorkflow->isEnabled());  // switched off
+
+  // the settings screen switched it on with a valid path, then off again
+  const struct {
+    int ativa, caminhoValido;
+    bool habilitado;
+  } casos[] = {{1, 1, true}, {0x100, 1, false}, {1, 0, false}};
+  for (const auto& k : casos) {
+    widgets::PostWindowMessage(&janela, WM_INTEGRACAOWFSCHANGED, k.ativa, k.caminhoValido);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(janela.btnWorkflow->isEnabled(), k.habilitado) << k.ativa << " " << k.caminhoValido;
+  }
 }
