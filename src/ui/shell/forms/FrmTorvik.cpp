@@ -3,6 +3,8 @@
 #include "core/base/Contexto.h"
 #include "core/base/uExceptions.h"
 #include "core/db/uConnection.h"
+#include "core/dictionary/DicionarioPublicado.h"
+#include "core/schema/EstruturaTorvik.h"
 #include "core/util/Item.h"
 #include "core/util/uInicializacao.h"
 #include "core/util/uVariaveisAmbiente.h"
@@ -314,6 +316,12 @@ void TFormTorvik::setInfoLogin() {
 
 void TFormTorvik::definirModulosAtivos() {
   programas_->checarModulosAtivos();
+  QCoreApplication::processEvents();
+  // The dictionary again, with the extra columns of the database just logged into.
+  auto estrutura = std::make_unique<core::TEstruturaTorvik>(core::TVarianteEstrutura::Torvik);
+  estrutura->montarCamposExtras();
+  core::publicarDicionario(core::congelarEstrutura(std::move(estrutura)));
+  QCoreApplication::processEvents();
 }
 
 void TFormTorvik::HabilitarControles() {

@@ -1,4 +1,7 @@
 #include "core/base/Contexto.h"
+#include "core/dictionary/Database.h"
+#include "core/dictionary/DicionarioPublicado.h"
+#include "core/schema/RegistroObjetosBanco.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -209,7 +212,7 @@ TEST_F(Principal, TheLockShowsItsPanelOnAKeyAndStaysOnAWrongPassword) {
   EXPECT_EQ(bloqueio.result(), QDialog::Accepted);
 }
 
-TEST_F(Principal, MonthNamesOfThePickListAndTheWorkflowSettingsMessage) {
+TEST_F(Principal, MonthNamesTheDictionaryAfterLoginAndTheWorkflowSettingsMessage) {
   QTemporaryDir pasta;
   const QString programa = pasta.filePath(u"workflow.sh"_qs);
   QFile arquivo(programa);
@@ -217,11 +220,21 @@ TEST_F(Principal, MonthNamesOfThePickListAndTheWorkflowSettingsMessage) {
   arquivo.close();
   c.Execute(u"create table configuracao_voz (ativo char(1), path_voz varchar(200))"_qs);
   c.Execute(u"insert into configuracao_voz values ('0', :p)"_qs, {{u"p"_qs, programa}});
+  c.Execute(
+      u"create table custom_campos (tabela varchar(40), nome varchar(40), descricao varchar(60), tipo "
+      u"char(1),"
+      " tamanho int, precisao int, valordefault varchar(20));"
+      "insert into custom_campos values ('pessoas', 'usr_apelido', 'Apelido', 'B', 20, 0, null)"_qs);
+  core::registrarObjetosBanco();  // as the program's start does
   QString quem = u"ana"_qs;
   TFormTorvik janela(entrarComo(&quem));
   EXPECT_EQ(rtl::FormatSettings().LongMonthNames[2], "Março");
   EXPECT_EQ(rtl::FormatSettings().ShortMonthNames[11], "Dez");
   ASSERT_TRUE(janela.login(false));
+  // the dictionary was built again with the extra columns of the database logged into
+  const core::TTabela* pessoas = core::dicionarioPublicado()->getTabela(u"pessoas"_qs);
+  ASSERT_NE(pessoas, nullptr);
+  EXPECT_NE(pessoas->getCampo(u"usr_apelido"_qs), nullptr);
   EXPECT_FALSE(janela.btnWorkflow->isEnabled());  // switched off
 
   // the settings screen switched it on with a valid path, then off again
