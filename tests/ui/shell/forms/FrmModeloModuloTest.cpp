@@ -218,6 +218,19 @@ TEST_F(JanelaModulo, CompetenceSelectors) {
     EXPECT_EQ(core::getCompetenciaPonto()->getId(), 2);
     EXPECT_TRUE(interacao.mensagens().contains(u"Classe \"TFormParametrosGeraisPonto\" inexistente."_qs));
   }
+  // benefits show the payroll month only while the payroll module is on
+  for (const bool folhaAtiva : {false, true}) {
+    c.Execute(u"delete from modulos"_qs);
+    if (folhaAtiva) c.Execute(u"insert into modulos values ('FP', 'Folha', '1')"_qs);
+    programas.carregarModulosAtivos();
+    programas.setModuloAtual(u"BEN"_qs);
+    auto form = widgets::CreateFormByName(u"TFormPrincipalBEN"_qs, nullptr);
+    auto* janela = dynamic_cast<TFormModuloSeguidor*>(form.get());
+    ASSERT_NE(janela, nullptr);
+    abrir(*janela);
+    EXPECT_EQ(janela->lblCompetenciaFolha->text(),
+              folhaAtiva ? u"Competência folha: Janeiro/2024"_qs : QString());
+  }
   EXPECT_TRUE(widgets::FormClassRegistered(u"TFormPrincipalTRE"_qs));
   EXPECT_TRUE(widgets::FormClassRegistered(u"TFormPrincipalAdmin"_qs));
 }
