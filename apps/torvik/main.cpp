@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
   principal.show();
   // The login runs once the window is up; without a user the program ends.
   QTimer::singleShot(0, &principal, [&principal] {
+    principal.alertarVersaoBetaRC();
     if (!principal.login(false)) QApplication::exit(0);
   });
   return application.exec();

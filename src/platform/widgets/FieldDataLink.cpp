@@ -58,7 +58,7 @@ bool FieldDataLink::UserModified() {
   } catch (const std::exception& e) {
     if (Editing()) return true;
     pending_ = false;
-    ShowException(e);
+    ShowException(e, control_);
     return false;
   }
   return Editing();
@@ -69,7 +69,7 @@ bool FieldDataLink::CommitOnExit() {
   try {
     UpdateRecord();
   } catch (const std::exception& e) {
-    ShowException(e);
+    ShowException(e, control_);
   }
   return !pending_;
 }

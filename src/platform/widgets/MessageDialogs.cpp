@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <array>
+#include <utility>
 
 namespace kelpo::widgets {
 
@@ -165,7 +166,19 @@ void ShowMessage(const QString& text) {
   MessageDlg(text, MsgDlgType::Custom, mbOK, mrNone, QApplication::applicationName());
 }
 
-void ShowException(const std::exception& error) {
+namespace {
+ExceptionHandler& manipuladorExcecoes() {
+  static ExceptionHandler handler;
+  return handler;
+}
+}  // namespace
+
+ExceptionHandler SetExceptionHandler(ExceptionHandler handler) {
+  return std::exchange(manipuladorExcecoes(), std::move(handler));
+}
+
+void ShowException(const std::exception& error, QObject* sender) {
+  if (const ExceptionHandler handler = manipuladorExcecoes(); handler && handler(sender, error)) return;
   const auto* own = dynamic_cast<const rtl::Exception*>(&error);
   MessageDlg(own ? own->Message() : QString::fromUtf8(error.what()), MsgDlgType::Error, mbOK, mrNone,
              QApplication::applicationName());

@@ -9,10 +9,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QMessageBox;
+class QObject;
 class QWidget;
 
 namespace kelpo::widgets {
@@ -95,7 +97,12 @@ TModalResult CustomMessageDlg(const QString& text, MsgDlgType type, MsgDlgButton
 // Information with OK, titled with the program's name.
 void ShowMessage(const QString& text);
 // The message of a failure, as the program reports what nobody caught.
-void ShowException(const std::exception& error);
+// `sender`: the control whose action failed, when known. The installed
+// handler sees the failure first; when it answers true nothing more is shown.
+void ShowException(const std::exception& error, QObject* sender = nullptr);
+using ExceptionHandler = std::function<bool(QObject* sender, const std::exception& error)>;
+// Installs the handler; returns the one it replaces (empty for none).
+ExceptionHandler SetExceptionHandler(ExceptionHandler handler);
 
 // The window a request would show (used by showMessageRequest; tests read it).
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent = nullptr);

@@ -90,4 +90,15 @@ TVerificacaoVersao verificarVersaoCompleta(db::Connection& conexao, const QStrin
   return v;
 }
 
+QString avisoVersaoBetaRC(const QString& versao) {
+  if (versao.contains(u"Build"))
+    return QStringLiteral(
+        "Esta é uma versão com ajustes para antecipar necessidades solicitadas.\r\rQualquer dúvida entre em "
+        "contato com o nosso atendimento.");
+  if (versao.contains(u"Beta") || versao.contains(u"RC"))
+    return QStringLiteral(
+        "Esta é uma versão para testes, compilada com parte das tarefas do próximo Release.");
+  return {};
+}
+
 }  // namespace kelpo::ui::shell

@@ -23,6 +23,10 @@ bool isBancoVersaoMaior(const QString& versaoBanco, const QString& versaoProgram
 // whose version is 5.1.1 or later.
 bool iniciaFilaEmail(int tipoBanco, const QString& versaoBanco);
 
+// The notice a build with adjustments ("Build") or a test build ("Beta",
+// "RC") shows at start; empty for a release.
+QString avisoVersaoBetaRC(const QString& versao);
+
 struct TVerificacaoVersao {
   bool atualizarEstruturas = false;  // the user is to be taken to the structure update
   bool terminar = false;             // the program may not go on

@@ -203,6 +203,21 @@ TEST_F(Programas, VersionChecksAfterLogin) {
   EXPECT_FALSE(verificar(u"5.1.2"_qs, 3).terminar);
 }
 
+TEST(VersaoBanco, NoticeOfBuildsThatAreNotReleases) {
+  const QString ajustes =
+      u"Esta é uma versão com ajustes para antecipar necessidades solicitadas.\r\rQualquer dúvida entre em "
+      u"contato com o nosso atendimento."_qs;
+  const QString testes =
+      u"Esta é uma versão para testes, compilada com parte das tarefas do próximo Release."_qs;
+  const struct {
+    const char* versao;
+    const QString& aviso;
+  } casos[] = {{"5.2.0 Build 3", ajustes}, {"5.2.0 RC Build 1", ajustes}, {"5.2.0 Beta 2", testes},
+               {"5.2.0 RC1", testes},      {"5.2.0", QString()},          {"5.2.0 rc1", QString()}};
+  for (const auto& k : casos)
+    EXPECT_EQ(avisoVersaoBetaRC(QString::fromLatin1(k.versao)), k.aviso) << k.versao;
+}
+
 TEST(VersaoBanco, TheMailQueueStartsOnProductionFrom511) {
   EXPECT_FALSE(iniciaFilaEmail(1, u"5.1.0"_qs));
   EXPECT_TRUE(iniciaFilaEmail(1, u"5.1.1"_qs));

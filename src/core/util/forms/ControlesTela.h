@@ -92,7 +92,7 @@ void liberaTreeView(QTreeWidget* tree);
 QString SelecionarDiretorio(const QString& diretorioDefault);
 
 // The class of the module windows that own the screens.
-inline constexpr char kClasseJanelaModulo[] = "kelpo::ui::TFormModeloModulo";
+inline constexpr char kClasseJanelaModulo[] = "kelpo::ui::shell::TFormModeloModulo";
 // Posts the numbered message to the module window that owns the active
 // window, directly or through its owners; false when there is none.
 bool NotificarModulo(int notificacao);

@@ -1,11 +1,17 @@
 #include "ui/shell/forms/FrmAcesso.h"
 
 #include "core/base/Contexto.h"
+#include "core/base/InterfaceProgramas.h"
 #include "core/base/uExceptions.h"
+#include "core/dictionary/DicionarioPublicado.h"
+#include "core/sync/TDBPostgresAnalyser.h"
+#include "core/sync/forms/ProgressoAnaliseJanela.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/UserSettings.h"
 #include "platform/widgets/FormRegistry.h"
+#include "platform/widgets/ProgressDialog.h"
 #include "ui/shell/Acesso.h"
+#include "ui/shell/forms/Logomarca.h"
 #include "version.h"
 
 #include <QApplication>
@@ -36,6 +42,7 @@ TFormAcesso::TFormAcesso(const QStringList& argumentos, QWidget* parent)
   logo->setFixedHeight(180);
   logo->setAlignment(Qt::AlignCenter);
   logo->setText(QStringLiteral("Kelpo"));
+  carregarLogoProduto(logo);
   layout->addWidget(logo);
   lblRelease = new QLabel(client());
   lblRelease->setAlignment(Qt::AlignRight);
@@ -208,6 +215,48 @@ void TFormAcesso::checarUsuarios() {
   if (!novo.rows.empty()) txtUsuario->setText(novo.rows.front()[0].toString().trimmed());
 }
 
+bool TFormAcesso::verificarVersaoEssencial() {
+  const std::shared_ptr<const core::TDatabase> dicionario = core::dicionarioPublicado();
+  if (!dicionario) return true;  // nothing yet to check against
+  db::Connection& conexao = *conexaoLocal_->getConnection();
+  core::TDBPostgresAnalyser analisador(conexao, dicionario.get());
+  if (analisador.tableExists(QStringLiteral("bancoDados"))) return true;
+  core::mostrarMensagem(QStringLiteral("O sistema fará a checagem da estrutura essencial dos dados agora."),
+                        QStringLiteral("Informação"));
+  if (core::programasI) core::programasI->setModuloAtual(core::MODULO_GERAL);
+  QString falhaEstrutura;
+  {
+    widgets::ProgressDialog janela(this);
+    janela.SetWorker([&](widgets::ProgressDialog& d) {
+      core::TProgressoAnaliseJanela progresso(d);
+      analisador.setProgresso(&progresso);
+      try {
+        analisador.analyse(false, true);
+      } catch (const core::EDBStructureException& e) {
+        falhaEstrutura = e.Message();
+      }
+      analisador.setProgresso(nullptr);
+    });
+    janela.ShowModal();
+  }
+  core::TListaOcorrencias avisos;
+  for (const QString& linha : analisador.Ocorrencias()) avisos << core::TMensagemOcorrencia{linha, {}};
+  if (!falhaEstrutura.isEmpty()) {
+    avisos << core::TMensagemOcorrencia{falhaEstrutura, {}};
+    core::mostrarOcorrencias(nullptr, &avisos, nullptr, QString(), true);
+    return false;
+  }
+  if (analisador.isErrorAnalyse()) {
+    avisos << core::TMensagemOcorrencia{
+        QStringLiteral("Ocorreu uma falha na atualização da estrutura de dados:"),
+        {analisador.getErrorMessage()}};
+    core::mostrarOcorrencias(&avisos, nullptr, nullptr, QString(), true);
+  } else {
+    core::mostrarOcorrencias(nullptr, &avisos, nullptr, QString(), true);
+  }
+  return true;
+}
+
 bool TFormAcesso::isValidLogin(bool showMessage) {
   if (cmbdb->currentIndex() < 0 || cmbdb->currentText().trimmed().isEmpty()) {
     if (showMessage)
@@ -217,6 +266,10 @@ bool TFormAcesso::isValidLogin(bool showMessage) {
   }
   if (!conexaoLocal_) {
     if (showMessage && !erroConexao.isEmpty()) core::mostrarMensagem(erroConexao, QStringLiteral("Conexão"));
+    return false;
+  }
+  if (!verificarVersaoEssencial()) {
+    QCoreApplication::exit(1);
     return false;
   }
   checarUsuarios();

@@ -50,6 +50,9 @@ class TFormAcesso : public TFormModelo {
   void carregarInformacoes();
   void preencherBancos(const QString& selecionar);
   void checarUsuarios();
+  // An empty schema gets the essential structure first; false when the
+  // structure could not be built and the program must end.
+  bool verificarVersaoEssencial();
 
   QStringList argumentos_;
   bool loginPorParametro = false;

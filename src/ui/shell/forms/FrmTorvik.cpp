@@ -3,10 +3,17 @@
 #include "core/base/Contexto.h"
 #include "core/base/uExceptions.h"
 #include "core/db/uConnection.h"
+#include "core/dictionary/DicionarioPublicado.h"
+#include "core/schema/EstruturaTorvik.h"
+#include "core/util/Item.h"
 #include "core/util/uInicializacao.h"
+#include "core/util/uVariaveisAmbiente.h"
 #include "platform/db/Connection.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/widgets/FormRegistry.h"
+#include "platform/widgets/WindowMessage.h"
 #include "ui/email/uThreadEmailLote.h"
+#include "ui/lists/putGeral.h"
 #include "ui/shell/VerificacaoVersao.h"
 #include "ui/shell/forms/FrmAcesso.h"
 #include "ui/shell/forms/FrmBloqueio.h"
@@ -28,6 +35,20 @@
 namespace kelpo::ui::shell {
 
 namespace {
+
+// One column of the first row of a table; nullopt when the table, the row
+// or the column is missing.
+std::optional<QString> lerColuna(const QString& tabela, const QString& coluna) {
+  db::Connection& c = core::getConnection();
+  std::optional<db::Savepoint> sp;
+  if (c.InTransaction()) sp.emplace(c);
+  const db::ResultSet r = c.Query(QStringLiteral("select * from %1 limit 1").arg(tabela));
+  if (sp) sp->release();
+  if (r.rows.empty()) return std::nullopt;
+  for (size_t i = 0; i < r.columns.size(); ++i)
+    if (r.columns[i].name.compare(coluna, Qt::CaseInsensitive) == 0) return r.rows.front()[i].toString();
+  return std::nullopt;
+}
 
 // The tile's picture: its caption over a plain colour.
 QPixmap pintura(const QString& texto, QSize tamanho, QColor cor) {
@@ -75,6 +96,7 @@ TFormTorvik::TFormTorvik(TLogin login, std::function<qint64()> relogio, QWidget*
 
   programas_ = std::make_unique<TProgramas>();
   programas_->setModuloAtual(core::MODULO_GERAL);
+  definirConfiguracoesRegionais();
   ocioso_ = std::make_unique<TControleOcioso>(std::move(relogio), this);
 
   const QSize modulo(147, 129), largo(193, 101);
@@ -189,6 +211,17 @@ TFormTorvik::TFormTorvik(TLogin login, std::function<qint64()> relogio, QWidget*
   connect(BtnUsuario, &QToolButton::clicked, this, [this] { this->login(true); });
   habilitaControleVOZ();
   habilitaControleESocial();
+  widgets::onWindowMessage(this, WM_INTEGRACAOWFSCHANGED, [this](const widgets::WindowMessageEvent& m) {
+    const bool ativa = (m.wParam() & 0xff) != 0, caminhoValido = (m.lParam() & 0xff) != 0;
+    btnWorkflow->setEnabled(ativa && caminhoValido);
+    if (!caminhoValido) return;
+    try {
+      fFullPathVOZ =
+          lerColuna(QStringLiteral("configuracao_voz"), QStringLiteral("path_voz")).value_or(QString());
+    } catch (const std::exception&) {
+      fFullPathVOZ.clear();
+    }
+  });
 }
 
 TFormTorvik::~TFormTorvik() {
@@ -283,6 +316,12 @@ void TFormTorvik::setInfoLogin() {
 
 void TFormTorvik::definirModulosAtivos() {
   programas_->checarModulosAtivos();
+  QCoreApplication::processEvents();
+  // The dictionary again, with the extra columns of the database just logged into.
+  auto estrutura = std::make_unique<core::TEstruturaTorvik>(core::TVarianteEstrutura::Torvik);
+  estrutura->montarCamposExtras();
+  core::publicarDicionario(core::congelarEstrutura(std::move(estrutura)));
+  QCoreApplication::processEvents();
 }
 
 void TFormTorvik::HabilitarControles() {
@@ -296,24 +335,6 @@ void TFormTorvik::HabilitarControles() {
   habilitaControleESocial();
   habilitaFormatadorRel();
 }
-
-namespace {
-
-// One column of the first row of a table; nullopt when the table, the row
-// or the column is missing.
-std::optional<QString> lerColuna(const QString& tabela, const QString& coluna) {
-  db::Connection& c = core::getConnection();
-  std::optional<db::Savepoint> sp;
-  if (c.InTransaction()) sp.emplace(c);
-  const db::ResultSet r = c.Query(QStringLiteral("select * from %1 limit 1").arg(tabela));
-  if (sp) sp->release();
-  if (r.rows.empty()) return std::nullopt;
-  for (size_t i = 0; i < r.columns.size(); ++i)
-    if (r.columns[i].name.compare(coluna, Qt::CaseInsensitive) == 0) return r.rows.front()[i].toString();
-  return std::nullopt;
-}
-
-}  // namespace
 
 void TFormTorvik::habilitaControleESocial() {
   btnEsocial->setEnabled(false);
@@ -343,6 +364,24 @@ void TFormTorvik::habilitaControleVOZ() {
     }
   } catch (const std::exception&) {
     fFullPathVOZ.clear();
+  }
+}
+
+void TFormTorvik::alertarVersaoBetaRC() {
+  const QString aviso = avisoVersaoBetaRC(QString::fromLatin1(version::kText));
+  if (!aviso.isEmpty()) core::mostrarMensagem(aviso, QStringLiteral("ATENÇÃO"));
+}
+
+void definirConfiguracoesRegionais() {
+  core::setVariaveisAmbiente();
+  rtl::TStringList meses;
+  putMeses(meses);
+  rtl::TFormatSettings& formatos = rtl::FormatSettings();
+  for (int mes = 1; mes <= 12; ++mes) {
+    const QString nome = core::getDescricao(QString::number(mes), &meses);
+    if (nome.isEmpty()) continue;
+    formatos.LongMonthNames[size_t(mes - 1)] = nome;
+    formatos.ShortMonthNames[size_t(mes - 1)] = nome.left(3);
   }
 }
 

@@ -23,6 +23,14 @@ namespace kelpo::ui::shell {
 
 class TformBloqueio;
 
+// Sent by the workflow settings screen after saving: WParam the integration
+// is on, LParam its program path is valid.
+inline constexpr int WM_INTEGRACAOWFSCHANGED = 2030;
+
+// The Brazilian formats, with the month names of the month pick list
+// (short names: their first three letters).
+void definirConfiguracoesRegionais();
+
 class TFormTorvik : public QWidget {
  public:
   // Runs the login dialog (a user switch when `trocaUsuario`); true with a
@@ -41,6 +49,8 @@ class TFormTorvik : public QWidget {
   void habilitaControleESocial();
   void habilitaControleVOZ();
   void habilitaFormatadorRel();
+  // The notice of a build that is not a release, shown once at start.
+  void alertarVersaoBetaRC();
   // Opens a module window modally as the current module.
   void abrirModulo(const QString& codigo, const QString& classeJanela);
   // One tick of the session timer.

@@ -4,6 +4,7 @@
 #include "platform/db/MemDataSet.h"
 #include "platform/widgets/ScriptedAnswers.h"
 #include "platform/widgets/WindowMessage.h"
+#include "ui/shell/forms/FrmModeloModulo.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -14,16 +15,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
-
-namespace kelpo::ui {
-// Stands for the module windows of the program, which own the screens.
-class TFormModeloModulo : public QWidget {
-  Q_OBJECT
-
- public:
-  using QWidget::QWidget;
-};
-}  // namespace kelpo::ui
 
 namespace kelpo::core {
 namespace {
@@ -156,7 +147,8 @@ TEST(ControlesTela, FolderChoiceNeverStartsInTheProgramsFolder) {
 }
 
 TEST(ControlesTela, TheModuleWindowOwningTheActiveScreenIsNotified) {
-  ui::TFormModeloModulo modulo;
+  ui::shell::TFormModeloModulo modulo(QStringLiteral("TRE"), QStringLiteral("Kelpo"),
+                                      {});  // without a database: no menu
   modulo.show();
   auto* tela = new QWidget(&modulo, Qt::Window);
   QList<int> recebidas;
@@ -179,5 +171,3 @@ TEST(ControlesTela, TheModuleWindowOwningTheActiveScreenIsNotified) {
 
 }  // namespace
 }  // namespace kelpo::core
-
-#include "ControlesTelaTest.moc"

@@ -1,5 +1,7 @@
 #include "core/base/Contexto.h"
 #include "core/db/Connection.h"
+#include "core/dictionary/DicionarioPublicado.h"
+#include "core/dictionary/EstruturaAbstract.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "ui/shell/forms/FrmAcesso.h"
@@ -80,4 +82,28 @@ TEST_F(DialogoAcesso, ALoneSectionIsChosenAndArgumentsPrefillTheLogin) {
     EXPECT_FALSE(d->isValidLogin(true));
     EXPECT_EQ(interacao.mensagens(), QStringList{u"005 - Login e senha inválidos."_qs});
   }
+}
+
+TEST_F(DialogoAcesso, AnEmptySchemaGetsTheEssentialStructureBeforeTheLogin) {
+  // a dictionary of one table the schema lacks
+  auto estrutura = std::make_unique<core::TEstruturaAbstract>();
+  auto tabela = std::make_unique<core::TTabela>(u"departamentos"_qs, u"teste"_qs);
+  tabela->addCampo(std::make_unique<core::TCampo>(u"codigo"_qs, u"c"_qs, core::tcVarchar, 13, core::tcNull));
+  tabela->enableLog(false);
+  estrutura->Estrutura().addTabela(std::move(tabela));
+  const auto anterior = core::publicarDicionario(core::congelarEstrutura(std::move(estrutura)));
+  const core::TContextoScope escopo(ctx);
+  auto d = widgets::Form::create<TFormAcesso>(QStringList{u"-user=ana"_qs, u"-pwd=senha#1"_qs});
+  ASSERT_TRUE(d->isValidLogin(true));
+  EXPECT_EQ(interacao.mensagens().value(0),
+            "O sistema fará a checagem da estrutura essencial dos dados agora.");
+  EXPECT_FALSE(c.Query(u"select to_regclass('departamentos')"_qs).rows.front()[0].isNull());
+
+  // with the version row in place nothing is checked
+  c.Execute(u"create table bancodados (versao varchar(30))"_qs);
+  interacao = core::TInteracaoSemTela();
+  auto outro = widgets::Form::create<TFormAcesso>(QStringList{u"-user=ana"_qs, u"-pwd=senha#1"_qs});
+  ASSERT_TRUE(outro->isValidLogin(true));
+  EXPECT_TRUE(interacao.mensagens().isEmpty());
+  core::publicarDicionario(anterior);
 }

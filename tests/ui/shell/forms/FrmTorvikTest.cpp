@@ -1,10 +1,15 @@
 #include "core/base/Contexto.h"
+#include "core/dictionary/Database.h"
+#include "core/dictionary/DicionarioPublicado.h"
+#include "core/schema/RegistroObjetosBanco.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/FormRegistry.h"
 #include "platform/widgets/Screenshot.h"
+#include "platform/widgets/WindowMessage.h"
 #include "ui/shell/forms/FrmBloqueio.h"
 #include "ui/shell/forms/FrmTorvik.h"
 #include "version.h"
@@ -14,8 +19,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace kelpo;
@@ -202,4 +210,41 @@ TEST_F(Principal, TheLockShowsItsPanelOnAKeyAndStaysOnAWrongPassword) {
   bloqueio.txtSenha->setText(u"Kelpo"_qs);
   bloqueio.btnSalvarClick();
   EXPECT_EQ(bloqueio.result(), QDialog::Accepted);
+}
+
+TEST_F(Principal, MonthNamesTheDictionaryAfterLoginAndTheWorkflowSettingsMessage) {
+  QTemporaryDir pasta;
+  const QString programa = pasta.filePath(u"workflow.sh"_qs);
+  QFile arquivo(programa);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.close();
+  c.Execute(u"create table configuracao_voz (ativo char(1), path_voz varchar(200))"_qs);
+  c.Execute(u"insert into configuracao_voz values ('0', :p)"_qs, {{u"p"_qs, programa}});
+  c.Execute(
+      u"create table custom_campos (tabela varchar(40), nome varchar(40), descricao varchar(60), tipo "
+      u"char(1),"
+      " tamanho int, precisao int, valordefault varchar(20));"
+      "insert into custom_campos values ('pessoas', 'usr_apelido', 'Apelido', 'B', 20, 0, null)"_qs);
+  core::registrarObjetosBanco();  // as the program's start does
+  QString quem = u"ana"_qs;
+  TFormTorvik janela(entrarComo(&quem));
+  EXPECT_EQ(rtl::FormatSettings().LongMonthNames[2], "Março");
+  EXPECT_EQ(rtl::FormatSettings().ShortMonthNames[11], "Dez");
+  ASSERT_TRUE(janela.login(false));
+  // the dictionary was built again with the extra columns of the database logged into
+  const core::TTabela* pessoas = core::dicionarioPublicado()->getTabela(u"pessoas"_qs);
+  ASSERT_NE(pessoas, nullptr);
+  EXPECT_NE(pessoas->getCampo(u"usr_apelido"_qs), nullptr);
+  EXPECT_FALSE(janela.btnWorkflow->isEnabled());  // switched off
+
+  // the settings screen switched it on with a valid path, then off again
+  const struct {
+    int ativa, caminhoValido;
+    bool habilitado;
+  } casos[] = {{1, 1, true}, {0x100, 1, false}, {1, 0, false}};
+  for (const auto& k : casos) {
+    widgets::PostWindowMessage(&janela, WM_INTEGRACAOWFSCHANGED, k.ativa, k.caminhoValido);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(janela.btnWorkflow->isEnabled(), k.habilitado) << k.ativa << " " << k.caminhoValido;
+  }
 }
