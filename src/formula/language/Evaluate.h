@@ -204,6 +204,9 @@ class TEvaluate {
   RunValue readSlot(RunSlot& slot);
   RunValue slotValue(RunSlot& slot) { return slot.valid ? RunValue{slot.number, nullptr} : readSlot(slot); }
   void assignCompiled(const Instr& in, const RunValue& value);
+  // Runs a call instruction: a numeric form in place when the function has
+  // one and every argument is a number, else through the general path.
+  RunValue callFunction(const Instr& in, const RunValue* regs);
   // Text a run computed or read from a variable; emptied when a run starts.
   std::deque<rtl::Variant> runText_;
   // Registers of the run under way, kept between runs.

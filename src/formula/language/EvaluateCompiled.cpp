@@ -779,6 +779,33 @@ inline bool relation(char op, int c) {
 
 }  // namespace
 
+TEvaluate::RunValue TEvaluate::callFunction(const Instr& in, const RunValue* regs) {
+  // A function with a form on numbers takes them in place: it reads no
+  // variables, so none need writing back first.
+  if (in.function && in.function->direct && in.target <= kDirectArgs) {
+    TNumber numbers[kDirectArgs];
+    bool allNumbers = true;
+    for (uint32_t i = 0; i < in.target && allNumbers; ++i) {
+      const RunValue& v = regs[in.a + i];
+      allNumbers = !v.text;
+      numbers[i] = v.number;
+    }
+    TNumber out;
+    if (allNumbers && in.function->direct(numbers, in.target, out)) return RunValue{out, nullptr};
+  }
+  // One argument list per depth of calls under way, kept between runs.
+  if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
+  TFunctionArgs& args = runArgs_[runArgsDepth_];
+  struct Depth {
+    size_t& depth;
+    ~Depth() { --depth; }
+  } depth{++runArgsDepth_};
+  args.clear();
+  for (uint32_t i = 0; i < in.target; ++i) args.push_back(asVariant(regs[in.a + i]));
+  flushSlots(true);  // the function may read or set variables by name
+  return in.function ? runValue(in.function->execute(args)) : RunValue{};
+}
+
 void TEvaluate::runCode(const Program& program, RunValue* regs) {
   using Op = Instr::Op;
   const Instr* const code = program.code.data();
@@ -938,37 +965,11 @@ void TEvaluate::runCode(const Program& program, RunValue* regs) {
     op_Jump:
       pc = in->target;
       DISPATCH;
-    op_Call : {
-      // A function with a form on numbers takes them in place: it reads
-      // no variables, so none need writing back first.
-      if (in->function && in->function->direct && in->target <= kDirectArgs) {
-        TNumber numbers[kDirectArgs];
-        bool allNumbers = true;
-        for (uint32_t i = 0; i < in->target && allNumbers; ++i) {
-          const RunValue& v = regs[in->a + i];
-          allNumbers = !v.text;
-          numbers[i] = v.number;
-        }
-        TNumber out;
-        if (allNumbers && in->function->direct(numbers, in->target, out)) {
-          regs[in->dst] = RunValue{out, nullptr};
-          NEXT;
-        }
-      }
-      // One argument list per depth of calls under way, kept between runs.
-      if (runArgs_.size() <= runArgsDepth_) runArgs_.emplace_back();
-      TFunctionArgs& args = runArgs_[runArgsDepth_];
-      struct Depth {
-        size_t& depth;
-        ~Depth() { --depth; }
-      } depth{++runArgsDepth_};
-      args.clear();
-      for (uint32_t i = 0; i < in->target; ++i) args.push_back(asVariant(regs[in->a + i]));
-      flushSlots(true);  // the function may read or set variables by name
-      const RunValue result = in->function ? runValue(in->function->execute(args)) : RunValue{};
-      regs[in->dst] = result;
+    op_Call:
+      // Out of line: the call keeps objects with destructors, which a
+      // computed jump may not leave.
+      regs[in->dst] = callFunction(*in, regs);
       NEXT;
-    }
 #undef NEXT
 #undef DISPATCH
     finished:

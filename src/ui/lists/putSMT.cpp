@@ -4,6 +4,8 @@
 
 #include "ui/lists/ListaCodigos.h"
 
+#include <QStringList>
+
 namespace kelpo::ui {
 
 namespace {
