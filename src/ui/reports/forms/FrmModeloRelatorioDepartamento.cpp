@@ -236,17 +236,23 @@ void TFormModeloRelatorioDepartamento::txtDepartamentoInicialExit(widgets::MaskE
             temRestricao, QStringLiteral("Departamento não localizado"), false);
 }
 
-void TFormModeloRelatorioDepartamento::btnPesquisaDepartamentoInicialClick(widgets::MaskEdit* campo) {
-  std::unique_ptr<widgets::Form> lista =
-      widgets::CreateFormByName(QStringLiteral("TFormDepartamentoLista"), this);
+bool TFormModeloRelatorioDepartamento::pesquisar(const QString& classeLista, widgets::MaskEdit* campo,
+                                                 QLineEdit* nome, int tamanho) {
+  std::unique_ptr<widgets::Form> lista = widgets::CreateFormByName(classeLista, this);
   auto* consultavel = dynamic_cast<TFormModeloConsultavel*>(lista.get());
-  if (!consultavel) return;
+  if (!consultavel || !consultavel->dataSet()) return false;
   consultavel->setConsulta(true);
-  if (lista->ShowModal() != widgets::mrOk || !consultavel->dataSet()) return;
+  if (lista->ShowModal() != widgets::mrOk) return false;
   db::DataSet& ds = *consultavel->dataSet();
-  campo->SetText(ds.FieldByName(QStringLiteral("codigo")).AsString().left(dpTamanho));
-  (campo == txtDepartamentoInicial ? txtNomeDepartamentoInicial : txtNomeDepartamentoFinal)
-      ->setText(ds.FieldByName(QStringLiteral("nome")).AsString());
+  campo->SetText(ds.FieldByName(QStringLiteral("codigo")).AsString().left(tamanho));
+  nome->setText(ds.FieldByName(QStringLiteral("nome")).AsString());
+  return true;
+}
+
+void TFormModeloRelatorioDepartamento::btnPesquisaDepartamentoInicialClick(widgets::MaskEdit* campo) {
+  pesquisar(QStringLiteral("TFormDepartamentoLista"), campo,
+            campo == txtDepartamentoInicial ? txtNomeDepartamentoInicial : txtNomeDepartamentoFinal,
+            dpTamanho);
 }
 
 QString TFormModeloRelatorioDepartamento::DepartamentoInicial() const {
@@ -292,11 +298,12 @@ void TFormModeloRelatorioDepartamento::SalvaVariaveis() {
                    QString::fromLatin1(CheckBoxSaltoPaginaDepto->isChecked() ? "1" : "0"));
 }
 
-void TFormModeloRelatorioDepartamento::restaurarTexto(widgets::MaskEdit* campo) {
+void TFormModeloRelatorioDepartamento::restaurarTexto(widgets::MaskEdit* campo,
+                                                      const std::function<void()>& sair) {
   const QString texto = Variavel->Ler(campo->objectName());
   if (!Variavel->valorEncontrado() || texto.isEmpty()) return;
   campo->SetText(texto);
-  txtDepartamentoInicialExit(campo);
+  sair();
 }
 
 void TFormModeloRelatorioDepartamento::restaurarCheck(QCheckBox* caixa) {
@@ -304,8 +311,8 @@ void TFormModeloRelatorioDepartamento::restaurarCheck(QCheckBox* caixa) {
 }
 
 void TFormModeloRelatorioDepartamento::RestauraVariaveis() {
-  restaurarTexto(txtDepartamentoInicial);
-  restaurarTexto(txtDepartamentoFinal);
+  restaurarTexto(txtDepartamentoInicial, [this] { txtDepartamentoInicialExit(txtDepartamentoInicial); });
+  restaurarTexto(txtDepartamentoFinal, [this] { txtDepartamentoInicialExit(txtDepartamentoFinal); });
   QString ordenacao = Variavel->Ler(ComboBoxOrdenacao->objectName());
   if (Variavel->valorEncontrado() && !ordenacao.isEmpty()) {
     if (ordenacao == u"Código") ordenacao = QStringLiteral("Numérica");  // the earlier caption
@@ -316,6 +323,127 @@ void TFormModeloRelatorioDepartamento::RestauraVariaveis() {
     ComboBoxAgrupamento->setCurrentIndex(ComboBoxAgrupamento->findText(agrupamento));
   ComboBoxAgrupamentoChange();
   restaurarCheck(CheckBoxSaltoPaginaDepto);
+}
+
+// ---- TFormModeloRelatorioBasico ----
+
+TFormModeloRelatorioBasico::TFormModeloRelatorioBasico(QWidget* parent)
+    : TFormModeloRelatorioDepartamento(parent) {
+  GroupBoxHierarquias = new QGroupBox(QStringLiteral(" Hierarquias "), GroupBox1);
+  auto* grade = new QGridLayout(GroupBoxHierarquias);
+  auto campo = [&](int linha, QLabel* rotulo, const QString& nome, widgets::MaskEdit*& codigo,
+                   QLineEdit*& descricao, QToolButton*& pesquisa) {
+    grade->addWidget(rotulo, linha, 0);
+    codigo = new widgets::MaskEdit(GroupBoxHierarquias);
+    codigo->setObjectName(QStringLiteral("txtHierarquia") + nome);
+    descricao = new QLineEdit(GroupBoxHierarquias);
+    descricao->setObjectName(QStringLiteral("txtNomeHierarquia") + nome);
+    descricao->setReadOnly(true);
+    pesquisa = new QToolButton(GroupBoxHierarquias);
+    pesquisa->setObjectName(QStringLiteral("btnPesquisaHierarquia") + nome);
+    pesquisa->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    grade->addWidget(codigo, linha, 1);
+    grade->addWidget(pesquisa, linha, 2);
+    grade->addWidget(descricao, linha, 3);
+    widgets::MaskEdit* c = codigo;
+    connect(codigo, &QLineEdit::editingFinished, this, [this, c] { txtHierarquiaInicialExit(c); });
+    connect(pesquisa, &QToolButton::clicked, this, [this, c] { btnPesquisaHierarquiaInicialClick(c); });
+  };
+  campo(0, new QLabel(QStringLiteral("Nível inicial"), GroupBoxHierarquias), QStringLiteral("Inicial"),
+        txtHierarquiaInicial, txtNomeHierarquiaInicial, btnPesquisaHierarquiaInicial);
+  Label4 = new QLabel(QStringLiteral("Nível final"), GroupBoxHierarquias);
+  Label4->setObjectName(QStringLiteral("Label4"));
+  campo(1, Label4, QStringLiteral("Final"), txtHierarquiaFinal, txtNomeHierarquiaFinal,
+        btnPesquisaHierarquiaFinal);
+  CheckBoxHierarquia = new QCheckBox(QStringLiteral("Agrupar por hierarquia"), GroupBoxHierarquias);
+  CheckBoxHierarquia->setObjectName(QStringLiteral("CheckBoxHierarquia"));
+  grade->addWidget(CheckBoxHierarquia, 2, 1, 1, 3);
+  grade->setColumnStretch(3, 1);
+  static_cast<QVBoxLayout*>(GroupBox1->layout())->addWidget(GroupBoxHierarquias);
+  connect(CheckBoxHierarquia, &QCheckBox::clicked, this, [this] { CheckBoxHierarquiaClick(); });
+}
+
+void TFormModeloRelatorioBasico::FormCreate() {
+  carregando = true;
+  TFormModeloRelatorioDepartamento::FormCreate();
+  const core::IUsuarioLogado* usuario = core::contextoAtual().usuario;
+  temRestricao = usuario && usuario->restricoesAtivas();
+  qrHierarquias = codigosPermitidos(QStringLiteral("hierarquias"));
+  for (widgets::MaskEdit* c : {txtHierarquiaInicial, txtHierarquiaFinal}) c->SetEditMask(MASCARA_HIERARQUIA);
+  if (!qrHierarquias.empty()) {
+    txtHierarquiaInicial->SetText(qrHierarquias.front().codigo);
+    txtNomeHierarquiaInicial->setText(qrHierarquias.front().nome);
+    txtHierarquiaFinal->SetText(qrHierarquias.back().codigo);
+    txtNomeHierarquiaFinal->setText(qrHierarquias.back().nome);
+  }
+  CheckBoxHierarquiaClick();
+  // Cleared before the restore: an unknown saved hierarchy is emptied.
+  temRestricao = false;
+}
+
+void TFormModeloRelatorioBasico::FormShow() {
+  TFormModeloRelatorioDepartamento::FormShow();
+  temRestricao = false;
+  carregando = false;
+}
+
+void TFormModeloRelatorioBasico::txtHierarquiaInicialExit(widgets::MaskEdit* campo) {
+  const bool inicial = campo == txtHierarquiaInicial;
+  sairCampo(campo, inicial ? txtNomeHierarquiaInicial : txtNomeHierarquiaFinal, qrHierarquias, inicial,
+            temRestricao, carregando ? QString() : QStringLiteral("Hierarquia não localizada"), true);
+}
+
+void TFormModeloRelatorioBasico::btnPesquisaHierarquiaInicialClick(widgets::MaskEdit* campo) {
+  // The list shows every hierarchy the user may pick, restrictions on.
+  core::IUsuarioLogado* usuario = core::contextoAtual().usuario;
+  const bool ignorava = usuario && usuario->getIgnorarFiltroPainel();
+  if (usuario) usuario->setIgnorarFiltroPainel(false);
+  struct Restaurar {
+    core::IUsuarioLogado* usuario;
+    bool valor;
+    ~Restaurar() {
+      if (usuario) usuario->setIgnorarFiltroPainel(valor);
+    }
+  } restaurar{usuario, ignorava};
+  pesquisar(QStringLiteral("TFormHierarquiaLista"), campo,
+            campo == txtHierarquiaInicial ? txtNomeHierarquiaInicial : txtNomeHierarquiaFinal, 100);
+}
+
+void TFormModeloRelatorioBasico::CheckBoxHierarquiaClick() {
+  const bool agrupar = CheckBoxHierarquia->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{Label4, txtHierarquiaFinal, btnPesquisaHierarquiaFinal})
+    w->setEnabled(agrupar);
+}
+
+void TFormModeloRelatorioBasico::adicionarDetalhesLog(TLog& log) {
+  TFormModeloRelatorioDepartamento::adicionarDetalhesLog(log);
+  log.addDetalhe(QStringLiteral("Hierarquia inicial"), {}, codigo(txtHierarquiaInicial));
+  log.addDetalhe(QStringLiteral("Hierarquia Final"), {}, codigo(txtHierarquiaFinal));
+  log.addDetalhe(QStringLiteral("Agrupar hierarquia"), {}, simNao(CheckBoxHierarquia->isChecked()));
+}
+
+void TFormModeloRelatorioBasico::SalvaVariaveis() {
+  TFormModeloRelatorioDepartamento::SalvaVariaveis();
+  Variavel->Salvar(txtHierarquiaInicial->objectName(), codigo(txtHierarquiaInicial));
+  Variavel->Salvar(txtHierarquiaFinal->objectName(), codigo(txtHierarquiaFinal));
+  Variavel->Salvar(CheckBoxHierarquia->objectName(),
+                   QString::fromLatin1(CheckBoxHierarquia->isChecked() ? "1" : "0"));
+}
+
+void TFormModeloRelatorioBasico::RestauraVariaveis() {
+  TFormModeloRelatorioDepartamento::RestauraVariaveis();
+  restaurarTexto(txtHierarquiaInicial, [this] { txtHierarquiaInicialExit(txtHierarquiaInicial); });
+  restaurarTexto(txtHierarquiaFinal, [this] { txtHierarquiaInicialExit(txtHierarquiaFinal); });
+  restaurarCheck(CheckBoxHierarquia);
+  CheckBoxHierarquiaClick();
+}
+
+void TFormModeloRelatorioBasico::addParametrosDefault(TParametrosRelatorio& parametros) {
+  TFormModeloRelatorioDepartamento::addParametrosDefault(parametros);
+  parametros.push_back({QStringLiteral("ppImprimeGrupoHierarquia"), rtl::TFieldType::ftBoolean,
+                        CheckBoxHierarquia->isEnabled() && CheckBoxHierarquia->isChecked()});
+  parametros.push_back(
+      {QStringLiteral("ppMascaraHierarquia"), rtl::TFieldType::ftString, MASCARA_HIERARQUIA});
 }
 
 }  // namespace kelpo::ui::reports

@@ -7,10 +7,12 @@
 #include "ui/reports/forms/FrmModeloRelatorioPadrao.h"
 #include "ui/reports/reportModule.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace kelpo::core {
@@ -73,7 +75,11 @@ class TFormModeloRelatorioDepartamento : public TFormModeloRelatorioPadrao {
   // `mensagem` empty leaves an unknown code emptied silently.
   void sairCampo(widgets::MaskEdit* campo, QLineEdit* nome, const std::vector<TCodigoNome>& lista,
                  bool inicial, bool restrito, const QString& mensagem, bool codigoCompleto);
-  void restaurarTexto(widgets::MaskEdit* campo);
+  // Puts a remembered code back and runs the field's exit handler.
+  void restaurarTexto(widgets::MaskEdit* campo, const std::function<void()>& sair);
+  // Picks a code in a list screen opened in selection mode; false when the
+  // user gave up.
+  bool pesquisar(const QString& classeLista, widgets::MaskEdit* campo, QLineEdit* nome, int tamanho);
   void restaurarCheck(QCheckBox* caixa);
 
   std::unique_ptr<core::TVariavelRotina> Variavel;
@@ -84,6 +90,42 @@ class TFormModeloRelatorioDepartamento : public TFormModeloRelatorioPadrao {
   std::vector<TCodigoNome> qrDepartamentos;
   bool temRestricao = false;
 };
+
+// Adds the company-hierarchy range and the switch that groups by hierarchy.
+class TFormModeloRelatorioBasico : public TFormModeloRelatorioDepartamento {
+  Q_OBJECT
+
+ public:
+  explicit TFormModeloRelatorioBasico(QWidget* parent = nullptr);
+
+  QGroupBox* GroupBoxHierarquias;
+  QLabel* Label4;
+  widgets::MaskEdit *txtHierarquiaInicial, *txtHierarquiaFinal;
+  QLineEdit *txtNomeHierarquiaInicial, *txtNomeHierarquiaFinal;
+  QToolButton *btnPesquisaHierarquiaInicial, *btnPesquisaHierarquiaFinal;
+  QCheckBox* CheckBoxHierarquia;
+
+  void SalvaVariaveis() override;
+  void RestauraVariaveis() override;
+  void addParametrosDefault(TParametrosRelatorio& parametros) override;
+  void adicionarDetalhesLog(TLog& log) override;
+
+  void txtHierarquiaInicialExit(widgets::MaskEdit* campo);
+  void btnPesquisaHierarquiaInicialClick(widgets::MaskEdit* campo);
+  void CheckBoxHierarquiaClick();
+
+ protected:
+  void FormCreate() override;
+  void FormShow() override;
+
+ private:
+  std::vector<TCodigoNome> qrHierarquias;
+  bool temRestricao = false;
+  bool carregando = false;
+};
+
+// The fixed edit mask of company-hierarchy codes.
+inline const QString MASCARA_HIERARQUIA = QStringLiteral("00\\.999\\.999;0; ");
 
 // The first row whose code begins with `prefixo`; -1 when none.
 int localizarPrefixo(const std::vector<TCodigoNome>& lista, const QString& prefixo);

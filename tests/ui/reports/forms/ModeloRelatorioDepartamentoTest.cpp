@@ -26,6 +26,12 @@ class TelaDepto : public TFormModeloRelatorioDepartamento {
   QString getClassName() const override { return "TFormTelaDepto"; }
 };
 
+class TelaBasica : public TFormModeloRelatorioBasico {
+ public:
+  TelaBasica() { setObjectName("FormTelaBasica"); }
+  QString getClassName() const override { return "TFormTelaBasica"; }
+};
+
 class ModeloRelatorioDepartamento : public kelpo::test::ScratchSchemaTest {
  protected:
   void SetUp() override {
@@ -37,6 +43,8 @@ class ModeloRelatorioDepartamento : public kelpo::test::ScratchSchemaTest {
       create table departamentos (codigo varchar(20), nome varchar(40));
       insert into departamentos values ('01', 'Administração'), ('0101', 'Financeiro'), ('0101001', 'Contas'),
         ('0102', 'Pessoal'), ('0102001', 'Folha'), ('02', 'Operações');
+      create table hierarquias (codigo varchar(20), nome varchar(40), ctb_codEmpresa varchar(10));
+      insert into hierarquias values ('01001001', 'Matriz'), ('01001002', 'Filial'), ('02001001', 'Outra');
       create table variaveis (aplicativo varchar(20), modulo varchar(20), rotina varchar(100),
         variavel varchar(100), valor text, primary key (aplicativo, modulo, rotina, variavel));
     )"));
@@ -56,7 +64,7 @@ class ModeloRelatorioDepartamento : public kelpo::test::ScratchSchemaTest {
     for (int i = 0; i < combo->count(); ++i) r << combo->itemText(i);
     return r;
   }
-  static QString parametros(TelaDepto& tela) {
+  static QString parametros(TFormModeloRelatorioDepartamento& tela) {
     TParametrosRelatorio p;
     tela.addParametrosDefault(p);
     QStringList r;
@@ -151,6 +159,36 @@ TEST_F(ModeloRelatorioDepartamento, UnknownSavedDepartmentFallsBackForARestricte
   auto tela = aberta();
   EXPECT_EQ(tela->txtDepartamentoInicial->Text().trimmed(), "");
   EXPECT_EQ(interacao.mensagens, QStringList({"Departamento não localizado", "Departamento não localizado"}));
+}
+
+TEST_F(ModeloRelatorioDepartamento, HierarchyRangeGroupsOnlyWhenAskedAndForgetsUnknownCodesSilently) {
+  {
+    auto tela = widgets::Form::create<TelaBasica>();
+    tela->show();
+    EXPECT_EQ(tela->txtHierarquiaInicial->Text().trimmed(), "01001001");
+    EXPECT_EQ(tela->txtNomeHierarquiaFinal->text(), "Outra");
+    EXPECT_FALSE(tela->txtHierarquiaFinal->isEnabled());
+    EXPECT_TRUE(
+        parametros(*tela).endsWith(";ppImprimeGrupoHierarquia=False;ppMascaraHierarquia=00\\.999\\.999;0; "));
+    tela->CheckBoxHierarquia->setChecked(true);
+    tela->CheckBoxHierarquiaClick();
+    EXPECT_TRUE(tela->txtHierarquiaFinal->isEnabled());
+    // A typed prefix takes the full code of the first hierarchy under it.
+    tela->txtHierarquiaFinal->SetText("02");
+    tela->txtHierarquiaInicialExit(tela->txtHierarquiaFinal);
+    EXPECT_EQ(tela->txtHierarquiaFinal->Text().trimmed(), "02001001");
+    tela->txtHierarquiaInicial->SetText("09");
+    tela->SalvaVariaveis();
+  }
+  auto tela = widgets::Form::create<TelaBasica>();
+  tela->show();
+  EXPECT_EQ(tela->txtHierarquiaInicial->Text().trimmed(), "");
+  EXPECT_EQ(tela->txtHierarquiaFinal->Text().trimmed(), "02001001");
+  EXPECT_TRUE(tela->CheckBoxHierarquia->isChecked());
+  EXPECT_TRUE(interacao.mensagens.isEmpty());
+  tela->txtHierarquiaInicial->SetText("09");
+  tela->txtHierarquiaInicialExit(tela->txtHierarquiaInicial);
+  EXPECT_EQ(interacao.mensagens, QStringList{"Hierarquia não localizada"});
 }
 
 }  // namespace
