@@ -8,6 +8,7 @@
 #include "core/util/uDepartamento.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/StringList.h"
 #include "platform/widgets/FormRegistry.h"
 #include "platform/widgets/MaskEdit.h"
@@ -238,7 +239,14 @@ void TFormModeloRelatorioDepartamento::txtDepartamentoInicialExit(widgets::MaskE
 
 bool TFormModeloRelatorioDepartamento::pesquisar(const QString& classeLista, widgets::MaskEdit* campo,
                                                  QLineEdit* nome, int tamanho) {
-  std::unique_ptr<widgets::Form> lista = widgets::CreateFormByName(classeLista, this);
+  std::unique_ptr<widgets::Form> lista;
+  try {
+    lista = widgets::CreateFormByName(classeLista, this);
+  } catch (const rtl::Exception& e) {
+    // Reached from a button: told here, never thrown through the event loop.
+    core::mostrarMensagem(e.Message(), QStringLiteral("Atenção"));
+    return false;
+  }
   auto* consultavel = dynamic_cast<TFormModeloConsultavel*>(lista.get());
   if (!consultavel || !consultavel->dataSet()) return false;
   consultavel->setConsulta(true);

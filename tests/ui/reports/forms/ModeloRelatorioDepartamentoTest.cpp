@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 using namespace kelpo;
 using namespace kelpo::ui::reports;
@@ -132,6 +133,11 @@ TEST_F(ModeloRelatorioDepartamento, RememberedValuesComeBackWhenTheScreenOpens) 
   EXPECT_EQ(tela->txtDepartamentoFinal->Text().trimmed(), "01");
   EXPECT_EQ(tela->DepartamentoFinal(), "0199999");
   EXPECT_TRUE(interacao.mensagens.isEmpty());
+
+  // Without the department list screen the search tells the user and keeps the code.
+  tela->btnPesquisaDepartamentoFinal->click();
+  EXPECT_EQ(interacao.mensagens.size(), 1);
+  EXPECT_EQ(tela->txtDepartamentoFinal->Text().trimmed(), "01");
 }
 
 TEST_F(ModeloRelatorioDepartamento, UnknownSavedDepartmentFallsBackForARestrictedUserOnly) {
