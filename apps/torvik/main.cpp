@@ -19,6 +19,7 @@
 #include "ui/email/uThreadEmail.h"
 #include "ui/forms/FrmOcorrencias.h"
 #include "ui/lists/RegistroListas.h"
+#include "ui/reports/forms/PreviewRelatorio.h"
 #include "ui/shell/forms/FrmBancoDados.h"
 #include "ui/shell/forms/FrmModeloModulo.h"
 #include "ui/shell/forms/FrmTorvik.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   ui::instalarCatalogoAcessoGeral();
   ui::instalarVisualizadorLog();
   ui::instalarEditorCampoAdicional();
+  ui::reports::instalarApresentadorRelatorio();
   ui::shell::registrarFormulariosBancoDados();
   ui::shell::registrarJanelasModulos();
   std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));

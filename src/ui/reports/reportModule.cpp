@@ -126,10 +126,11 @@ void abrirDesigner(const TModeloRelatorio& linha) {
   if (designer && designer->editar) designer->editar(linha);
 }
 
-void mostrar(const report::RenderedDocument& documento, const QString& titulo, int numCopias,
-             bool arquivada) {
+void mostrar(const report::RenderedDocument& documento, const QString& titulo, int numCopias, bool arquivada,
+             int idRelatorio) {
   const auto apresentador = core::ganchos().obter<TApresentadorRelatorio>();
-  if (apresentador && apresentador->mostrar) apresentador->mostrar(documento, titulo, numCopias, arquivada);
+  if (apresentador && apresentador->mostrar)
+    apresentador->mostrar(documento, titulo, numCopias, arquivada, idRelatorio);
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ void ImprimeRelatorio(const TImpressaoRelatorio& impressao) {
     report::writePdf(documento, impressao.arquivoPdf);
     return;
   }
-  mostrar(documento, carregado->linha.nome, impressao.numCopias, false);
+  mostrar(documento, carregado->linha.nome, impressao.numCopias, false, carregado->linha.id);
 }
 
 QByteArray ImprimeRelatorioPdf(const TImpressaoRelatorio& impressao) {
@@ -218,7 +219,7 @@ void ImprimeRelatorioSalvo(int idRelatorio) {
     throw report::EReportError(
         QStringLiteral("O relatório arquivado \"%1\" não está num formato reconhecido.").arg(nome));
   }
-  mostrar(documento, nome, 1, true);
+  mostrar(documento, nome, 1, true, 0);
 }
 
 bool SalvaRelatorio(const std::vector<const db::DataSet*>& dataSets, const TParametrosRelatorio& parametros,
@@ -266,6 +267,17 @@ bool SalvaRelatorio(const std::vector<const db::DataSet*>& dataSets, const TPara
     c.Execute(QStringLiteral("insert into %1 (nome, relatorio) values (:nome, :relatorio)").arg(t), chave);
   }
   return true;
+}
+
+std::vector<TItemRelatorio> relatoriosDaTela(const QString& classe, const QString& whereExtra) {
+  QString sql = QStringLiteral(
+      "select id, nome, sistema from relatorios where formulario = :classe "
+      "and coalesce(idGrupo, 0) <> -2");
+  if (!whereExtra.isEmpty()) sql += QStringLiteral(" and ( ") + whereExtra + QStringLiteral(" )");
+  std::vector<TItemRelatorio> itens;
+  for (const db::Row& r : core::getConnection().Query(sql, {{QStringLiteral("classe"), classe}}).rows)
+    itens.push_back({int(r[0].toInt64()), r[1].toString(), r[2].toString()});
+  return itens;
 }
 
 void MostraExplorer() {

@@ -62,11 +62,12 @@ struct TModeloRelatorio {
   QByteArray relatorio;
 };
 
-// The desktop shows a rendered run; `arquivada` marks the reprint of an
-// archived run (whose preview offers no archive button).
+// The desktop shows a rendered run of the template `idRelatorio`;
+// `arquivada` marks the reprint of an archived run (whose preview offers no
+// archive button).
 struct TApresentadorRelatorio {
   std::function<void(const report::RenderedDocument& documento, const QString& titulo, int numCopias,
-                     bool arquivada)>
+                     bool arquivada, int idRelatorio)>
       mostrar;
 };
 // The designer and the explorer of the report repository.
@@ -103,6 +104,16 @@ bool SalvaRelatorio(const std::vector<const db::DataSet*>& dataSets, const TPara
                     TLocalRelatorio origem, const QString& nomeOrigem, TLocalRelatorio destino,
                     const QString& nomeDestino, const QString& dataSetDestino = {});
 void MostraExplorer();
+
+// The templates a screen offers: those filed under `classe` outside the
+// recycle bin, narrowed by `whereExtra` (a condition of the program's own
+// code, never the user's text), in the order the database gives them.
+struct TItemRelatorio {
+  int id = 0;
+  QString nome;
+  QString sistema;  // "1" for a system template
+};
+std::vector<TItemRelatorio> relatoriosDaTela(const QString& classe, const QString& whereExtra = {});
 
 // The template of the print (row or file) with its row; none after the
 // "not found" message. EReportError when the bytes are not a template.

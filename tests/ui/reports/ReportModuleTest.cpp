@@ -74,8 +74,8 @@ class ReportModule : public kelpo::test::ScratchSchemaTest {
                                         (4, 'GR', 'formatador_relatorio', 'ACE', '1');
     )"));
     idEventos = gravar("Relação de eventos", eventosPorPessoa().toBytes());
-    core::ganchos().instalar(
-        TApresentadorRelatorio{[this](const RenderedDocument& d, const QString& titulo, int, bool arquivada) {
+    core::ganchos().instalar(TApresentadorRelatorio{
+        [this](const RenderedDocument& d, const QString& titulo, int, bool arquivada, int) {
           mostrados.push_back({d, titulo, arquivada});
         }});
     core::ganchos().instalar(
