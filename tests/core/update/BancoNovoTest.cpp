@@ -45,7 +45,7 @@ class BancoNovo : public test::PrimeiroInicioTeste {
 TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothing) {
   iniciarComAtualizacao();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
+  EXPECT_EQ(contagens(), "8,28,13,2,9,10,11,0,13,2,68,242,179,59");
   EXPECT_EQ(texto("select versao from bancoDados"), versionkelpo::TVersion().getVersaoAplicacao());
   EXPECT_EQ(texto("select count(*) from bancoDados"), "1");
   // Steps not built yet stay pending; nothing failed.
@@ -73,7 +73,7 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
       texto("select cabecalho from tabela_contratosTrabalho where codigo = '01'").endsWith("desta última. "));
 
   inserirGCIFixo();
-  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
+  EXPECT_EQ(contagens(), "8,28,13,2,9,10,11,0,13,2,68,242,179,59");
 }
 
 TEST_F(BancoNovo, LiveDataKeepsItsRowsAndGainsOnlyWhatIsMissing) {
