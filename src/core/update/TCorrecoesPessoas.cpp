@@ -59,7 +59,7 @@ void TCorrecoesPessoas::RetificarColaboradoresAfastados(db::Connection& conexao,
   and s.kelpo_tabela = 'pessoas_cadastro_ini_vinc'
  where p.tabela_kelpo = 'pessoas_cadastro_ini_vinc' and p.protocolo is not null and p.recibo is not null
    and (p.codigo_retorno is null or p.codigo_retorno in ('101', '200', '201', '202'))
-   and s.dtIniAfast is not null)"_s.arg(t);
+   and s.dtIniAfast is not null and p.chave_kelpo is not null)"_s.arg(t);
   const QString comAfastamento =
       enviadas.isEmpty() ? QString() : u"and pe.id::text not in (%1)"_s.arg(enviadas.join(u" union "_s));
   const db::ResultSet pessoas = conexao.Query(
