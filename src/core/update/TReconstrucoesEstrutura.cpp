@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 
 #include <tuple>
+#include <utility>
 
 namespace kelpo::core {
 
@@ -31,6 +32,13 @@ const char* const kProcessosEventos[][2] = {{"tipoProcContribSindical", "numProc
                                             {"tipoProcIRRF", "numProcIRRF"},
                                             {"tipoProcPrevSocial", "numProcPrevSocial"}};
 const char* const kIdsEventos[] = {"idProcContribSindical", "idProcFGTS", "idProcIRRF", "idProcPrevSocial"};
+
+// The side table of each register of workers without employment link.
+const std::pair<const char*, const char*> kSemVinculo[] = {
+    {"pessoas_semvinvulo_aux", "pessoas_cadastro_ini_sv"},
+    {"pessoas_semvinvulo_alt_aux", "pessoas_contrato_alt_sv"}};
+const char* const kColunasSemVinculo[] = {"numeroLogra_InstEnsino", "codMunicipio_InstEnsino",
+                                          "numeroLogra_AgeIntegracao", "codMunicipio_AgeIntegracao"};
 
 }  // namespace
 
@@ -271,6 +279,42 @@ void TReconstrucoesEstrutura::eliminarTriggerCessao(db::Connection& conexao, IPr
   correcoes::executarSe(
       conexao, {u"pessoas_movimentacoes.idCessao"_s},
       u"delete from pessoas_movimentacoes where idCessao is not null and dataFinal is null"_s, db::Params{});
+}
+
+void TReconstrucoesEstrutura::ClonaTabelaPessoasSemVinculo(db::Connection& conexao, bool& copiou) {
+  copiou = false;
+  QStringList colunas;
+  for (const char* c : kColunasSemVinculo) colunas << QString::fromLatin1(c);
+  for (const auto& [auxiliar, principal] : kSemVinculo) {
+    const QString lado = QString::fromLatin1(auxiliar);
+    const QString tabela = QString::fromLatin1(principal);
+    // Only the register still holding its columns has something to set aside.
+    if (existem(conexao, {lado}) || !existem(conexao, {tabela})) continue;
+    copiou = true;
+    conexao.Execute(u"create table %1 as select id, %2 from %3"_s.arg(lado, colunas.join(u", "_s), tabela));
+    QStringList remover;
+    for (const QString& c : colunas) remover << u"drop column "_s + c;
+    conexao.Execute(u"alter table %1 %2"_s.arg(tabela, remover.join(u", "_s)));
+  }
+}
+
+void TReconstrucoesEstrutura::CorrecaoEstruturaTabelaPessoasSemvinculo(db::Connection& conexao, bool copiou) {
+  if (!copiou) return;
+  for (const auto& [auxiliar, principal] : kSemVinculo) {
+    const QString lado = QString::fromLatin1(auxiliar);
+    const QString tabela = QString::fromLatin1(principal);
+    QStringList exigidas{lado};
+    QStringList atribuicoes;
+    for (const char* c : kColunasSemVinculo) {
+      exigidas << tabela + u'.' + QLatin1String(c);
+      atribuicoes << u"%1 = (select trim(a.%1::text) from %2 a where a.id = t.id)"_s.arg(QLatin1String(c),
+                                                                                         lado);
+    }
+    if (!existem(conexao, exigidas)) continue;
+    correcoes::semTriggers(conexao, tabela, {}, [&] {
+      conexao.Execute(u"update %1 t set %2"_s.arg(tabela, atribuicoes.join(u", "_s)), db::Params{});
+    });
+  }
 }
 
 }  // namespace kelpo::core

@@ -33,6 +33,12 @@ class TReconstrucoesEstrutura {
   static void excluirObjetosObsoletos(db::Connection& conexao, IProgressoAnalise* progresso);
   static void dropEspelhoAfastamentos(db::Connection& conexao, IProgressoAnalise* progresso);
   static void eliminarTriggerCessao(db::Connection& conexao, IProgressoAnalise* progresso);
+
+  // The intern columns of the workers without employment link go to side
+  // tables before the synchroniser and come back after it; `copiou` tells the
+  // second half that the first one set something aside in this run.
+  static void ClonaTabelaPessoasSemVinculo(db::Connection& conexao, bool& copiou);
+  static void CorrecaoEstruturaTabelaPessoasSemvinculo(db::Connection& conexao, bool copiou);
 };
 
 }  // namespace kelpo::core

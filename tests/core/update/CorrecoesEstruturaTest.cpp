@@ -79,6 +79,34 @@ TEST_F(CorrecoesEstrutura, RegistersOfTimetablesMunicipalitiesPeriodsAndDiagnose
             "1A01,2B02");
 }
 
+TEST_F(CorrecoesEstrutura, TimetablesGetTheirNewColumnsAndSingleContractsAreInForce) {
+  solta("horarioTrabalho", true);
+  c().Execute(
+      "insert into horarioTrabalho (id, entrada, saida, interv_entrada, interv_saida) values "
+      "(10, '1899-12-30 08:00', '1899-12-30 17:00', '1899-12-30 12:00', '1899-12-30 13:00'), "
+      "(11, '1899-12-30 22:00', '1899-12-30 06:00', null, null)");
+  duasVezes("ajustarTabelaHorario");
+  EXPECT_EQ(
+      texto("select string_agg(concat_ws('|', id, to_char(entrada1, 'HH24:MI'), to_char(saida1, 'HH24:MI'), "
+            "coalesce(to_char(entrada2, 'HH24:MI'), '-'), coalesce(to_char(saida2, 'HH24:MI'), '-'), "
+            "coalesce(intervalo1, '-')), ',' order by id) from horarioTrabalho where id in (10, 11)"),
+      "10|08:00|12:00|13:00|17:00|I,11|22:00|06:00|-|-|-");
+
+  solta("pessoas_contratos_trabalho");
+  c().Execute(
+      "insert into pessoas_contratos_trabalho (id, idPessoa, contratoVigente) values (1, 1, '0'), (2, 2, "
+      "'1'), "
+      "(3, 2, '0')");
+  duasVezes("ajusteContratoTrabalho");
+  EXPECT_EQ(texto("select string_agg(id || '=' || contratoVigente, ',' order by id) from "
+                  "pessoas_contratos_trabalho"),
+            "1=1,2=1,3=0");
+  EXPECT_EQ(
+      texto("select count(*) from pg_trigger where tgrelid = 'pessoas_contratos_trabalho'::regclass and "
+            "tgname = 'tr_pessoas_contrato_trab' and tgenabled = 'D'"),
+      "0");
+}
+
 TEST_F(CorrecoesEstrutura, EsocialGroupsAndUnsentProtocolsOfHierarchiesWithoutPhaseIn) {
   solta("hierarquias", true);
   solta("esocial_protocolo", true);

@@ -1,6 +1,7 @@
 // The halves around the schema synchroniser: data set aside before it comes
 // back after it, by identifier, and the backup tables go.
 #include "CorrecoesTeste.h"
+#include "core/update/TReconstrucoesEstrutura.h"
 
 namespace kelpo::core::test {
 namespace {
@@ -100,6 +101,34 @@ TEST_F(Reconstrucoes, ReceiptLogKeepsTheNewestRowOfEachKey) {
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(executar("TDadosPadraoFolha.reestruturarTabelaLogComprovantes"), "OK;");
   EXPECT_EQ(texto("select string_agg(id::text, ',' order by id) from log_emissao_comprovantes"), "3,4");
+}
+
+TEST_F(Reconstrucoes, InternColumnsOfWorkersWithoutLinkGoAsideAndComeBackTrimmed) {
+  solta("pessoas_cadastro_ini_sv");
+  c().Execute(
+      "insert into pessoas_cadastro_ini_sv (id, numeroLogra_InstEnsino, codMunicipio_InstEnsino) values "
+      "(1, ' 12 ', '355030'), (2, null, null)");
+  bool copiou = false;
+  TReconstrucoesEstrutura::ClonaTabelaPessoasSemVinculo(c(), copiou);
+  EXPECT_TRUE(copiou);
+  EXPECT_EQ(
+      texto("select count(*) from pg_attribute where attrelid = 'pessoas_cadastro_ini_sv'::regclass and "
+            "attname = 'numerologra_instensino' and not attisdropped"),
+      "0");
+  // The synchroniser brings the columns back with their declared type.
+  c().Execute(
+      "alter table pessoas_cadastro_ini_sv add numeroLogra_InstEnsino varchar(10), add "
+      "codMunicipio_InstEnsino "
+      "varchar(6), add numeroLogra_AgeIntegracao varchar(10), add codMunicipio_AgeIntegracao varchar(6)");
+  TReconstrucoesEstrutura::CorrecaoEstruturaTabelaPessoasSemvinculo(c(), copiou);
+  EXPECT_EQ(texto("select string_agg(id || '=' || coalesce(numeroLogra_InstEnsino, '-') || '/' || "
+                  "coalesce(codMunicipio_InstEnsino, '-'), ',' order by id) from pessoas_cadastro_ini_sv"),
+            "1=12/355030,2=-/-");
+  // A later run finds the side table there and sets nothing aside.
+  TReconstrucoesEstrutura::ClonaTabelaPessoasSemVinculo(c(), copiou);
+  EXPECT_FALSE(copiou);
+  EXPECT_EQ(texto("select count(*) from pessoas_cadastro_ini_sv where numeroLogra_InstEnsino is not null"),
+            "1");
 }
 
 }  // namespace
