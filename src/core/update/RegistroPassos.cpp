@@ -1,6 +1,7 @@
 #include "core/update/RegistroPassos.h"
 
 #include "core/update/ExecucaoAtualizacao.h"
+#include "core/update/RegistroPassosCorrecoes.h"
 #include "core/update/TDadosPadraoBeneficio.h"
 #include "core/update/TDadosPadraoCargoSalario.h"
 #include "core/update/TDadosPadraoFolha.h"
@@ -196,6 +197,8 @@ const std::vector<TPasso>& passos() {
 
 const TPasso* passoRegistrado(const QString& nome) {
   for (const TPasso& p : passos())
+    if (p.nome == nome) return &p;
+  for (const TPasso& p : passosCorrecoes())
     if (p.nome == nome) return &p;
   return nullptr;
 }

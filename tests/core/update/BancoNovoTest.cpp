@@ -57,7 +57,7 @@ class BancoNovo : public test::PrimeiroInicioTeste {
 TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothing) {
   iniciarComAtualizacao();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
+  EXPECT_EQ(contagens(), "8,28,13,2,9,10,11,0,13,2,68,242,179,59");
   EXPECT_EQ(contagensAnuaisPainel(), "94,8,32,3,68,6,30,11,60");
   EXPECT_EQ(
       texto("select string_agg(ano || '/' || mes || '=' || arrecadacaoDispensada || '|' || redutor65Anos, "
@@ -94,7 +94,7 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
       texto("select cabecalho from tabela_contratosTrabalho where codigo = '01'").endsWith("desta última. "));
 
   inserirGCIFixo();
-  EXPECT_EQ(contagens(), "8,14,13,2,9,10,11,0,13,2,68,242,180,59");
+  EXPECT_EQ(contagens(), "8,28,13,2,9,10,11,0,13,2,68,242,179,59");
   EXPECT_EQ(contagensAnuaisPainel(), "94,8,32,3,68,6,30,11,60");
 }
 
