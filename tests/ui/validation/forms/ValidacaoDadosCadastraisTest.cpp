@@ -77,7 +77,7 @@ class ValidacaoDadosCadastrais : public ::testing::Test {
     contexto.interacao = &interacao;
     escopo = std::make_unique<core::TContextoScope>(contexto);
     core::ganchos().instalar(
-        reports::TApresentadorRelatorio{[this](const report::RenderedDocument& d, const QString&, int, bool) {
+        reports::TApresentadorRelatorio{[this](const report::RenderedDocument& d, const QString&, int, bool, int) {
           for (int i = 0; i < d.pageCount(); ++i) paginas << d.pageText(i);
         }});
   }
