@@ -292,7 +292,10 @@ void TFrameFiltro::execute() {
 std::unique_ptr<db::Query> TFrameFiltro::aplicarFiltro(core::TQueryBuilder* builder, bool limparFiltro) {
   if (!builder) return nullptr;
   const Ampulheta ampulheta;
-  if (limparFiltro) builder->clearExtras();
+  // The builder's earlier extras always go: a filter added after them would
+  // follow them without a connector.
+  (void)limparFiltro;
+  builder->clearExtras();
   const int id = getIdFiltroSelecionado();
   if (id > 0 && renderizar(id, *builder) == Render::Falha) return nullptr;
   try {

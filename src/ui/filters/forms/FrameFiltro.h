@@ -107,8 +107,9 @@ class TFrameFiltro : public QFrame {
   int getIdFiltroSelecionado() const;
   void loadData();
   void execute();
-  // The builder's query, opened, with the chosen filter added; null when the
-  // filter cannot be applied. The caller owns the query.
+  // The builder's query, opened, with the chosen filter added in place of
+  // the builder's extras (cleared whatever `limparFiltro` says); null when
+  // the filter cannot be applied. The caller owns the query.
   std::unique_ptr<db::Query> aplicarFiltro(core::TQueryBuilder* builder, bool limparFiltro);
 
   void cmbFiltrosChange();

@@ -101,7 +101,7 @@ TEST_F(FrameFiltroTela, ReportsTakeTheChosenFilterOnTheirOwnBuilder) {
   relatorio.setFields(QStringLiteral("p.id"));
   relatorio.addExtraWhere(QStringLiteral("p.id = 2"));
   frame->setIdFiltro(2);  // a fixed id is not used here
-  auto q = frame->aplicarFiltro(&relatorio, true);
+  auto q = frame->aplicarFiltro(&relatorio, false);
   ASSERT_TRUE(q);
   EXPECT_EQ(q->RecordCount(), 2);  // SP only: the old extra condition went
 
