@@ -34,6 +34,8 @@ class Delegate : public QStyledItemDelegate {
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
+    if (const CustomCellEditor* custom = grid_->ColumnCustomEditor(index.column()))
+      return custom->create ? custom->create(parent) : nullptr;
     if (grid_->ColumnEditor(index.column()) == CellEditor::Choice) {
       auto* combo = new QComboBox(parent);
       combo->addItems(grid_->ColumnChoices(index.column()));
@@ -42,6 +44,10 @@ class Delegate : public QStyledItemDelegate {
     return QStyledItemDelegate::createEditor(parent, option, index);
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (const CustomCellEditor* custom = grid_->ColumnCustomEditor(index.column())) {
+      if (custom->setText) custom->setText(editor, index.data(Qt::EditRole).toString());
+      return;
+    }
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
       combo->setCurrentText(index.data(Qt::EditRole).toString());
       return;
@@ -49,6 +55,10 @@ class Delegate : public QStyledItemDelegate {
     QStyledItemDelegate::setEditorData(editor, index);
   }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    if (const CustomCellEditor* custom = grid_->ColumnCustomEditor(index.column())) {
+      if (custom->text) model->setData(index, custom->text(editor), Qt::EditRole);
+      return;
+    }
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
       model->setData(index, combo->currentText(), Qt::EditRole);
       return;
@@ -330,6 +340,18 @@ void StringGrid::SetColumnEditor(int col, CellEditor editor, const QStringList& 
   editors_[size_t(col)] = editor;
   choices_[size_t(col)] = choices;
   viewport()->update();
+}
+
+void StringGrid::SetCustomEditor(int col, CustomCellEditor editor) {
+  if (col < 0) return;
+  SetColumnEditor(col, CellEditor::Custom);
+  customEditors_[col] = std::move(editor);
+}
+
+const CustomCellEditor* StringGrid::ColumnCustomEditor(int col) const {
+  if (ColumnEditor(col) != CellEditor::Custom) return nullptr;
+  const auto it = customEditors_.find(col);
+  return it == customEditors_.end() ? nullptr : &it->second;
 }
 
 CellEditor StringGrid::ColumnEditor(int col) const {

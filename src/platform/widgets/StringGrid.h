@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,15 @@ namespace kelpo::widgets {
 
 class StringGrid;
 
-enum class CellEditor { None, Text, Choice, Check };
+enum class CellEditor { None, Text, Choice, Check, Custom };
+
+// An editor a screen supplies for a column: it builds the control, puts the
+// cell's text in and gives the text back when the grid takes the value.
+struct CustomCellEditor {
+  std::function<QWidget*(QWidget* parent)> create;
+  std::function<void(QWidget* editor, const QString& text)> setText;
+  std::function<QString(QWidget* editor)> text;
+};
 
 class StringGridModel : public QAbstractTableModel {
   Q_OBJECT
@@ -106,6 +115,9 @@ class StringGrid : public QTableView {
   void SetColumnEditor(int col, CellEditor editor, const QStringList& choices = {});
   CellEditor ColumnEditor(int col) const;
   QStringList ColumnChoices(int col) const;
+  // The column edits with `editor` (its kind becomes Custom).
+  void SetCustomEditor(int col, CustomCellEditor editor);
+  const CustomCellEditor* ColumnCustomEditor(int col) const;
   bool Checked(int col, int row) const;
   void SetChecked(int col, int row, bool checked);
   std::function<bool(int col, int row)> OnCanEdit;  // false keeps the cell as it is
@@ -160,6 +172,7 @@ class StringGrid : public QTableView {
   std::vector<GroupInfo> groups_;
   std::vector<CellEditor> editors_;
   std::vector<QStringList> choices_;
+  std::map<int, CustomCellEditor> customEditors_;
 };
 
 }  // namespace kelpo::widgets

@@ -130,6 +130,14 @@ QString moduloFiltro(const QString& siglaModulo) {
   return nomes.value(siglaModulo, QStringLiteral("Torvik"));
 }
 
+const core::IField* campoFiltro(const QString& tabela, const QString& campo) {
+  const std::shared_ptr<const core::TDatabase> dicionario = core::dicionarioPublicado();
+  if (!dicionario) return nullptr;
+  const core::TAbstractTable* t = dicionario->getTabela(tabela);
+  if (!t) t = dicionario->getView(tabela);
+  return t && !campo.trimmed().isEmpty() ? t->getField(campo) : nullptr;
+}
+
 TFiltroUsuario lerFiltro(int idFiltro) {
   TFiltroUsuario filtro;
   filtro.id = idFiltro;

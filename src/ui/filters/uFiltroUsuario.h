@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace kelpo::core {
+class IField;
 class TDatabase;
 class TQueryBuilder;
 }  // namespace kelpo::core
@@ -55,6 +56,10 @@ QString fraseOperador(const QString& codigo);
 
 // The module name the filters of a screen are filed under ("Folha", ...).
 QString moduloFiltro(const QString& siglaModulo);
+
+// The column of a table or view in the published dictionary; null when the
+// dictionary does not describe it.
+const core::IField* campoFiltro(const QString& tabela, const QString& campo);
 
 // Reads a filter and its rows; an unknown id gives a filter without rows.
 TFiltroUsuario lerFiltro(int idFiltro);

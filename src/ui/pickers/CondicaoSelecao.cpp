@@ -10,7 +10,7 @@ QStringList separarSelecionados(const QString& texto) {
 
 void aplicarValorSelecao(QStringList& selecionados, const QString& texto, bool codigoHabilitado) {
   if (codigoHabilitado) selecionados.clear();
-  if (!texto.isEmpty() && texto != QLatin1String("0")) selecionados = QStringList{texto};
+  if (!texto.trimmed().isEmpty() && texto != QLatin1String("0")) selecionados = QStringList{texto};
 }
 
 QString referenciaColuna(const QString& alias, const QString& campo, const QString& campoCodigo) {

@@ -1,5 +1,7 @@
 #include "ui/controls/forms/CustomEditGrid.h"
 
+#include "platform/widgets/StringGrid.h"
+
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/StrConvert.h"
 #include "ui/controls/forms/MaskEditData.h"
@@ -40,6 +42,23 @@ void vigiarSaida(QWidget* w, const std::function<void()>& sair) {
 }
 
 }  // namespace
+
+void ligarEditLink(widgets::StringGrid& grid, int col, TEditLink* link) {
+  QPointer<TEditLink> l(link);
+  // The grid takes the value and closes the editor itself.
+  link->OnEditExit = nullptr;
+  grid.SetCustomEditor(col, {.create = [l](QWidget* parent) -> QWidget* {
+                               if (!l) return nullptr;
+                               l->CreateEditor(parent);
+                               l->SetProperties();
+                               return l->GetEditControl();
+                             },
+                             .setText =
+                                 [l](QWidget*, const QString& texto) {
+                                   if (l) l->SetEditorValue(texto);
+                                 },
+                             .text = [l](QWidget*) { return l ? l->GetEditorValue() : QString(); }});
+}
 
 void TEditLink::EditExit() {
   if (OnEditExit) OnEditExit(this);

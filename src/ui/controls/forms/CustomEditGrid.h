@@ -12,6 +12,10 @@
 
 class QWidget;
 
+namespace kelpo::widgets {
+class StringGrid;
+}
+
 namespace kelpo::ui {
 
 class TFrameEvento;
@@ -96,5 +100,10 @@ class TFrameEventoEditLink : public TEditLink {
   QPointer<TFrameEvento> FEdit;
   QString fFiltro;
 };
+
+// Column `col` of `grid` edits its cells through `link` (not owned): the
+// link's editor opens on the cell with its text and hands its value back
+// when the grid takes it.
+void ligarEditLink(widgets::StringGrid& grid, int col, TEditLink* link);
 
 }  // namespace kelpo::ui

@@ -8,6 +8,7 @@
 #include "platform/widgets/DBRadioGroup.h"
 #include "platform/widgets/MaskEdit.h"
 #include "ui/filters/CodificacaoFiltro.h"
+#include "ui/filters/forms/FrameFiltro.h"
 #include "ui/pickers/forms/FrameEvento.h"
 #include "ui/pickers/forms/FramePesquisaModelo.h"
 #include "ui/pickers/forms/FrameTipoPessoa.h"
@@ -206,6 +207,7 @@ QString TVariavelFiltro::getValor(const TComp& comp) {
   if (auto* p = exato<TFrameTipoPessoa>(o)) return QString::number(p->IdPessoa());
   if (auto* f = exato<TFramePesquisaModeloMultiplos>(o)) return f->getStringSelecionados();
   if (auto* e = exato<TFrameEvento>(o)) return e->getEvento();
+  if (auto* f = exato<TFrameFiltro>(o)) return QString::number(f->getIdFiltroSelecionado());
   return {};
 }
 
@@ -247,6 +249,8 @@ void TVariavelFiltro::setValor(const TComp& comp, const QString& valor) {
     f->configurarSelecaoMultipla();
   } else if (auto* e = exato<TFrameEvento>(o)) {
     if (!valor.isEmpty()) e->setEvento(valor);
+  } else if (auto* f = exato<TFrameFiltro>(o)) {
+    if (!valor.isEmpty()) f->setIdFiltroSelecionado(valor.toInt());
   }
 }
 
