@@ -17,12 +17,15 @@
 #include "ui/audit/forms/FrmVisualizacaoOcorrencias.h"
 #include "ui/customfields/forms/FrmCampoAdicional.h"
 #include "ui/email/uThreadEmail.h"
+#include "ui/esocial/FuncoesESocialEnvio.h"
+#include "ui/esocial/forms/StatusESocialNavegador.h"
 #include "ui/forms/FrmOcorrencias.h"
 #include "ui/lists/RegistroListas.h"
 #include "ui/reports/forms/PreviewRelatorio.h"
 #include "ui/shell/forms/FrmBancoDados.h"
 #include "ui/shell/forms/FrmModeloModulo.h"
 #include "ui/shell/forms/FrmTorvik.h"
+#include "ui/update/forms/FrmAtualizarEstruturas.h"
 #include "ui/validation/uControlesDepartamentoValidacao.h"
 #include "version.h"
 
@@ -94,6 +97,9 @@ int main(int argc, char** argv) {
   ui::instalarVisualizadorLog();
   ui::instalarEditorCampoAdicional();
   ui::reports::instalarApresentadorRelatorio();
+  ui::esocial::instalarStatuseSocial();
+  ui::esocial::instalarEnvioRegistroTabelaAtualizacao();
+  ui::update::registrarFormAtualizaEstruturas();
   ui::shell::registrarFormulariosBancoDados();
   ui::shell::registrarJanelasModulos();
   std::printf("Torvik %s: %s\n", version::kText, qPrintable(status));

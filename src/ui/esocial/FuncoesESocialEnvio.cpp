@@ -1,9 +1,11 @@
 #include "ui/esocial/FuncoesESocialEnvio.h"
 
 #include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
 #include "core/base/uBrennExceptions.h"
 #include "core/db/ProceduresGeral.h"
 #include "core/db/uConnection.h"
+#include "core/update/TCorrecoesEventos.h"
 #include "core/util/FuncoesESocial.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
@@ -268,6 +270,17 @@ void EnviarRegistroTabelaEsocial(const QString& pChave_Kelpo, const QString& pTa
     chamada.getParameters().add(QStringLiteral("pLimpezaBase"), rtl::TFieldType::ftInteger, core::pdInput, 1);
   chamada.executeProcedure();
   distribuirCriticas(evento, pListaErro, pListaCritica, pListaAdvertencia);
+}
+
+void instalarEnvioRegistroTabelaAtualizacao() {
+  core::ganchos().instalar(core::TEnvioRegistroTabelaEsocial{
+      [](db::Connection& conexao, const QString& chave, const QString& tabela) {
+        core::TContexto contexto = core::contextoAtual();
+        contexto.conexao = &conexao;  // inside the update's transaction
+        const core::TContextoScope escopo(contexto);
+        QStringList erros, criticas, advertencias;
+        EnviarRegistroTabelaEsocial(chave, tabela, erros, false, criticas, advertencias);
+      }});
 }
 
 void EnviarExclusaoCadastroBasico(const QString& pTabela_Kelpo, const QString& pChave_Kelpo,

@@ -32,6 +32,10 @@ void EnviarColaboradorEsocial(int pIDColaborador, const QString& pEvento, QStrin
 void EnviarRegistroTabelaEsocial(const QString& pChave_Kelpo, const QString& pTabela_Kelpo,
                                  QStringList& pListaErro, bool pLimpeza, QStringList& pListaCritica,
                                  QStringList& pListaAdvertencia);
+// The structure update queues table events on its own connection: this
+// hands it EnviarRegistroTabelaEsocial (its messages discarded). Called at
+// start-up.
+void instalarEnvioRegistroTabelaAtualizacao();
 void EnviarExclusaoCadastroBasico(const QString& pTabela_Kelpo, const QString& pChave_Kelpo,
                                   QStringList& pListaErro, QStringList& pListaCritica,
                                   QStringList& pListaAdvertencia);

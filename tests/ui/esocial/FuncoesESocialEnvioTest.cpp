@@ -5,6 +5,9 @@
 #include "ui/api/ApiAbstractBusiness.h"
 #include "ui/esocial/FuncoesESocialEnvio.h"
 
+#include "core/base/Ganchos.h"
+#include "core/update/TCorrecoesEventos.h"
+
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/TestDatabase.h"
 
@@ -178,6 +181,22 @@ TEST_F(FilaESocial, TableEventsSortTheirCriticisms) {
   limparCriticasESocial("S-1000");
   carregarCriticasESocial("S-1000", lidas);
   EXPECT_TRUE(lidas.isEmpty());
+}
+
+TEST_F(FilaESocial, TheStructureUpdateQueuesOnItsOwnConnection) {
+  instalarEnvioRegistroTabelaAtualizacao();
+  const auto envio = core::ganchos().obter<core::TEnvioRegistroTabelaEsocial>();
+  ASSERT_TRUE(envio && envio->enviar);
+  ativar();
+  // No connection in the thread's context: the call must use the one given,
+  // inside the update's transaction.
+  core::TContexto semConexao{.interacao = &tela};
+  const core::TContextoScope outro(semConexao);
+  c.Execute(QStringLiteral("begin"));
+  envio->enviar(c, QStringLiteral("01"), QStringLiteral("hierarquias"));
+  EXPECT_EQ(chamadas(), "S1000:01/0");
+  c.Execute(QStringLiteral("rollback"));
+  EXPECT_EQ(chamadas(), "");
 }
 
 TEST_F(FilaESocial, UnsentEventsLeaveTheQueueTogether) {

@@ -1,12 +1,14 @@
 #include "ui/shell/forms/FrmTorvik.h"
 
 #include "core/base/Contexto.h"
+#include "core/base/Ganchos.h"
 #include "core/base/uExceptions.h"
 #include "core/db/uConnection.h"
 #include "core/dictionary/DicionarioPublicado.h"
 #include "core/schema/EstruturaTorvik.h"
 #include "core/util/Item.h"
 #include "core/util/uInicializacao.h"
+#include "core/util/uRegimeEmpresa.h"
 #include "core/util/uVariaveisAmbiente.h"
 #include "platform/db/Connection.h"
 #include "platform/rtl/FormatSettings.h"
@@ -14,9 +16,11 @@
 #include "platform/widgets/WindowMessage.h"
 #include "ui/email/uThreadEmailLote.h"
 #include "ui/lists/putGeral.h"
+#include "ui/reports/StructFolderReport.h"
 #include "ui/shell/VerificacaoVersao.h"
 #include "ui/shell/forms/FrmAcesso.h"
 #include "ui/shell/forms/FrmBloqueio.h"
+#include "ui/update/forms/FrmAtualizarEstruturas.h"
 #include "version.h"
 
 #include <QApplication>
@@ -253,7 +257,11 @@ bool TFormTorvik::login(bool showForm) {
     QApplication::exit(0);
     return false;
   }
-  if (v.atualizarEstruturas) abrirPorNome(QStringLiteral("TFormAtualizaEstruturas"), this);
+  if (v.atualizarEstruturas) {
+    // Opened by the version check, the update also brings the system reports up to date.
+    auto atualizacao = widgets::Form::create<update::TFormAtualizaEstruturas>(true, false, this);
+    atualizacao->ShowModal();
+  }
   core::carregarMascaraDepartamento(c);
   core::carregarMascaraCentroCusto(c);
   try {
@@ -279,6 +287,12 @@ bool TFormTorvik::login(bool showForm) {
                                ? QStringLiteral("Atualizada")
                                : QStringLiteral("Não atualizada")) +
                           u')');
+  // The employer's regime and the system report catalogue of this database.
+  auto regime = std::make_shared<core::TRegimeEmpresa>(c);
+  regime->ChecarRegimeEmpresa(c);
+  core::ganchos().instalar(core::TGanchoRegimeEmpresa{regime});
+  reports::structReport = std::make_unique<reports::TStructFolderReport>();
+  reports::structReport->checkFoldersReports(false);
   mostrarTipoBanco();
   if (iniciaFilaEmail(tipoBanco, versaoBanco)) {
     getThreadEmailLote()->enviar(QString(), true);

@@ -7,6 +7,8 @@
 #include "core/dictionary/DicionarioPublicado.h"
 #include "core/sync/TDBPostgresAnalyser.h"
 #include "core/update/ExecucaoAtualizacao.h"
+#include "platform/widgets/FormRegistry.h"
+#include "ui/reports/StructFolderReport.h"
 #include "ui/update/forms/FrmSenhaMestre.h"
 
 #include <QFormLayout>
@@ -108,9 +110,24 @@ void TFormAtualizaEstruturas::btnSalvarClick() {
     if (r.erroSincronizador) linhas << r.mensagemErro;
     linhas << r.falhas << r.ocorrencias;
     if (interacao) interacao->ocorrencias(QStringLiteral("Estrutura do banco de dados"), linhas);
+    // The system reports: checked once if the program has no catalogue yet,
+    // and brought up to date when the login's version check opened the screen.
+    if (!reports::structReport) {
+      reports::structReport = std::make_unique<reports::TStructFolderReport>();
+      reports::structReport->checkFoldersReports(false);
+    }
+    if (atualizaReports_) reports::structReport->checkFoldersReports(true);
     setCaptions();
   }
   btnCancelar->setFocus();
+}
+
+void registrarFormAtualizaEstruturas() {
+  // The menus open it by name, without the report update.
+  widgets::RegisterFormClass(QStringLiteral("TFormAtualizaEstruturas"), [](QWidget* owner) {
+    return std::unique_ptr<widgets::Form>(
+        widgets::Form::create<TFormAtualizaEstruturas>(false, false, owner));
+  });
 }
 
 }  // namespace kelpo::ui::update

@@ -44,4 +44,7 @@ class TFormAtualizaEstruturas : public TFormModelo {
   bool atualizaOnShow_;
 };
 
+// Registers the screen under its class name (the menus open it by name).
+void registrarFormAtualizaEstruturas();
+
 }  // namespace kelpo::ui::update

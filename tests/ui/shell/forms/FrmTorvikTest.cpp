@@ -10,6 +10,7 @@
 #include "platform/widgets/FormRegistry.h"
 #include "platform/widgets/Screenshot.h"
 #include "platform/widgets/WindowMessage.h"
+#include "ui/reports/StructFolderReport.h"
 #include "ui/shell/forms/FrmBloqueio.h"
 #include "ui/shell/forms/FrmTorvik.h"
 #include "version.h"
@@ -73,8 +74,13 @@ class Principal : public ::testing::Test {
         "insert into grupos_usuario values (1, 'Folha', '1');"
         "create table grupos_usuario_hierarq (idGrupo int, codHierarquia varchar(13));"
         "create table grupos_usuario_depart (idGrupo int, codDepartamento varchar(13));"
-        "create table relatorios (id int, nome varchar(60), tipo char(1), sistema char(1), nomeArquivo "
-        "varchar(60));"
+        "create table grupos_relatorios (id serial primary key, nome varchar(100) not null,"
+        " sistema char(1) not null default '0', idGrupoPai int);"
+        "create table relatorios (id serial primary key, nomeArquivo varchar(100),"
+        " sistema char(1) not null default '0', mostraExplorador char(1) not null default '1',"
+        " formulario varchar(100), usuarioAlteracao varchar(50), usuarioCriacao varchar(50),"
+        " nome varchar(100) not null, idGrupo int, dataAlteracao timestamp, tamanho int,"
+        " dataExclusao timestamp, tipo int, relatorio bytea, modulo char(6));"
         "create table configuracoes (regimeEmpresa char(1), url_kelpoesocial varchar(100));"
         "insert into configuracoes values ('V', '  ');"
         "create table hierarquias (codigo varchar(15), codNaturezaJuridica varchar(4));"
@@ -138,6 +144,11 @@ TEST_F(Principal, TilesFollowTheUserAndTheActiveModules) {
   EXPECT_TRUE(janela.btnFolPag->isEnabled());
   EXPECT_FALSE(janela.btnMedSeg->isEnabled());
   EXPECT_EQ(janela.lblDescRelease->text(), QString::fromLatin1(version::kText) + u" (Atualizada)"_qs);
+  // Each login checks the system report catalogue of its database.
+  ASSERT_TRUE(reports::structReport);
+  EXPECT_EQ(
+      test::queryText(c, "select count(*) from grupos_relatorios where nome = '1-SISTEMA' and sistema = '1'"),
+      "1");
   c.Execute(u"update configuracoes set url_kelpoesocial = ' https://status.example '"_qs);
   janela.habilitaControleESocial();
   EXPECT_TRUE(janela.btnEsocial->isEnabled());
