@@ -1,5 +1,6 @@
 #include "core/update/RegistroPassos.h"
 
+#include "core/update/RegistroPassosCorrecoes.h"
 #include "core/update/TDadosPadraoBeneficio.h"
 #include "core/update/TDadosPadraoCargoSalario.h"
 #include "core/update/TDadosPadraoFolha.h"
@@ -128,6 +129,9 @@ const std::vector<TPasso>& passos() {
 
 const TPasso* passoRegistrado(const QString& nome) {
   for (const TPasso& p : passos())
+    if (p.nome == nome) return &p;
+  static const std::vector<TPasso> correcoes = passosCorrecoesConversoes();
+  for (const TPasso& p : correcoes)
     if (p.nome == nome) return &p;
   return nullptr;
 }
