@@ -1,6 +1,7 @@
 #include "core/update/RegistroPassosCorrecoes.h"
 
 #include "core/update/TCorrecoesMovimentacoes.h"
+#include "core/update/TCorrecoesProtocoloESocial.h"
 #include "core/update/TCorrecoesTardias.h"
 #include "core/update/TMigracoesBancoHoras.h"
 #include "core/update/TMigracoesPonto.h"
@@ -25,6 +26,7 @@ std::vector<TPasso> passosCorrecoesConversoes() {
   using E = TObjetosESocialObsoletos;
   using B = TMigracoesBancoHoras;
   using P = TMigracoesPonto;
+  using S = TCorrecoesProtocoloESocial;
   return {
       // Movement catalogue: the corrections reach users' own movement types.
       {u"TDadosPadraoFolha.AjustarTabelaMovimentacao"_s, kConversao, &M::AjustarTabelaMovimentacao},
