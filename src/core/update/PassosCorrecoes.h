@@ -39,7 +39,7 @@ bool droparTrigger(db::Connection& conexao, const QString& nome);
 // the given tables when the list is not empty. Returns how many were dropped.
 int droparTriggersComo(db::Connection& conexao, const QString& padrao, const QStringList& tabelas = {});
 
-// True when the row count of the query's first column is above zero.
+// True when the query returns a row.
 bool haLinhas(db::Connection& conexao, const QString& sql, const db::Params& valores = {});
 
 }  // namespace kelpo::core::correcoes

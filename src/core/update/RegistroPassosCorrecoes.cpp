@@ -1,8 +1,11 @@
 #include "core/update/RegistroPassosCorrecoes.h"
 
+#include "core/update/TConversoesESocialS10.h"
 #include "core/update/TCorrecoesMovimentacoes.h"
 #include "core/update/TCorrecoesProtocoloESocial.h"
 #include "core/update/TCorrecoesTardias.h"
+#include "core/update/TCorrecoesTributos.h"
+#include "core/update/TLotacaoTributaria.h"
 #include "core/update/TMigracoesBancoHoras.h"
 #include "core/update/TMigracoesPonto.h"
 #include "core/update/TObjetosESocialObsoletos.h"
@@ -27,6 +30,9 @@ std::vector<TPasso> passosCorrecoesConversoes() {
   using B = TMigracoesBancoHoras;
   using P = TMigracoesPonto;
   using S = TCorrecoesProtocoloESocial;
+  using C = TConversoesESocialS10;
+  using F = TCorrecoesTributos;
+  using L = TLotacaoTributaria;
   return {
       // Movement catalogue: the corrections reach users' own movement types.
       {u"TDadosPadraoFolha.AjustarTabelaMovimentacao"_s, kConversao, &M::AjustarTabelaMovimentacao},
@@ -101,6 +107,51 @@ std::vector<TPasso> passosCorrecoesConversoes() {
       {u"TDadosPadraoPonto.RemoverEscalasDuplicadas"_s, kReparo, &P::RemoverEscalasDuplicadas},
       {u"TDadosPadraoPonto.replicarFaixaHoraExtra"_s, kConversao, &P::replicarFaixaHoraExtra},
       {u"TDadosPadraoPonto.atualziaCamposCodEscala"_s, kReparo, &P::atualziaCamposCodEscala},
+
+      // eSocial protocols and statuses.
+      {u"TDadosPadrao_eSocial.RecuperarRegistrosExcluidos"_s, kConversao, &S::RecuperarRegistrosExcluidos},
+      {u"TDadosPadrao_eSocial.corrigirStatusEsocial"_s, kConversao, &S::corrigirStatusEsocial},
+      {u"TDadosPadrao_eSocial.AtualizarStatusEsocial"_s, kReparo, &S::AtualizarStatusEsocial},
+      {u"TDadosPadrao_eSocial.InsertValidadeEventos"_s, kReparo, &S::InsertValidadeEventos},
+      {u"TDadosPadrao_eSocial.corrigirCampoCodigoRetorno"_s, kReparo, &S::corrigirCampoCodigoRetorno},
+      {u"TDadosPadrao_eSocial.updateDataAlteracao_esocialProtocolo"_s, kReparo,
+       &S::updateDataAlteracao_esocialProtocolo},
+      {u"TDadosPadrao_eSocial.corrigirEventosSemDataInclusao"_s, kReparo, &S::corrigirEventosSemDataInclusao},
+      {u"TDadosPadrao_eSocial.UpdateHierarquiaEstabelecimento"_s, kReparo,
+       &S::UpdateHierarquiaEstabelecimento},
+
+      // Layout S-1.0 conversions.
+      {u"TDadosPadrao_eSocial.eSocialS10_corrigirCNAEPrep_pre"_s, kReparo,
+       &C::eSocialS10_corrigirCNAEPrep_pre},
+      {u"TDadosPadrao_eSocial.eSocialS10_corrigirCNAEPrep_pos"_s, kReparo,
+       &C::eSocialS10_corrigirCNAEPrep_pos},
+      {u"TDadosPadrao_eSocial.eSocialS10_atualizarTipoJornada"_s, kReparo,
+       &C::eSocialS10_atualizarTipoJornada},
+      {u"TDadosPadrao_eSocial.eSocialS10_atualizarIncidenciasRubricas"_s, kConversao,
+       &C::eSocialS10_atualizarIncidenciasRubricas},
+      {u"TDadosPadrao_eSocial.eSocialS10_migrarCamposEstatutario_pos"_s, kConversao,
+       &C::eSocialS10_migrarCamposEstatutario_pos},
+      {u"TDadosPadrao_eSocial.ajustarCondicaoTrabImigrante"_s, kConversao, &C::ajustarCondicaoTrabImigrante},
+      {u"TDadosPadrao_eSocial.ajusteColunaCPFBenef"_s, kReparo, &C::ajusteColunaCPFBenef},
+      {u"TDadosPadrao_eSocial.eSocialMigrarInfoCompleTSV"_s, kConversao, &C::eSocialMigrarInfoCompleTSV},
+      {u"TDadosPadrao_eSocial.eSocial_corrigirTipoLogradouro"_s, kReparo, &C::eSocial_corrigirTipoLogradouro},
+      {u"TDadosPadrao_eSocial.inserirVersao_S11_Pos"_s, kConversao, &C::inserirVersao_S11_Pos},
+      {u"TDadosPadrao_eSocial.migrarBasePIS"_s, kConversao, &C::migrarBasePIS},
+
+      // Payroll tax corrections: they rewrite stored payroll results, once.
+      {u"TDadosPadraoFolha.inserirEventoIRRFEmFolha"_s, kConversao, &F::inserirEventoIRRFEmFolha},
+      {u"TDadosPadraoFolha.inserirDeducaoSimplificada"_s, kConversao, &F::inserirDeducaoSimplificada},
+      {u"TDadosPadraoFolha.inserirRedutores65anos"_s, kConversao, &F::inserirRedutores65anos},
+      {u"TDadosPadraoFolha.ajustarRed65anosSemBaseIR"_s, kConversao, &F::ajustarRed65anosSemBaseIR},
+      {u"TDadosPadraoFolha.inserirSaldo65anosEliminado"_s, kConversao, &F::inserirSaldo65anosEliminado},
+      {u"TDadosPadraoFolha.ajustarBaseCalculoPisJan2024"_s, kConversao, &F::ajustarBaseCalculoPisJan2024},
+      {u"TDadosPadraoFolha.ajustarBaseCalculoPisNaoFunc"_s, kConversao, &F::ajustarBaseCalculoPisNaoFunc},
+      {u"TDadosPadraoFolha.ajustarBaseCalculoPisFev132024"_s, kConversao, &F::ajustarBaseCalculoPisFev132024},
+      {u"TDadosPadraoFolha.inserirCompensacaoPISFerias"_s, kConversao, &F::inserirCompensacaoPISFerias},
+
+      // Tax lotations move to their own register, once.
+      {u"TDadosPadrao_eSocial.migrarS1020NovaTabelaPre"_s, kConversao, &L::migrarS1020NovaTabelaPre},
+      {u"TDadosPadrao_eSocial.migrarS1020NovaTabelaPos"_s, kConversao, &L::migrarS1020NovaTabelaPos},
   };
 }
 
