@@ -1,6 +1,7 @@
 #include "core/update/RegistroPassosCorrecoes.h"
 
 #include "core/update/TConversoesESocialS10.h"
+#include "core/update/TCorrecoesCadastrosESocial.h"
 #include "core/update/TCorrecoesMovimentacoes.h"
 #include "core/update/TCorrecoesProtocoloESocial.h"
 #include "core/update/TCorrecoesTardias.h"
@@ -33,6 +34,7 @@ std::vector<TPasso> passosCorrecoesConversoes() {
   using C = TConversoesESocialS10;
   using F = TCorrecoesTributos;
   using L = TLotacaoTributaria;
+  using R = TCorrecoesCadastrosESocial;
   return {
       // Movement catalogue: the corrections reach users' own movement types.
       {u"TDadosPadraoFolha.AjustarTabelaMovimentacao"_s, kConversao, &M::AjustarTabelaMovimentacao},
@@ -75,8 +77,9 @@ std::vector<TPasso> passosCorrecoesConversoes() {
       {u"TDadosPadrao_eSocial.dropTriggerEventosTabela"_s, kReparo, &E::dropTriggerEventosTabela},
       {u"TDadosPadrao_eSocial.dropPackages"_s, kReparo, &E::dropPackages},
       {u"TDadosPadrao_eSocial.droparTriggerLogeSocial"_s, kReparo, &E::droparTriggerLogeSocial},
-      {u"TDadosPadrao_eSocial.ExcluirTabelasESocialExclusao"_s, kReparo, &E::ExcluirTabelasESocialExclusao},
-      {u"TDadosPadrao_eSocial.excluirTabelasInuteisESocial"_s, kReparo, &E::excluirTabelasInuteisESocial},
+      {u"TDadosPadrao_eSocial.ExcluirTabelasESocialExclusao"_s, kConversao,
+       &E::ExcluirTabelasESocialExclusao},
+      {u"TDadosPadrao_eSocial.excluirTabelasInuteisESocial"_s, kConversao, &E::excluirTabelasInuteisESocial},
       {u"TDadosPadrao_eSocial.eSocialS10_removerTriggersAdmPreliminar"_s, kReparo,
        &E::eSocialS10_removerTriggersAdmPreliminar},
 
@@ -152,6 +155,22 @@ std::vector<TPasso> passosCorrecoesConversoes() {
       // Tax lotations move to their own register, once.
       {u"TDadosPadrao_eSocial.migrarS1020NovaTabelaPre"_s, kConversao, &L::migrarS1020NovaTabelaPre},
       {u"TDadosPadrao_eSocial.migrarS1020NovaTabelaPos"_s, kConversao, &L::migrarS1020NovaTabelaPos},
+
+      // eSocial registers.
+      {u"TDadosPadrao_eSocial.GerarEstabelecimentos"_s, kConversao, &R::GerarEstabelecimentos},
+      {u"TDadosPadrao_eSocial.InserirInfonSuspensaoExigibilidade"_s, kConversao,
+       &R::InserirInfonSuspensaoExigibilidade},
+      {u"TDadosPadrao_eSocial.SetNullCargosPublicos"_s, kConversao, &R::SetNullCargosPublicos},
+      {u"TDadosPadrao_eSocial.CorrigirEstruturaSubCadastrosESocial"_s, kConversao,
+       &R::CorrigirEstruturaSubCadastrosESocial},
+      {u"TDadosPadrao_eSocial.CorrigirTabelaRubricasEmpregador"_s, kConversao,
+       &R::CorrigirTabelaRubricasEmpregador},
+      {u"TDadosPadrao_eSocial.CorrigirTipoInscricaoEmpregador"_s, kReparo,
+       &R::CorrigirTipoInscricaoEmpregador},
+      {u"TDadosPadrao_eSocial.AtualizarTabelaMovimentacoes"_s, kReparo, &R::AtualizarTabelaMovimentacoes},
+      {u"TDadosPadrao_eSocial.AjustarOrigemCadastro"_s, kConversao, &R::AjustarOrigemCadastro},
+      {u"TDadosPadrao_eSocial.AtualizarHistoricoEstabelecimento"_s, kConversao,
+       &R::AtualizarHistoricoEstabelecimento},
   };
 }
 

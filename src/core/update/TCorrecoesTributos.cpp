@@ -117,6 +117,13 @@ select g.id, 'irrf_Ferias_Folha', :codigo from fp_grupos_pagamento g
 void TCorrecoesTributos::inserirDeducaoSimplificada(db::Connection& conexao, IProgressoAnalise* progresso) {
   if (progresso) progresso->setMaximo(7);
   if (!calculado(conexao)) return;
+  // The catalogue makes the events on first use; a database without such
+  // values needs none of them yet.
+  if (!correcoes::haLinhas(conexao,
+                           uR"(
+select 1 from fp_calculado c join fp_processos p on p.id = c.idProcesso join fp_eventos e on e.codigo = c.evento
+ where p.dataPagamento >= date '2023-05-01' and trim(e.codeSocialIRRF) between '40' and '69' limit 1)"_s))
+    return;
   for (const char* e : {"DSNO", "DSFE", "DS13", "DLNO", "DLFE", "DL13"}) {
     garantirEventoSistema(conexao, QString::fromLatin1(e));
     passo(progresso);
@@ -316,7 +323,10 @@ update fp_calculado c
 
 void TCorrecoesTributos::inserirCompensacaoPISFerias(db::Connection& conexao, IProgressoAnalise* progresso) {
   if (progresso) progresso->setMaximo(4);
-  if (!correcoes::existem(conexao, {"fp_eventos", "ferias", "ferias_eventos"})) return;
+  if (!correcoes::existem(conexao, {"fp_eventos", "ferias", "ferias_eventos"}) ||
+      !correcoes::haLinhas(conexao,
+                           u"select 1 from ferias where dataReciboFerias >= date '2024-01-01' limit 1"_s))
+    return;
   garantirEventoSistema(conexao, u"CPIS"_s);
   copiarValidade(conexao, "PSNO", "CPIS");
   passo(progresso);
