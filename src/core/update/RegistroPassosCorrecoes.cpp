@@ -169,6 +169,8 @@ std::vector<TPasso> passosCorrecoesConversoes() {
        &R::CorrigirTipoInscricaoEmpregador},
       {u"TDadosPadrao_eSocial.AtualizarTabelaMovimentacoes"_s, kReparo, &R::AtualizarTabelaMovimentacoes},
       {u"TDadosPadrao_eSocial.AjustarOrigemCadastro"_s, kConversao, &R::AjustarOrigemCadastro},
+      {u"TDadosPadrao_eSocial.RemoverDuplicidadeCadadtroEstabelecimento"_s, kConversao,
+       &R::RemoverDuplicidadeCadadtroEstabelecimento},
       {u"TDadosPadrao_eSocial.AtualizarHistoricoEstabelecimento"_s, kConversao,
        &R::AtualizarHistoricoEstabelecimento},
   };

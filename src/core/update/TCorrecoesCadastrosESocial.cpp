@@ -146,6 +146,81 @@ void TCorrecoesCadastrosESocial::AjustarOrigemCadastro(db::Connection& conexao, 
                       db::Params{});
 }
 
+void TCorrecoesCadastrosESocial::RemoverDuplicidadeCadadtroEstabelecimento(db::Connection& conexao,
+                                                                           IProgressoAnalise*) {
+  if (!correcoes::existem(conexao, {"estabelecimentos", "esocial_protocolo"})) return;
+  // The establishment of the latest accepted event comes first and takes
+  // over the others of its inscription.
+  const db::ResultSet grupos = conexao.Query(
+      uR"(
+select trim(chave_kelpo), max(codigoHierarquia_kelpo), max(dt_hr_recibo)
+  from esocial_protocolo
+ where lower(trim(tabela_kelpo)) = 'estabelecimentos' and recibo is not null and trim(chave_kelpo) ~ '^[0-9]+$'
+ group by trim(chave_kelpo), inicioValidade
+ order by 3 desc nulls last, max(id) desc)"_s);
+  const bool entidades = correcoes::existem(conexao, {"estabelecimentos_entidades_edu"});
+  const bool historico = correcoes::existem(conexao, {"hist_estabelecimentos"});
+  const bool validades = correcoes::existem(conexao, {"esocial_validadeeventos"});
+  QStringList staging;
+  for (const char* t : {"s1005_0_v_2_4_01", "s1005_0_v_2_4_02", "s1005_0_v_2_5_00"}) {
+    const QString nome = tabelaCitada(conexao, QString::fromLatin1(t));
+    if (!nome.isEmpty() && colunaExiste(conexao, QString::fromLatin1(t), u"kelpo_chave"_s)) staging << nome;
+  }
+  for (const db::Row& g : grupos.rows) {
+    const rtl::Variant mantido = static_cast<int64_t>(g[0].toString().toLongLong());
+    const db::ResultSet duplicados = conexao.Query(
+        u"select d.id from estabelecimentos m join estabelecimentos d on d.tipoInscricao = m.tipoInscricao "
+        u"and "
+        "d.numInscricao = m.numInscricao and d.id <> m.id where m.id = :m order by d.id"_s,
+        {{u"m"_s, mantido}});
+    for (const db::Row& d : duplicados.rows) {
+      const db::Params v{
+          {u"m"_s, mantido}, {u"d"_s, d[0]}, {u"mt"_s, g[0].toString()}, {u"dt"_s, d[0].toString()}};
+      // Each move on its own: one that fails leaves the rest to go.
+      const auto mover = [&](const QString& sql) {
+        correcoes::ignorandoErro(conexao, [&] { conexao.Execute(sql, v); });
+      };
+      for (const QString& t : staging)
+        mover(u"update %1 set kelpo_chave = :mt where trim(kelpo_chave::text) = :dt"_s.arg(t));
+      mover(
+          u"update esocial_protocolo set chave_kelpo = :mt where lower(trim(tabela_kelpo)) = "
+          u"'estabelecimentos' "
+          "and trim(chave_kelpo) = :dt"_s);
+      if (validades)
+        mover(
+            u"update esocial_validadeeventos set chave_kelpo = :mt where lower(trim(tabela_kelpo)) = "
+            "'estabelecimentos' and trim(chave_kelpo) = :dt"_s);
+      if (historico) mover(u"update hist_estabelecimentos set id = :m where id = :d"_s);
+      if (entidades)
+        mover(
+            u"update estabelecimentos_entidades_edu set idEstabelecimento = :m where idEstabelecimento = :d"_s);
+      // What could not move goes with the duplicate; a duplicate that other
+      // rows still need stays.
+      correcoes::ignorandoErro(conexao, [&] {
+        if (validades)
+          conexao.Execute(
+              u"delete from esocial_validadeeventos where lower(trim(tabela_kelpo)) = 'estabelecimentos' "
+              "and trim(chave_kelpo) = :dt"_s,
+              v);
+        conexao.Execute(
+            u"delete from esocial_protocolo where lower(trim(tabela_kelpo)) = 'estabelecimentos' and "
+            "trim(chave_kelpo) = :dt"_s,
+            v);
+        if (entidades)
+          conexao.Execute(u"delete from estabelecimentos_entidades_edu where idEstabelecimento = :d"_s, v);
+        if (historico) conexao.Execute(u"delete from hist_estabelecimentos where id = :d"_s, v);
+        conexao.Execute(u"delete from estabelecimentos where id = :d"_s, v);
+      });
+    }
+    correcoes::ignorandoErro(conexao, [&] {
+      conexao.Execute(
+          u"update estabelecimentos set codHierarquia = :h where id = :m and "
+          "coalesce(trim(codHierarquia), '') = ''"_s,
+          {{u"h"_s, g[1]}, {u"m"_s, mantido}});
+    });
+  }
+}
+
 void TCorrecoesCadastrosESocial::AtualizarHistoricoEstabelecimento(db::Connection& conexao,
                                                                    IProgressoAnalise*) {
   if (!correcoes::existem(conexao, {"hist_estabelecimentos", "estabelecimentos"})) return;

@@ -23,6 +23,8 @@ class TCorrecoesCadastrosESocial {
   static void CorrigirTipoInscricaoEmpregador(db::Connection& conexao, IProgressoAnalise* progresso);
   static void AtualizarTabelaMovimentacoes(db::Connection& conexao, IProgressoAnalise* progresso);
   static void AjustarOrigemCadastro(db::Connection& conexao, IProgressoAnalise* progresso);
+  static void RemoverDuplicidadeCadadtroEstabelecimento(db::Connection& conexao,
+                                                        IProgressoAnalise* progresso);
   static void AtualizarHistoricoEstabelecimento(db::Connection& conexao, IProgressoAnalise* progresso);
 };
 

@@ -68,5 +68,28 @@ insert into tabela_processos_judiciais (id, numProcesso, indDecisao, dataDecisao
   }
 }
 
+TEST_F(CorrecoesCadastrosESocial,
+       OfTwoEstablishmentsOfOneInscriptionTheLatestAcceptedStaysWithTheOthersRows) {
+  soChavesNumeradas("estabelecimentos");
+  soChaves("esocial_protocolo");
+  soChaves("hierarquias");
+  c().Execute("insert into hierarquias (codigo) values ('01'), ('02')");
+  c().Execute(R"(
+insert into estabelecimentos (id, tipoInscricao, numInscricao, codHierarquia) values
+  (1, '1', '11111111000191', null), (2, '1', '11111111000191', '01'), (3, '1', '99999999000191', '01'))");
+  c().Execute(R"(
+insert into esocial_protocolo (id, tabela_kelpo, chave_kelpo, codigoHierarquia_kelpo, inicioValidade, recibo,
+                               dt_hr_recibo) values
+  (1, 'estabelecimentos', '1', '02', '2019-01', 'r', '2020-05-01'),
+  (2, 'estabelecimentos', '2', '01', '2019-01', 'r', '2019-05-01'))");
+  for (int vez = 0; vez < 2; ++vez) {
+    R::RemoverDuplicidadeCadadtroEstabelecimento(c(), nullptr);
+    EXPECT_EQ(texto("select string_agg(id || '/' || codHierarquia, ',' order by id) from estabelecimentos"),
+              "1/02,3/01");
+    EXPECT_EQ(texto("select string_agg(id || '=' || chave_kelpo, ',' order by id) from esocial_protocolo"),
+              "1=1,2=1");
+  }
+}
+
 }  // namespace
 }  // namespace kelpo::core
