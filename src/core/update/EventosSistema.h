@@ -1,5 +1,6 @@
-// The system's own payroll events (totals, bases, reducers, compensations):
-// a step that writes rows of one makes sure first that fp_eventos holds it.
+// The payroll's own system events: their built-in definitions, the rubric
+// nature of each (the NAT_RUBRICAS table) and the routine that ensures one
+// exists in `fp_eventos`.
 #pragma once
 
 #include <QString>
@@ -10,23 +11,26 @@ class Connection;
 
 namespace kelpo::core {
 
-// How a missing system event is created: a base event ("B") with the
-// incidences below; the defaults are those of a plain base event.
-struct TDefinicaoEvento {
-  QString codigo;
-  QString nome;
-  QString subTipo;  // empty: not set
-  QString basePrevSocial = QStringLiteral("N");
-  QString baseIRRF = QStringLiteral("N");
-  QString baseFGTS = QStringLiteral("00");
-  QString codeSocialPrevidencia = QStringLiteral("00");
-  QString codeSocialIRRF = QStringLiteral("09");
-  QString natureza = QStringLiteral("0000");  // eSocial rubric nature (codeSocial)
+struct TEventoSistema {
+  const char* codigo;
+  const char* nome;
+  const char* subTipo = nullptr;  // "D" for a deduction subtype
+  const char* codeSocialIRRF = "09";
+  const char* codeSocialPrevidencia = "00";
+  const char* basePrevSocial = "N";
+  const char* baseIRRF = "N";
+  const char* baseFGTS = "00";
 };
 
-// Inserts the event when fp_eventos has no event of its code; an event that
-// exists is left as the user keeps it. True when it was inserted; false also
-// on a database without fp_eventos.
-bool garantirEventoSistema(db::Connection& conexao, const TDefinicaoEvento& definicao);
+// The built-in definition of a system event; null for any other code.
+const TEventoSistema* eventoSistema(const QString& codigo);
+
+// The eSocial rubric nature of a system event (NAT_RUBRICAS), "0000" for a
+// code the table does not list.
+QString naturezaRubricaSistema(const QString& codigo);
+
+// Creates the system event in `fp_eventos` when it is missing. False when the
+// code is not a system event or the table does not exist.
+bool garantirEventoSistema(db::Connection& conexao, const QString& codigo);
 
 }  // namespace kelpo::core

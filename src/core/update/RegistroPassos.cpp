@@ -1,6 +1,7 @@
 #include "core/update/RegistroPassos.h"
 
 #include "core/update/ExecucaoAtualizacao.h"
+#include "core/update/RegistroPassosConversoes.h"
 #include "core/update/RegistroPassosCorrecoes.h"
 #include "core/update/TDadosPadraoBeneficio.h"
 #include "core/update/TDadosPadraoCargoSalario.h"
@@ -199,6 +200,9 @@ const TPasso* passoRegistrado(const QString& nome) {
   for (const TPasso& p : passos())
     if (p.nome == nome) return &p;
   for (const TPasso& p : passosCorrecoes())
+    if (p.nome == nome) return &p;
+  static const std::vector<TPasso> conversoes = passosCorrecoesConversoes();
+  for (const TPasso& p : conversoes)
     if (p.nome == nome) return &p;
   return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "core/base/Ganchos.h"
 #include "core/update/CorrecoesComuns.h"
+#include "core/update/EnvioRegistroESocial.h"
 #include "core/update/EventosSistema.h"
 #include "platform/db/Connection.h"
 
@@ -18,99 +19,14 @@ using namespace Qt::StringLiterals;
 using correcoes::executarSe;
 using correcoes::existem;
 
-TDefinicaoEvento definicao(const QString& codigo) {
-  // The system events these corrections write; natures of the compensations and reducers.
-  static const std::vector<TDefinicaoEvento> kEventos{
-      {.codigo = u"FGRI"_s,
-       .nome = u"Valor do FGTS rescisório"_s,
-       .codeSocialIRRF = u"79"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"FG3A"_s,
-       .nome = u"Antecip. FGTS 13º - Rescisão"_s,
-       .baseFGTS = u"12"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"FG3C"_s,
-       .nome = u"Compens. FGTS 13º - Rescisão"_s,
-       .subTipo = u"D"_s,
-       .baseFGTS = u"12"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"CABF"_s,
-       .nome = u"Compensação abono férias"_s,
-       .subTipo = u"D"_s,
-       .codeSocialIRRF = u"75"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"CINF"_s,
-       .nome = u"Compensação INSS de férias"_s,
-       .codeSocialIRRF = u"43"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"COUF"_s,
-       .nome = u"Compensação outros férias"_s,
-       .subTipo = u"D"_s,
-       .codeSocialIRRF = u"79"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"CIRF"_s,
-       .nome = u"Compensação base IR férias"_s,
-       .subTipo = u"D"_s,
-       .codeSocialIRRF = u"13"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"RCPT"_s,
-       .nome = u"Redutor CP transp. autônomo"_s,
-       .subTipo = u"D"_s,
-       .basePrevSocial = u"S"_s,
-       .codeSocialPrevidencia = u"11"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"RIRT"_s,
-       .nome = u"Redutor IR transp. autônomo"_s,
-       .subTipo = u"D"_s,
-       .baseIRRF = u"S"_s,
-       .codeSocialIRRF = u"11"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"CLM3"_s,
-       .nome = u"Comp. licença matern. 13º Sal."_s,
-       .subTipo = u"D"_s,
-       .codeSocialPrevidencia = u"12"_s,
-       .natureza = u"4051"_s},
-      {.codigo = u"PRNO"_s,
-       .nome = u"Redutor Base Prev. mensal"_s,
-       .subTipo = u"D"_s,
-       .basePrevSocial = u"S"_s,
-       .codeSocialPrevidencia = u"11"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"PR13"_s,
-       .nome = u"Redutor Base Prev. 13º sal."_s,
-       .subTipo = u"D"_s,
-       .basePrevSocial = u"3"_s,
-       .codeSocialPrevidencia = u"12"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"FRNO"_s,
-       .nome = u"Redutor Base FGTS mensal"_s,
-       .subTipo = u"D"_s,
-       .baseFGTS = u"11"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"FR13"_s,
-       .nome = u"Redutor Base FGTS 13º sal."_s,
-       .subTipo = u"D"_s,
-       .baseFGTS = u"12"_s,
-       .natureza = u"9989"_s},
-      {.codigo = u"PRVN"_s,
-       .nome = u"Redutor Valor Prev. mensal"_s,
-       .codeSocialPrevidencia = u"31"_s,
-       .natureza = u"9989"_s},
-  };
-  for (const TDefinicaoEvento& d : kEventos)
-    if (d.codigo == codigo) return d;
-  return {.codigo = codigo, .nome = codigo};
-}
-
 }  // namespace
 
 void TCorrecoesEventos::garantirEvento(db::Connection& conexao, const QString& codigo) {
-  garantirEventoSistema(conexao, definicao(codigo));
+  garantirEventoSistema(conexao, codigo);
 }
 
 void TCorrecoesEventos::enviarRubrica(db::Connection& conexao, const QString& evento) {
-  if (const auto envio = ganchos().obter<TEnvioRegistroTabelaEsocial>(); envio && envio->enviar)
-    envio->enviar(conexao, evento, u"fp_eventos"_s);
+  enfileirarRegistroESocial(conexao, evento, u"fp_eventos"_s);
 }
 
 void TCorrecoesEventos::replicarValidadeCIRF(db::Connection& conexao, const QString& evento) {

@@ -14,12 +14,6 @@ namespace kelpo::core {
 
 class IProgressoAnalise;
 
-// Queues the eSocial table event of a record (key, table). Installed by the
-// eSocial layer; without it the rubric records are not queued.
-struct TEnvioRegistroTabelaEsocial {
-  std::function<void(db::Connection& conexao, const QString& chave, const QString& tabela)> enviar;
-};
-
 // Recomputes the paid-leave entitlements of the active employees whose
 // payment group controls paid leave. Installed by the paid-leave module.
 struct TLicencaRemuneradaAtualizacao {

@@ -5,7 +5,7 @@
 #include "core/base/uBrennExceptions.h"
 #include "core/db/ProceduresGeral.h"
 #include "core/db/uConnection.h"
-#include "core/update/TCorrecoesEventos.h"
+#include "core/update/EnvioRegistroESocial.h"
 #include "core/util/FuncoesESocial.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlQuote.h"
@@ -273,7 +273,7 @@ void EnviarRegistroTabelaEsocial(const QString& pChave_Kelpo, const QString& pTa
 }
 
 void instalarEnvioRegistroTabelaAtualizacao() {
-  core::ganchos().instalar(core::TEnvioRegistroTabelaEsocial{
+  core::ganchos().instalar(core::TEnvioRegistroTabelaESocial{
       [](db::Connection& conexao, const QString& chave, const QString& tabela) {
         core::TContexto contexto = core::contextoAtual();
         contexto.conexao = &conexao;  // inside the update's transaction

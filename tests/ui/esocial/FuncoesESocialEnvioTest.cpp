@@ -6,7 +6,7 @@
 #include "ui/esocial/FuncoesESocialEnvio.h"
 
 #include "core/base/Ganchos.h"
-#include "core/update/TCorrecoesEventos.h"
+#include "core/update/EnvioRegistroESocial.h"
 
 #include "fixtures/QStringPrinter.h"
 #include "fixtures/TestDatabase.h"
@@ -185,7 +185,7 @@ TEST_F(FilaESocial, TableEventsSortTheirCriticisms) {
 
 TEST_F(FilaESocial, TheStructureUpdateQueuesOnItsOwnConnection) {
   instalarEnvioRegistroTabelaAtualizacao();
-  const auto envio = core::ganchos().obter<core::TEnvioRegistroTabelaEsocial>();
+  const auto envio = core::ganchos().obter<core::TEnvioRegistroTabelaESocial>();
   ASSERT_TRUE(envio && envio->enviar);
   ativar();
   // No connection in the thread's context: the call must use the one given,
