@@ -1,7 +1,7 @@
 #include "core/update/TConversoesESocialS10.h"
 
 #include "core/update/CargaPadrao.h"
-#include "core/update/PassosCorrecoes.h"
+#include "core/update/CorrecoesComuns.h"
 
 namespace kelpo::core {
 
@@ -38,7 +38,7 @@ void TConversoesESocialS10::eSocialS10_corrigirCNAEPrep_pre(db::Connection& cone
   const QString tabela = tabelaCitada(conexao, kCnae);
   if (tabela.isEmpty() || tipoColuna(conexao, kCnae, u"cnaeprep_kelpo_1"_s) != u"numeric"_s) return;
   // Kept aside while the synchroniser turns the two columns into text.
-  correcoes::ignorandoErro(conexao, [&] {
+  correcoes::tentar(conexao, [&] {
     conexao.Execute(
         u"alter table %1 add column if not exists cnae_1 varchar(7), add column if not exists cnae_2 "
         "varchar(7)"_s.arg(tabela));
@@ -84,7 +84,7 @@ void TConversoesESocialS10::eSocialS10_atualizarTipoJornada(db::Connection& cone
           "'03', '99')"_s.arg(tabela, coluna),
           db::Params{});
     };
-    correcoes::ignorandoErro(conexao, [&] {
+    correcoes::tentar(conexao, [&] {
       if (c.semTriggers)
         correcoes::semTriggers(conexao, nome, converter);
       else
@@ -96,7 +96,7 @@ void TConversoesESocialS10::eSocialS10_atualizarTipoJornada(db::Connection& cone
 void TConversoesESocialS10::eSocialS10_atualizarIncidenciasRubricas(db::Connection& conexao,
                                                                     IProgressoAnalise*) {
   if (!correcoes::existem(conexao, {"fp_eventos"})) return;
-  correcoes::ignorandoErro(conexao, [&] {
+  correcoes::tentar(conexao, [&] {
     correcoes::semTriggers(conexao, u"fp_eventos"_s, [&] {
       conexao.Execute(
           u"update fp_eventos set codeSocialIRRF = '09' where trim(codeSocialIRRF) in ('00', '01', "

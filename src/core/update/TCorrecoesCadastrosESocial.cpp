@@ -2,7 +2,7 @@
 
 #include "core/base/CodigosSistema.h"
 #include "core/update/CargaPadrao.h"
-#include "core/update/PassosCorrecoes.h"
+#include "core/update/CorrecoesComuns.h"
 
 namespace kelpo::core {
 
@@ -43,7 +43,7 @@ void TCorrecoesCadastrosESocial::InserirInfonSuspensaoExigibilidade(db::Connecti
     if (!colunaExiste(conexao, u"tabela_processos_judiciais"_s, QString::fromLatin1(c))) return;
   // All or nothing: the values leave the process only once they are in
   // their own table.
-  correcoes::ignorandoErro(conexao, [&] {
+  correcoes::tentar(conexao, [&] {
     conexao.Execute(
         uR"(
 insert into info_suspensao_exigibilidade (idProcesso, dataDecisao, indDeposito, indSuspensao)
@@ -63,7 +63,7 @@ void TCorrecoesCadastrosESocial::SetNullCargosPublicos(db::Connection& conexao, 
   if (!correcoes::existem(conexao, {"configuracoes", "cargos"}) ||
       !correcoes::haLinhas(conexao, u"select 1 from configuracoes where regimeEmpresa = 'E' limit 1"_s))
     return;
-  correcoes::ignorandoErro(conexao, [&] {
+  correcoes::tentar(conexao, [&] {
     if (!correcoes::existem(conexao, {"cargos_tmp"}))
       conexao.Execute(u"create table cargos_tmp as select * from cargos"_s);
     QStringList partes;
@@ -178,7 +178,7 @@ select trim(chave_kelpo), max(codigoHierarquia_kelpo), max(dt_hr_recibo)
           {u"m"_s, mantido}, {u"d"_s, d[0]}, {u"mt"_s, g[0].toString()}, {u"dt"_s, d[0].toString()}};
       // Each move on its own: one that fails leaves the rest to go.
       const auto mover = [&](const QString& sql) {
-        correcoes::ignorandoErro(conexao, [&] { conexao.Execute(sql, v); });
+        correcoes::tentar(conexao, [&] { conexao.Execute(sql, v); });
       };
       for (const QString& t : staging)
         mover(u"update %1 set kelpo_chave = :mt where trim(kelpo_chave::text) = :dt"_s.arg(t));
@@ -196,7 +196,7 @@ select trim(chave_kelpo), max(codigoHierarquia_kelpo), max(dt_hr_recibo)
             u"update estabelecimentos_entidades_edu set idEstabelecimento = :m where idEstabelecimento = :d"_s);
       // What could not move goes with the duplicate; a duplicate that other
       // rows still need stays.
-      correcoes::ignorandoErro(conexao, [&] {
+      correcoes::tentar(conexao, [&] {
         if (validades)
           conexao.Execute(
               u"delete from esocial_validadeeventos where lower(trim(tabela_kelpo)) = 'estabelecimentos' "
@@ -212,7 +212,7 @@ select trim(chave_kelpo), max(codigoHierarquia_kelpo), max(dt_hr_recibo)
         conexao.Execute(u"delete from estabelecimentos where id = :d"_s, v);
       });
     }
-    correcoes::ignorandoErro(conexao, [&] {
+    correcoes::tentar(conexao, [&] {
       conexao.Execute(
           u"update estabelecimentos set codHierarquia = :h where id = :m and "
           "coalesce(trim(codHierarquia), '') = ''"_s,
@@ -224,7 +224,7 @@ select trim(chave_kelpo), max(codigoHierarquia_kelpo), max(dt_hr_recibo)
 void TCorrecoesCadastrosESocial::AtualizarHistoricoEstabelecimento(db::Connection& conexao,
                                                                    IProgressoAnalise*) {
   if (!correcoes::existem(conexao, {"hist_estabelecimentos", "estabelecimentos"})) return;
-  correcoes::ignorandoErro(conexao, [&] {
+  correcoes::tentar(conexao, [&] {
     conexao.Execute(u"delete from hist_estabelecimentos where hist_ano = 2021 and hist_mes in (1, 2, 3)"_s,
                     db::Params{});
     conexao.Execute(

@@ -1,7 +1,7 @@
 #include "core/update/TCorrecoesMovimentacoes.h"
 
 #include "core/sync/TDBAnalyser.h"
-#include "core/update/PassosCorrecoes.h"
+#include "core/update/CorrecoesComuns.h"
 
 namespace kelpo::core {
 

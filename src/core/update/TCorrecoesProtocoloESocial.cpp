@@ -1,7 +1,7 @@
 #include "core/update/TCorrecoesProtocoloESocial.h"
 
 #include "core/update/CargaPadrao.h"
-#include "core/update/PassosCorrecoes.h"
+#include "core/update/CorrecoesComuns.h"
 
 namespace kelpo::core {
 

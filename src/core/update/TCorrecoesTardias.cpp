@@ -3,7 +3,7 @@
 #include "core/base/CodigosSistema.h"
 #include "core/sync/TDBAnalyser.h"
 #include "core/update/CargaPadrao.h"
-#include "core/update/PassosCorrecoes.h"
+#include "core/update/CorrecoesComuns.h"
 
 namespace kelpo::core {
 
@@ -42,7 +42,7 @@ bool eSocialAtivo(db::Connection& conexao) {
 // when the package or the hierarchy cannot tell.
 QString faseHierarquia(db::Connection& conexao, const QString& hierarquia) {
   QString fase;
-  correcoes::ignorandoErro(conexao, [&] {
+  correcoes::tentar(conexao, [&] {
     const db::ResultSet r = conexao.Query(
         u"select pck_kelpo_esocial.GetFaseHierarquia(substr(numInscricao, 1, 8)::varchar) from hierarquias "
         "where codigo = :c and coalesce(trim(numInscricao), '') <> ''"_s,
@@ -82,7 +82,7 @@ select p.tabela_esocial, p.id_esocial, p.codigoHierarquia_kelpo, trim(p.chave_ke
       const QString colInicio = u"inicioValidade"_s + sufixo;
       const QString colNova = u"novaValidade"_s + sufixo;
       if (!colunaExiste(conexao, tabela, colInicio) || !colunaExiste(conexao, tabela, colNova)) continue;
-      correcoes::ignorandoErro(conexao, [&] {
+      correcoes::tentar(conexao, [&] {
         const db::ResultSet s =
             conexao.Query(u"select %1::text, %2::text, %3::text from %4 where kelpo_id = :id"_s.arg(
                               QString::fromLatin1(v.inicio), QString::fromLatin1(v.novaValidade),
@@ -137,7 +137,7 @@ void TCorrecoesTardias::CorrigirEnvioEventoS2306(db::Connection& conexao, IProgr
       u"update pessoas set dataAlteracao = now(), codCategoriaESocial = :categoria, origem_cadastro = "
       ":origem, retificacao = 0 where id = :id"_s;
   for (const db::Row& p : pessoas.rows) {
-    correcoes::ignorandoErro(conexao, [&] {
+    correcoes::tentar(conexao, [&] {
       conexao.Execute(sql,
                       {{u"categoria"_s, rtl::Variant()}, {u"origem"_s, ORIGEM_PROPRIA}, {u"id"_s, p[0]}});
       conexao.Execute(sql, {{u"categoria"_s, p[1]}, {u"origem"_s, ORIGEM_PROPRIA}, {u"id"_s, p[0]}});
@@ -231,7 +231,7 @@ void TCorrecoesTardias::limparPortalColaborador(db::Connection& conexao, IProgre
 void TCorrecoesTardias::removerTriggersHierDeptxEstab(db::Connection& conexao, IProgressoAnalise*) {
   for (const char* t :
        {"TR_DEPTO_ESTABELECIMENTO_BRIUD", "TR_HIER_ESTABELECIMENTO_ARIUD", "TR_HIER_ESTABELECIMENTO_ASIUD"})
-    correcoes::ignorandoErro(conexao, [&] { correcoes::droparTrigger(conexao, QString::fromLatin1(t)); });
+    correcoes::tentar(conexao, [&] { correcoes::removerTrigger(conexao, QString::fromLatin1(t)); });
 }
 
 void TCorrecoesTardias::migracaoAbonoFamilia(db::Connection& conexao, IProgressoAnalise* progresso) {
@@ -267,7 +267,7 @@ void TCorrecoesTardias::ajustarCodigoHierarquiaLotacao(db::Connection& conexao, 
   const db::ResultSet r =
       conexao.Query(u"select id from lotacoes_tributarias where length(codHierarquia) > 2 order by id"_s);
   for (const db::Row& l : r.rows)
-    correcoes::ignorandoErro(conexao, [&] {
+    correcoes::tentar(conexao, [&] {
       conexao.Execute(
           u"update lotacoes_tributarias set codHierarquia = substr(codHierarquia, 1, 2) where id = "
           ":id"_s,
@@ -290,8 +290,8 @@ void TCorrecoesTardias::remocaoColunasEnvioCalcESocial(db::Connection& conexao, 
          {"cpDescontada31", "cpDescontada32", "irDescontada31", "irDescontada32", "irDescontada33",
           "irDescontada34", "csDescontada11", "csDescontada12", "csDescontada21"})
       partes << u"drop column if exists "_s + QString::fromLatin1(c);
-    correcoes::ignorandoErro(
-        conexao, [&] { conexao.Execute(u"alter table "_s + citada + u" "_s + partes.join(u", "_s)); });
+    correcoes::tentar(conexao,
+                      [&] { conexao.Execute(u"alter table "_s + citada + u" "_s + partes.join(u", "_s)); });
   }
 }
 

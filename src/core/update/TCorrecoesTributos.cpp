@@ -1,9 +1,9 @@
 #include "core/update/TCorrecoesTributos.h"
 
 #include "core/sync/TDBAnalyser.h"
+#include "core/update/CorrecoesComuns.h"
 #include "core/update/EnvioRegistroESocial.h"
 #include "core/update/EventosSistema.h"
-#include "core/update/PassosCorrecoes.h"
 
 namespace kelpo::core {
 

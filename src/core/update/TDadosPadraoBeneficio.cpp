@@ -120,7 +120,8 @@ void TDadosPadraoBeneficio::definirIdFeriasBenCalculado(db::Connection& conexao,
          order by c.idProcesso, c.idPessoa, e.codBeneficio, c.idProcOrigem) o
  where b.%1 is null and b.idDependente is null and b.idProcesso = o.idProcesso and b.idPessoa = o.idPessoa
    and b.codBeneficio = o.codBeneficio)"_s.arg(QLatin1String(coluna)),
-        {{u"processamento"_s, QString::fromLatin1(processamento)}, {u"origem"_s, QString::fromLatin1(origem)}});
+        {{u"processamento"_s, QString::fromLatin1(processamento)},
+         {u"origem"_s, QString::fromLatin1(origem)}});
     if (progresso) progresso->passo();
   }
 }

@@ -2,7 +2,7 @@
 
 #include "core/sync/TDBAnalyser.h"
 #include "core/update/CargaPadrao.h"
-#include "core/update/PassosCorrecoes.h"
+#include "core/update/CorrecoesComuns.h"
 
 #include <tuple>
 
@@ -88,7 +88,7 @@ std::pair<QString, QString> codigosStaging(db::Connection& conexao, const QStrin
   std::pair<QString, QString> r;
   const QString tabela = tabelaCitada(conexao, staging);
   if (tabela.isEmpty()) return r;
-  correcoes::ignorandoErro(conexao, [&] {
+  correcoes::tentar(conexao, [&] {
     const db::ResultSet s = conexao.Query(
         (inclusao
              ? u"select trim(fpas::text), trim(codTercs::text) from %1 where kelpo_id = :id"_s
@@ -363,7 +363,7 @@ void TLotacaoTributaria::migrarS1020NovaTabelaPre(db::Connection& conexao, IProg
   }
   for (const char* t :
        {"tr_depto_estabelecimento", "tr_hier_estabelecimento_ariud", "tr_hier_estabelecimento_asiud"})
-    correcoes::ignorandoErro(conexao, [&] { correcoes::droparTrigger(conexao, QString::fromLatin1(t)); });
+    correcoes::tentar(conexao, [&] { correcoes::removerTrigger(conexao, QString::fromLatin1(t)); });
   passo(progresso);
 }
 
@@ -372,8 +372,8 @@ void TLotacaoTributaria::migrarS1020NovaTabelaPos(db::Connection& conexao, IProg
   const bool pronta = correcoes::existem(
       conexao, {"lotacoes_tributarias", "esocial_protocolo", "departamentos", "estabelecimentos", "pessoas"});
   if (pronta && !migrada(conexao)) {
-    correcoes::ignorandoErro(conexao,
-                             [&] { correcoes::droparTrigger(conexao, u"tr_depto_estabelecimento_briud"_s); });
+    correcoes::tentar(conexao,
+                      [&] { correcoes::removerTrigger(conexao, u"tr_depto_estabelecimento_briud"_s); });
     // The first phase stopped the sender; each block works in the step's
     // transaction, so a failure leaves no trigger off.
     blocoBase(conexao);

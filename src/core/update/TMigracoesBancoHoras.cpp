@@ -1,7 +1,7 @@
 #include "core/update/TMigracoesBancoHoras.h"
 
 #include "core/sync/TDBAnalyser.h"
-#include "core/update/PassosCorrecoes.h"
+#include "core/update/CorrecoesComuns.h"
 
 namespace kelpo::core {
 
@@ -57,8 +57,7 @@ update pt_bh_movimentacoes m
 void TMigracoesBancoHoras::ajustarPagamentosAntigos(db::Connection& conexao) {
   if (!pacotePonto(conexao, "ajustarPagamentosAntigos")) return;
   // Its failures are collected, not shown.
-  correcoes::ignorandoErro(conexao,
-                           [&] { conexao.Query(u"select pck_kelpo_ponto.ajustarPagamentosAntigos()"_s); });
+  correcoes::tentar(conexao, [&] { conexao.Query(u"select pck_kelpo_ponto.ajustarPagamentosAntigos()"_s); });
 }
 
 void TMigracoesBancoHoras::atualizarPagamentosAntigos(db::Connection& conexao, IProgressoAnalise*) {

@@ -2,7 +2,7 @@
 
 #include "core/sync/TDBAnalyser.h"
 #include "core/update/CargaPadrao.h"
-#include "core/update/PassosCorrecoes.h"
+#include "core/update/CorrecoesComuns.h"
 
 namespace kelpo::core {
 

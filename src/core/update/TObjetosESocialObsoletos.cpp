@@ -1,15 +1,15 @@
 #include "core/update/TObjetosESocialObsoletos.h"
 
 #include "core/sync/TDBAnalyser.h"
-#include "core/update/PassosCorrecoes.h"
+#include "core/update/CorrecoesComuns.h"
 
 namespace kelpo::core {
 
 namespace {
 
 using namespace Qt::StringLiterals;
-using correcoes::droparTrigger;
-using correcoes::droparTriggersComo;
+using correcoes::removerTrigger;
+using correcoes::removerTriggersComo;
 
 // The tables of the schema whose lower-case names match, quoted, in the
 // order given.
@@ -26,17 +26,17 @@ QStringList tabelasOnde(db::Connection& conexao, const QString& condicao, const 
 }  // namespace
 
 void TObjetosESocialObsoletos::DroparTriggersCompoundESocial(db::Connection& conexao, IProgressoAnalise*) {
-  droparTrigger(conexao, u"tr_esocial_protocolo_fu"_s);
-  droparTrigger(conexao, u"tr_hier_estabelecimento_fu"_s);
+  removerTrigger(conexao, u"tr_esocial_protocolo_fu"_s);
+  removerTrigger(conexao, u"tr_hier_estabelecimento_fu"_s);
 }
 
 void TObjetosESocialObsoletos::droparTriggersLogExclusao(db::Connection& conexao, IProgressoAnalise*) {
-  droparTriggersComo(conexao, u"tr\\_s%\\_%\\_e\\_briud"_s);
+  removerTriggersComo(conexao, u"tr\\_s%\\_%\\_e\\_briud"_s);
 }
 
 void TObjetosESocialObsoletos::dropTriggerAvisoPrevio(db::Connection& conexao, IProgressoAnalise*) {
-  if (!droparTrigger(conexao, u"tr_rescisoes_aviso020500_briu"_s)) return;
-  droparTrigger(conexao, u"tr_rescisoes_aviso020500_ariud"_s);
+  if (!removerTrigger(conexao, u"tr_rescisoes_aviso020500_briu"_s)) return;
+  removerTrigger(conexao, u"tr_rescisoes_aviso020500_ariud"_s);
 }
 
 void TObjetosESocialObsoletos::dropTriggerPessoasEsocialCV(db::Connection& conexao, IProgressoAnalise*) {
@@ -44,13 +44,13 @@ void TObjetosESocialObsoletos::dropTriggerPessoasEsocialCV(db::Connection& conex
                             u"pessoas_contrato_alt_vinc"_s, u"pt_pessoas_escalas_inc"_s,
                             u"pt_pessoas_escalas_alt"_s,    u"pessoas_dependentes_inc"_s,
                             u"pessoas_dependentes_alt"_s};
-  droparTriggersComo(conexao, u"%briu%"_s, tabelas);
-  droparTriggersComo(conexao, u"%ariud%"_s, tabelas);
+  removerTriggersComo(conexao, u"%briu%"_s, tabelas);
+  removerTriggersComo(conexao, u"%ariud%"_s, tabelas);
   for (const char* t :
        {"tr_pessoas_manu_ariud", "tr_pessoas_manu_alt_ariud", "tr_pessoas_horario",
         "tr_pessoas_carga_horaria", "tr_pessoas_sindicato", "tr_pessoas_departamento",
         "tr_pessoas_contrato_trab", "tr_pessoas_contrato020500_briu", "tr_pessoas_contrat020500_ariud"})
-    droparTrigger(conexao, QString::fromLatin1(t));
+    removerTrigger(conexao, QString::fromLatin1(t));
 }
 
 void TObjetosESocialObsoletos::dropTriggerEventosTabela(db::Connection& conexao, IProgressoAnalise*) {
@@ -68,7 +68,7 @@ void TObjetosESocialObsoletos::dropTriggerEventosTabela(db::Connection& conexao,
                             u"horariotrabalho"_s,
                             u"info_suspensao_exigibilidade"_s};
   for (const char* p : {"%020402\\_briud%", "%020402\\_ariud%", "%020500\\_briu%", "%020500\\_ariud%"})
-    droparTriggersComo(conexao, QString::fromLatin1(p), tabelas);
+    removerTriggersComo(conexao, QString::fromLatin1(p), tabelas);
 }
 
 void TObjetosESocialObsoletos::dropPackages(db::Connection& conexao, IProgressoAnalise*) {
@@ -82,7 +82,7 @@ void TObjetosESocialObsoletos::dropPackages(db::Connection& conexao, IProgressoA
 }
 
 void TObjetosESocialObsoletos::droparTriggerLogeSocial(db::Connection& conexao, IProgressoAnalise*) {
-  droparTriggersComo(
+  removerTriggersComo(
       conexao, u"%briud"_s,
       {u"esocial_protocolo_ocr"_s, u"esocial_protocolo_ocr_e"_s, u"esocial_protocolo_consulta"_s,
        u"esocial_protocolo_consulta_e"_s, u"esocial_protocolo_xml"_s, u"esocial_protocolo_xml_e"_s,
@@ -115,7 +115,7 @@ void TObjetosESocialObsoletos::eSocialS10_removerTriggersAdmPreliminar(db::Conne
                                                                        IProgressoAnalise*) {
   for (const char* t : {"tr_pessoas_pre_adm020402_ariud", "tr_pessoas_pre_admi020402_briu",
                         "tr_pessoas_pre_adm020500_ariud", "tr_pessoas_pre_admi020500_briu"})
-    correcoes::ignorandoErro(conexao, [&] { droparTrigger(conexao, QString::fromLatin1(t)); });
+    correcoes::tentar(conexao, [&] { removerTrigger(conexao, QString::fromLatin1(t)); });
 }
 
 }  // namespace kelpo::core

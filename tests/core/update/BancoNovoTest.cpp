@@ -58,7 +58,7 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
   iniciarComAtualizacao();
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(contagens(), "8,28,13,2,9,10,11,0,13,2,68,242,179,59");
-  EXPECT_EQ(contagensAnuaisPainel(), "94,8,32,3,68,6,30,11,60");
+  EXPECT_EQ(contagensAnuaisPainel(), "95,8,32,3,68,6,30,11,60");
   EXPECT_EQ(
       texto("select string_agg(ano || '/' || mes || '=' || arrecadacaoDispensada || '|' || redutor65Anos, "
             "',' order by ano, mes) from tabela_irrf"),
@@ -95,7 +95,7 @@ TEST_F(BancoNovo, FirstStartFillsTheFixedRowsRecordsTheVersionAndARerunAddsNothi
 
   inserirGCIFixo();
   EXPECT_EQ(contagens(), "8,28,13,2,9,10,11,0,13,2,68,242,179,59");
-  EXPECT_EQ(contagensAnuaisPainel(), "94,8,32,3,68,6,30,11,60");
+  EXPECT_EQ(contagensAnuaisPainel(), "95,8,32,3,68,6,30,11,60");
 }
 
 TEST_F(BancoNovo, LiveDataKeepsItsRowsAndGainsOnlyWhatIsMissing) {
