@@ -12,8 +12,9 @@ from tabelas_codigos import cpp, linhas_cpp
 
 
 def secao(texto):
-    inicio = texto.index("# Part 12.130:")
-    return texto[inicio:texto.index("\n# Part ", inicio + 1)]
+    # From the heading titled "Movement catalogue" to the next heading.
+    inicio = re.search(r"^# [^\n]*: Movement catalogue$", texto, re.M).start()
+    return texto[inicio:texto.index("\n# ", inicio + 1)]
 
 
 def nomes(trecho):
