@@ -6,6 +6,8 @@
 #include "platform/db/Connection.h"
 #include "ui/audit/uConsultaLog.h"
 
+#include "ExecucaoBench.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 
@@ -95,11 +97,5 @@ BENCHMARK(DuasPalavrasChave)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  setUp();
-  benchmark::RunSpecifiedBenchmarks();
-  tearDown();
-  benchmark::Shutdown();
-  return 0;
+  return kelpo::bench::executarBenchmarks(argc, argv, &setUp, &tearDown);
 }

@@ -11,6 +11,8 @@
 #include "core/sync/TDBPostgresAnalyser.h"
 #include "platform/db/Connection.h"
 
+#include "ExecucaoBench.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 
@@ -119,11 +121,5 @@ BENCHMARK(NoOpFullRun)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  setUp();
-  benchmark::RunSpecifiedBenchmarks();
-  tearDown();
-  benchmark::Shutdown();
-  return 0;
+  return kelpo::bench::executarBenchmarks(argc, argv, &setUp, &tearDown);
 }

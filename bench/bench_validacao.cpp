@@ -14,6 +14,8 @@
 #include "platform/db/MemDataSet.h"
 #include "ui/validation/uConsultaCriticasCadastro.h"
 
+#include "ExecucaoBench.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 
@@ -160,11 +162,5 @@ BENCHMARK(Colaboradores)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  setUp();
-  benchmark::RunSpecifiedBenchmarks();
-  tearDown();
-  benchmark::Shutdown();
-  return 0;
+  return kelpo::bench::executarBenchmarks(argc, argv, &setUp, &tearDown);
 }
